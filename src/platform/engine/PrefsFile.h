@@ -1,0 +1,50 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "platform/engine/Prefs.h"
+
+struct sqlite3;
+
+namespace vexa {
+
+/// The SQLite file behind `Prefs`, and the thread that writes it. Changes that cannot be written, as on a full disk,
+/// are kept and tried again.
+class PrefsFile {
+public:
+    /// Opens the file and reads it into `values`.
+    PrefsFile(const std::string& path, Prefs::Values& values);
+    ~PrefsFile();
+
+    /// Notes a new value, or none for a deleted key.
+    void Stage(const std::string& key, std::optional<Prefs::Value> value) { mStaged[key] = std::move(value); }
+    /// Hands what was staged to the writer, which writes it in one transaction.
+    void Commit();
+    bool Flush();
+
+private:
+    using Changes = std::map<std::string, std::optional<Prefs::Value>>;
+
+    int Load(const std::string& path, Prefs::Values& values);
+    bool Write(const Changes& changes);
+    bool WritePending();
+    void RunWriter();
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> mDatabase;
+    Changes mStaged;
+
+    /// Held for a whole write, so that batches reach the file in order.
+    std::mutex mWriteMutex;
+    bool mFailing = false;
+
+    std::mutex mPendingMutex;
+    std::condition_variable mWake;
+    Changes mPending;
+    bool mStopping = false;
+    std::thread mWriter;
+};
+
+} // namespace vexa

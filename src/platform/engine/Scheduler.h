@@ -1,0 +1,111 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <list>
+
+#include "platform/engine/Delegate.h"
+
+namespace vexa {
+
+/// Names a delayed call or a routine; the default names none.
+enum class TaskId : std::uint64_t {};
+
+/// What a routine can `co_await`.
+struct Wait {
+    static Wait NextFrame() { return {}; }
+    static Wait Seconds(double seconds) { return {seconds, false}; }
+    static Wait RealSeconds(double seconds) { return {seconds, true}; }
+
+    double seconds = 0;
+    bool realTime = false;
+};
+
+/// A function that runs across frames:
+///
+///     Routine Screen::CountUp() { for (...) { ...; co_await Wait::Seconds(0.1); } }
+///     StartRoutine(CountUp());
+///
+/// Make it a method that takes its arguments by value: a lambda's captures do not survive the first wait.
+class [[nodiscard]] Routine {
+public:
+    struct promise_type {
+        Wait wait;
+
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        std::suspend_always await_transform(Wait next) {
+            wait = next;
+            return {};
+        }
+        void return_void() {}
+        void unhandled_exception() { throw; }
+    };
+
+    Routine() = default;
+    Routine(Routine&& other) noexcept : mHandle(std::exchange(other.mHandle, {})) {}
+    Routine& operator=(Routine&& other) noexcept {
+        std::swap(mHandle, other.mHandle);
+        return *this;
+    }
+    ~Routine() {
+        if (mHandle)
+            mHandle.destroy();
+    }
+
+private:
+    friend class Scheduler;
+    using Handle = std::coroutine_handle<promise_type>;
+    explicit Routine(Handle handle) : mHandle(handle) {}
+
+    Handle mHandle;
+};
+
+/// Runs delayed calls and routines, after the components' update. They go on while their owner is hidden and end the
+/// moment it is destroyed. Nothing runs in the frame that scheduled it, however short the wait.
+class Scheduler {
+public:
+    /// Calls once, after `seconds` of game time. The delegate's owner, if it has one, owns the call.
+    static TaskId After(double seconds, Action action);
+    /// Calls after `delay` and from then on every `interval`.
+    static TaskId Every(double delay, double interval, Action action);
+    /// Runs the routine at once, up to its first wait.
+    static TaskId Start(const Trackable& owner, Routine routine);
+
+    static bool IsPending(TaskId task);
+    static void Cancel(TaskId task);
+    /// Cancels the owner's delayed and repeating calls.
+    static void CancelCalls(const Trackable& owner);
+    static void StopRoutines(const Trackable& owner);
+
+    void Run();
+
+private:
+    struct Task {
+        TaskId id{};
+        Lifeline owner;
+        Action action;
+        Routine routine;
+        double interval = -1;
+        double due = 0;
+        bool realTime = false;
+        std::int64_t scheduledFrame = 0;
+        bool ended = false;
+
+        bool IsLive() const { return !ended && (!owner.IsTied() || owner.IsAlive()); }
+        bool IsDue() const;
+        void WaitFor(Wait wait);
+        void Step();
+    };
+
+    static Task& Add(Lifeline owner);
+    template <class Predicate>
+    static void EndWhere(Predicate matches);
+
+    /// A list, because a task may add others while it runs. Ended ones are only removed between runs.
+    std::list<Task> mTasks;
+    std::uint64_t mLastId = 0;
+};
+
+} // namespace vexa
