@@ -1,0 +1,118 @@
+#include "config/GameConfig.h"
+
+#include <map>
+#include <variant>
+
+#include "config/TableManager.h"
+#include "config/TypeExtend.h"
+#include "framework/Debuger.h"
+#include "platform/base/Text.h"
+
+namespace vexa {
+
+VEXA_COMPONENT(GameConfig);
+
+namespace {
+
+using IntList = GameConfig::IntList;
+using FloatList = GameConfig::FloatList;
+using IntGrid = GameConfig::IntGrid;
+
+/// What GameConfig keeps for the run.
+struct ConfigState {
+    Ref<GameConfig> component;
+    std::map<std::string, std::variant<int, float, bool, std::string, IntList, FloatList, IntGrid>, std::less<>> cache;
+};
+
+ConfigState& State() {
+    return Engine::Service<ConfigState>();
+}
+
+// Each conversion throws for text that is malformed.
+
+void Convert(const std::string& source, int& value) {
+    value = TypeExtend::ToInt(source);
+}
+
+void Convert(const std::string& source, float& value) {
+    value = text::ParseFloat(source).value();
+}
+
+void Convert(const std::string& source, bool& value) {
+    value = source == "1";
+}
+
+void Convert(const std::string& source, std::string& value) {
+    value = source;
+}
+
+template <class T>
+void Convert(const std::string& source, std::vector<T>& list) {
+    for (const std::string& piece : text::Split(source, ','))
+        Convert(piece, list.emplace_back());
+}
+
+void Convert(const std::string& source, IntGrid& grid) {
+    for (const std::string& line : text::Split(source, ';')) {
+        Convert(line, grid.emplace_back());
+        if (grid.back().size() > grid.front().size())
+            throw std::invalid_argument("a row is longer than the first");
+        grid.back().resize(grid.front().size());
+    }
+}
+
+} // namespace
+
+template <class T>
+T GameConfig::ReadConfige(std::string_view key) {
+    Debuger::LogFormat("ReadConfige {}", key);
+    auto& cache = State().cache;
+    if (const auto cached = cache.find(key); cached != cache.end()) {
+        const T* value = std::get_if<T>(&cached->second);
+        return value ? *value : T{};
+    }
+    const auto* row = TableManager::GetRecord<Record_Confige>(key);
+    if (!row)
+        return T{};
+    try {
+        T value{};
+        Convert(row->Confige, value);
+        cache.emplace(key, value);
+        return value;
+    } catch (const std::exception&) {
+        return T{}; // the asset build refuses such a constant, so this is only for damaged data
+    }
+}
+
+template int GameConfig::ReadConfige(std::string_view);
+template float GameConfig::ReadConfige(std::string_view);
+template bool GameConfig::ReadConfige(std::string_view);
+template std::string GameConfig::ReadConfige(std::string_view);
+template IntList GameConfig::ReadConfige(std::string_view);
+template FloatList GameConfig::ReadConfige(std::string_view);
+template IntGrid GameConfig::ReadConfige(std::string_view);
+
+std::string GameConfig::BaseLoginUrl() {
+    const GameConfig* config = State().component;
+    return config ? config->mPublishLoginUrl : "";
+}
+
+std::string GameConfig::BaseGameUrl() {
+    const GameConfig* config = State().component;
+    return config ? config->mPublishGameUrl : "";
+}
+
+int GameConfig::GameId() {
+    const GameConfig* config = State().component;
+    return config ? config->mGameId : 0;
+}
+
+void GameConfig::Describe(Fields& fields) {
+    fields.Attribute("loginUrl", mPublishLoginUrl).Attribute("gameUrl", mPublishGameUrl).Attribute("gameId", mGameId);
+}
+
+void GameConfig::OnCreate() {
+    State().component = this;
+}
+
+} // namespace vexa
