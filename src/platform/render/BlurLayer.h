@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/render/TextureCache.h"
+
+#include <array>
+
+namespace vexa {
+
+/// Catches drawing in a small texture and lays it over the screen out of focus. Halving a picture a few times and
+/// enlarging it again blurs it with no shader.
+class BlurLayer {
+public:
+    /// Redirects the renderer's drawing to this layer.
+    explicit BlurLayer(SDL_Renderer& renderer);
+
+    /// The pixels that stand for the canvas while the layer catches the drawing.
+    static Rect Area();
+
+    /// Gives the renderer its screen back and draws the layer on it.
+    void Finish(const SDL_Rect& viewport, SDL_BlendMode blend);
+
+private:
+    void Copy(SDL_Texture* from, SDL_Texture* to);
+
+    SDL_Renderer& mRenderer;
+    std::array<SdlTexture, 3> mLevels;
+};
+
+} // namespace vexa

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/render/ImageRegion.h"
+#include "platform/render/Renderer.h"
+
+#include <array>
+#include <string>
+
+namespace vexa {
+
+class GlyphAtlas;
+struct TextLayout;
+
+/// What a widget draws with. Points are in the widget's own space, and every colour is dimmed by the alpha of the
+/// widget and its ancestors.
+class Painter {
+public:
+    Painter(Renderer& renderer, GlyphAtlas& glyphs, const Affine& worldToCanvas, const Affine& localToWorld, float alpha);
+
+    /// Points are world points from here on.
+    void UseWorldSpace() { mToCanvas = mWorldToCanvas; }
+    void SetBlend(Blend blend) { mBlend = blend; }
+
+    /// The sprite of that name; plain white for "" or an unknown name.
+    static const ImageRegion& Image(const std::string& name);
+
+    void Quad(const ImageRegion& image, const Rect& rect, Color color);
+    /// The corners run counter-clockwise from the image's bottom-left.
+    void Quad(const ImageRegion& image, const std::array<Vec2, 4>& corners, Color color);
+    /// The same order; each `uv` is a fraction of the image, as for `ImageRegion::Uv`.
+    void Quad(const ImageRegion& image, std::array<Vertex, 4> corners);
+    /// Any mesh; each `uv` is a fraction of the image.
+    void Triangles(const ImageRegion& image, std::span<const Vertex> vertices, std::span<const int> indices);
+
+    /// Stretches an image over `rect`, its slice borders keeping their shape, and shows only what lies in `visible`.
+    void Sliced(const ImageRegion& image, const Rect& rect, const Rect& visible, Color color);
+
+    enum class Ink { Markup, Plain };
+    /// Draws a text with its bottom-left corner at `corner`. `Ink::Plain` ignores the colours of its markup.
+    void Text(const TextLayout& layout, Vec2 corner, Color color, Ink ink = Ink::Markup);
+
+private:
+    void Place(const ImageRegion& image, Vertex& vertex) const;
+    Vec2 OnPixelRow(Vec2 point) const;
+
+    Renderer& mRenderer;
+    GlyphAtlas& mGlyphs;
+    Affine mWorldToCanvas;
+    Affine mToCanvas;
+    float mAlpha;
+    Blend mBlend = Blend::Normal;
+};
+
+} // namespace vexa

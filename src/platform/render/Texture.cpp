@@ -1,0 +1,44 @@
+#include "platform/render/Texture.h"
+
+#include <stdexcept>
+
+namespace vexa {
+
+namespace {
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
+constexpr std::size_t kPngWidthOffset = 16;
+constexpr std::size_t kPngHeightOffset = 20;
+constexpr std::uint32_t kLargestSide = 8192;
+
+/// A side's length from a PNG header; 0 when it is absent or absurd.
+int ReadSide(std::string_view png, std::size_t offset) {
+    if (!png.starts_with(kPngSignature) || png.size() < offset + sizeof(std::uint32_t))
+        return 0;
+    std::uint32_t side = 0;
+    for (const char byte : png.substr(offset, sizeof side))
+        side = side << 8 | static_cast<unsigned char>(byte);
+    return side <= kLargestSide ? static_cast<int>(side) : 0;
+}
+
+} // namespace
+
+Texture::Texture(int width, int height, Source source) : mWidth(width), mHeight(height), mSource(std::move(source)) {}
+
+std::shared_ptr<Texture> Texture::FromBytes(std::string bytes, const std::string& path) {
+    const int width = ReadSide(bytes, kPngWidthOffset);
+    const int height = ReadSide(bytes, kPngHeightOffset);
+    if (width == 0 || height == 0)
+        throw std::runtime_error(path + " is not a picture");
+    return std::make_shared<Texture>(width, height, [png = std::move(bytes)] { return Bitmap::DecodePng(png); });
+}
+
+std::shared_ptr<Texture> Texture::Masked(std::shared_ptr<const Texture> picture, std::shared_ptr<const Texture> mask) {
+    return std::make_shared<Texture>(picture->Width(), picture->Height(), [picture, mask = std::move(mask)] {
+        Bitmap bitmap = picture->Pixels();
+        bitmap.ApplyMask(mask->Pixels());
+        return bitmap;
+    });
+}
+
+} // namespace vexa

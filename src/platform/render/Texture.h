@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/engine/Asset.h"
+#include "platform/base/Math.h"
+#include "platform/render/Bitmap.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace vexa {
+
+/// A picture that can be drawn. Its pixels are not made until a renderer asks, so a run that draws nothing never
+/// decodes one.
+class Texture : public Asset, public std::enable_shared_from_this<Texture> {
+public:
+    static constexpr const char* kExtension = ".png";
+    using Source = std::function<Bitmap()>;
+
+    /// Without a source the texture starts undefined and is filled through `Renderer::Write`.
+    Texture(int width, int height, Source source = {});
+
+    static std::shared_ptr<Texture> FromBytes(std::string bytes, const std::string& path);
+    /// The part of a picture that a mask lets through.
+    static std::shared_ptr<Texture> Masked(std::shared_ptr<const Texture> picture, std::shared_ptr<const Texture> mask);
+
+    int Width() const { return mWidth; }
+    int Height() const { return mHeight; }
+    Vec2 Size() const { return Vec2(mWidth, mHeight); }
+
+    bool HasPixels() const { return mSource != nullptr; }
+    Bitmap Pixels() const { return mSource(); }
+
+private:
+    int mWidth;
+    int mHeight;
+    Source mSource;
+};
+
+} // namespace vexa

@@ -1,0 +1,115 @@
+#include "platform/widgets/SceneRenderer.h"
+
+#include "platform/engine/Scene.h"
+#include "platform/render/Painter.h"
+#include "platform/widgets/CameraView.h"
+#include "platform/widgets/Panel.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace vexa {
+
+namespace {
+
+constexpr float kFaintestAlpha = 1.f / 512;
+
+} // namespace
+
+void SceneRenderer::Draw() {
+    SceneObject& top = Scene::Current().Top();
+    mCameras = top.GetAllInTree<Camera>();
+    mItems.clear();
+    mPanelCount = 0;
+    Gather(top, {});
+    std::ranges::stable_sort(mItems, {}, [](const Item& item) {
+        return std::tuple(item.context.panelDepth, item.context.panelNumber, item.depth);
+    });
+
+    mGlyphs.Trim();
+    mRenderer.BeginFrame();
+    for (const Item& item : mItems) {
+        const Camera* camera = item.context.camera;
+        if (camera && !camera->IsOnScreen())
+            continue;
+        const std::optional<View> view = Narrowed({camera ? camera->WorldToCanvas() : Camera::View(), Renderer::kCanvas}, item);
+        if (!view)
+            continue;
+        mRenderer.SetBlurred(item.widget->Object().GetLayer() == mBlurredLayer);
+        if (const auto* window = dynamic_cast<const CameraView*>(item.widget))
+            PaintThrough(*window, *view);
+        else
+            Paint(*item.widget, *view);
+    }
+    mRenderer.EndFrame();
+}
+
+void SceneRenderer::Gather(const SceneObject& object, Context context) {
+    Inherit(object, context);
+    const std::size_t first = mItems.size();
+    for (const auto& component : object.Components()) {
+        if (auto* widget = dynamic_cast<Widget*>(component.get()); widget && widget->IsRunning()) {
+            context.alpha *= widget->Alpha();
+            mItems.push_back({widget, widget->Depth(), context});
+        }
+    }
+    if (context.alpha < kFaintestAlpha) {
+        mItems.resize(first);
+        return;
+    }
+    for (int i = 0; i < object.ChildCount(); ++i)
+        if (const SceneObject& child = object.Child(i); child.IsActive())
+            Gather(child, context);
+}
+
+void SceneRenderer::Inherit(const SceneObject& object, Context& context) {
+    for (const Camera* camera : mCameras)
+        if (camera->IsRunning() && camera->Object().Parent() == &object)
+            context.camera = camera;
+
+    const Panel* panel = object.Get<Panel>();
+    if (!panel || !panel->IsRunning())
+        return;
+    context.panelDepth = panel->Depth();
+    context.panelNumber = ++mPanelCount;
+    context.alpha *= panel->Alpha();
+    if (panel->Clips()) {
+        const Rect clip = panel->WorldClipRect();
+        context.worldClip = clip.Intersection(context.worldClip.value_or(clip));
+    }
+}
+
+std::optional<SceneRenderer::View> SceneRenderer::Narrowed(View view, const Item& item) {
+    view.alpha *= item.context.alpha;
+    if (const std::optional<Rect>& clip = item.context.worldClip) {
+        if (clip->IsEmpty())
+            return std::nullopt;
+        view.clip = view.clip.Intersection(view.worldToCanvas.Bounds(*clip));
+    }
+    const Rect reach = item.widget->StaysInRect() ? view.worldToCanvas.Bounds(item.widget->WorldRect()) : view.clip;
+    return view.clip.Intersection(reach).IsEmpty() ? std::nullopt : std::optional(view);
+}
+
+void SceneRenderer::Paint(Widget& widget, const View& view) {
+    mRenderer.SetClip(view.clip);
+    Painter painter(mRenderer, mGlyphs, view.worldToCanvas, widget.Object().WorldTransform(), view.alpha);
+    Guard([&] { widget.Draw(painter); });
+}
+
+void SceneRenderer::PaintThrough(const CameraView& window, const View& outer) {
+    const Camera* camera = window.GetCamera();
+    if (!camera)
+        return;
+    const Affine centered{.origin = window.LocalRect().Center() - kCanvasSize / 2.f};
+    const View inner{outer.worldToCanvas * window.Object().WorldTransform() * centered * camera->WorldToCanvas(),
+                     outer.clip.Intersection(outer.worldToCanvas.Bounds(window.WorldRect())), outer.alpha};
+
+    // Effects hang under a root of their own, so whatever stands before the camera is shown too.
+    const Rect seen = camera->VisibleWorld();
+    for (const Item& item : mItems)
+        if (item.context.camera == camera || seen.Contains(item.widget->Object().WorldPosition()))
+            if (const std::optional<View> view = Narrowed(inner, item))
+                Paint(*item.widget, *view);
+}
+
+} // namespace vexa
