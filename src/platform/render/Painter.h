@@ -15,7 +15,8 @@ struct TextLayout;
 /// widget and its ancestors.
 class Painter {
 public:
-    Painter(Renderer& renderer, GlyphAtlas& glyphs, const Affine& worldToCanvas, const Affine& localToWorld, float alpha);
+    Painter(Renderer& renderer, GlyphAtlas& glyphs, const Affine& worldToCanvas, const Affine& localToWorld,
+            float alpha);
 
     /// Points are world points from here on.
     void UseWorldSpace() { mToCanvas = mWorldToCanvas; }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Asset.h"
 #include "platform/base/Math.h"
+#include "platform/engine/Asset.h"
 #include "platform/render/Bitmap.h"
 
 #include <functional>

@@ -9,7 +9,8 @@ namespace vexa {
 
 namespace {
 
-// The art is made for 1080 x 1920 and most windows are half that or less. The padding in the atlases allows two halvings.
+// The art is made for 1080 x 1920 and most windows are half that or less. The padding in the atlases allows two
+// halvings.
 constexpr int kSmallestMipLevel = 2;
 // A level is only ever shrunk, never enlarged, which keeps edges crisp.
 constexpr float kMipBias = -0.45f;

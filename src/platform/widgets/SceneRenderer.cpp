@@ -32,7 +32,8 @@ void SceneRenderer::Draw() {
         const Camera* camera = item.context.camera;
         if (camera && !camera->IsOnScreen())
             continue;
-        const std::optional<View> view = Narrowed({camera ? camera->WorldToCanvas() : Camera::View(), Renderer::kCanvas}, item);
+        const std::optional<View> view =
+            Narrowed({camera ? camera->WorldToCanvas() : Camera::View(), Renderer::kCanvas}, item);
         if (!view)
             continue;
         mRenderer.SetBlurred(item.widget->Object().GetLayer() == mBlurredLayer);

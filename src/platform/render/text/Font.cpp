@@ -95,8 +95,11 @@ GlyphBitmap Font::Rasterize(std::uint32_t glyph, int emWidth, int emHeight) cons
         return {};
 
     const FT_Bitmap& source = face->glyph->bitmap;
-    GlyphBitmap bitmap{static_cast<int>(source.width), static_cast<int>(source.rows), face->glyph->bitmap_left,
-                       face->glyph->bitmap_top, {}};
+    GlyphBitmap bitmap{static_cast<int>(source.width),
+                       static_cast<int>(source.rows),
+                       face->glyph->bitmap_left,
+                       face->glyph->bitmap_top,
+                       {}};
     for (std::ptrdiff_t row = 0; row < bitmap.height; ++row) {
         const std::uint8_t* first = source.buffer + row * source.pitch;
         bitmap.coverage.insert(bitmap.coverage.end(), first, first + bitmap.width);

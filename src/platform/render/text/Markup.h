@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/Color.h"
+#include "platform/base/Math.h"
 
 #include <optional>
 #include <string_view>

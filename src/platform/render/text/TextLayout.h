@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/Vec2.h"
+#include "platform/base/Math.h"
 #include "platform/render/text/Fonts.h"
 #include "platform/render/text/Markup.h"
 
