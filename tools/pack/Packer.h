@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vexa::pack {
+
+struct PackOptions {
+    std::vector<std::string> sourceFolders;
+    std::string outputFolder;
+    std::string cacheFolder;
+};
+
+/// Builds the assets, the bundles and the manifest. Gives the faults it found in the sources; with any, it writes
+/// nothing.
+std::vector<std::string> Pack(const PackOptions& options);
+
+} // namespace vexa::pack
