@@ -1,13 +1,13 @@
 #include "pack/Bundles.h"
 
 #include "platform/assets/AssetLayout.h"
+#include "platform/base/Json.h"
+#include "platform/base/UniqueHandle.h"
 
-#include <nlohmann/json.hpp>
 #include <zip.h>
 
 #include <algorithm>
 #include <map>
-#include <memory>
 
 namespace vexa::pack {
 namespace {
@@ -38,10 +38,8 @@ void AddEntry(zip_t* archive, const BuiltAsset& asset) {
 } // namespace
 
 std::string Bundle::ToZip() const {
-    const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> memory(
-        zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
-    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr),
-                                                           zip_discard);
+    const UniqueHandle<zip_source_t, zip_source_free> memory(zip_source_buffer_create(nullptr, 0, 0, nullptr));
+    UniqueHandle<zip_t, zip_discard> archive(zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr));
     if (!archive)
         throw std::runtime_error("cannot start the bundle " + name);
     zip_source_keep(memory.get()); // The archive takes a reference, and the bytes are read after it is closed.
@@ -76,14 +74,15 @@ std::vector<Bundle> GroupIntoBundles(const std::vector<BuiltAsset>& assets) {
 }
 
 BuiltAsset WriteManifest(const std::vector<Bundle>& bundles) {
-    auto records = nlohmann::ordered_json::array();
+    Json::Array records;
     for (const Bundle& bundle : bundles) {
-        auto assets = nlohmann::ordered_json::array();
+        Json::Array assets;
         for (const BuiltAsset* asset : bundle.assets)
-            assets.push_back({{"path", asset->path}});
-        records.push_back({{"bundleName", bundle.name}, {"assets", assets}, {"depends", bundle.depends}});
+            assets.emplace_back(Json::Object{{"path", asset->path}});
+        const Json::Array depends(bundle.depends.begin(), bundle.depends.end());
+        records.emplace_back(Json::Object{{"bundleName", bundle.name}, {"assets", assets}, {"depends", depends}});
     }
-    return {AssetLayout::kManifestAsset, nlohmann::ordered_json{{"bundles", records}}.dump()};
+    return {AssetLayout::kManifestAsset, Json(Json::Object{{"bundles", records}}).Dump()};
 }
 
 } // namespace vexa::pack

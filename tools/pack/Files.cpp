@@ -1,5 +1,7 @@
 #include "pack/Files.h"
 
+#include "platform/base/UniqueHandle.h"
+
 #include <fmt/format.h>
 #include <openssl/evp.h>
 #include <unistd.h>
@@ -7,7 +9,6 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 
 namespace vexa::pack {
 
@@ -33,7 +34,7 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
 }
 
 std::string Digest(std::initializer_list<std::string_view> pieces) {
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    const UniqueHandle<EVP_MD_CTX, EVP_MD_CTX_free> context(EVP_MD_CTX_new());
     EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr);
     for (const std::string_view piece : pieces) {
         const uint64_t size = piece.size(); // Keeps {"ab", "c"} apart from {"a", "bc"}.

@@ -10,6 +10,8 @@
 #include "pack/templates/TemplateSet.h"
 #include "platform/assets/AssetLayout.h"
 
+#include <algorithm>
+
 namespace vexa::pack {
 namespace {
 

@@ -1,9 +1,9 @@
 #include "pack/Source.h"
 
 #include "pack/Files.h"
+#include "platform/base/Text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 
 namespace vexa::pack {
@@ -36,26 +36,15 @@ std::vector<Source> ReadSources(const std::vector<std::string>& folders) {
     return sources;
 }
 
-std::vector<float> ParseNumbers(std::string_view text, const std::string& place) {
+std::vector<float> ParseNumbers(std::string_view words, const std::string& place) {
     std::vector<float> numbers;
-    for (const std::string& word : SplitWords(text)) {
-        const char* end = word.data() + word.size();
-        const auto [stop, error] = std::from_chars(word.data(), end, numbers.emplace_back());
-        if (error != std::errc() || stop != end)
-            throw SourceError(place, "'" + word + "' is not a number");
+    for (const std::string_view word : text::Words(words)) {
+        const std::optional<float> number = text::ParseFloat(word);
+        if (!number)
+            throw SourceError(place, "'" + std::string(word) + "' is not a number");
+        numbers.push_back(*number);
     }
     return numbers;
-}
-
-std::vector<std::string> SplitWords(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n";
-    std::vector<std::string> words;
-    for (size_t start = text.find_first_not_of(kSpace); start != text.npos;) {
-        const size_t end = text.find_first_of(kSpace, start);
-        words.emplace_back(text.substr(start, end - start));
-        start = text.find_first_not_of(kSpace, end);
-    }
-    return words;
 }
 
 } // namespace vexa::pack

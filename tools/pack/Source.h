@@ -36,9 +36,6 @@ struct BuiltAsset {
 std::vector<Source> ReadSources(const std::vector<std::string>& folders);
 
 /// The numbers of a text such as "12 -0.5"; anything else in it is an error at `place`.
-std::vector<float> ParseNumbers(std::string_view text, const std::string& place);
-
-/// The pieces of a text between runs of white space.
-std::vector<std::string> SplitWords(std::string_view text);
+std::vector<float> ParseNumbers(std::string_view words, const std::string& place);
 
 } // namespace vexa::pack

@@ -10,6 +10,11 @@ namespace vexa {
 /// A tree of objects with their components, as XML that the asset build has flattened (see docs/templates.md).
 class Template final : public Asset {
 public:
+    static constexpr const char* kExtension = ".prefab";
+    static std::shared_ptr<Template> FromBytes(const std::string& bytes, const std::string& path) {
+        return std::make_shared<Template>(bytes, path);
+    }
+
     /// Throws when the text is not well-formed XML. `name` stands in messages for elements that carry no `at`.
     explicit Template(std::string_view xml, std::string_view name = "template");
 

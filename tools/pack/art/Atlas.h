@@ -18,7 +18,7 @@ struct AtlasPage {
 
     static constexpr int kMaxSize = 2048;
     /// Pixels around each sprite that repeat its edge, so that filtering never reaches a neighbour.
-    static constexpr int kBorder = 2;
+    static constexpr int kBorder = 4;
 
     std::string path;
     int width = 0;

@@ -1,39 +1,36 @@
 #include "pack/art/Image.h"
 
 #include "pack/art/SvgLibrary.h"
+#include "platform/base/UniqueHandle.h"
 
 #include <librsvg/rsvg.h>
 #include <png.h>
 
 #include <algorithm>
-#include <memory>
 
 namespace vexa::pack {
 namespace {
 
 constexpr int kBleedPixels = 3;
 
-template <class T, auto Free>
-using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
-
 [[noreturn]] void FailToDraw(const Drawing& drawing, GError* cause) {
-    const Owned<GError, g_error_free> error(cause);
+    const UniqueHandle<GError, g_error_free> error(cause);
     throw SourceError(drawing.place, "cannot draw '" + drawing.name + "': " + (error ? error->message : "no memory"));
 }
 
 /// Cairo's pixels are premultiplied ARGB words.
 std::vector<uint32_t> Render(const Drawing& drawing) {
     GError* error = nullptr;
-    const Owned<RsvgHandle, g_object_unref> svg(
+    const UniqueHandle<RsvgHandle, g_object_unref> svg(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(drawing.svg.data()), drawing.svg.size(), &error));
     if (!svg)
         FailToDraw(drawing, error);
 
     std::vector<uint32_t> words(static_cast<size_t>(drawing.width) * drawing.height);
-    const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+    const UniqueHandle<cairo_surface_t, cairo_surface_destroy> surface(
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(words.data()), CAIRO_FORMAT_ARGB32,
                                             drawing.width, drawing.height, drawing.width * sizeof(uint32_t)));
-    const Owned<cairo_t, cairo_destroy> canvas(cairo_create(surface.get()));
+    const UniqueHandle<cairo_t, cairo_destroy> canvas(cairo_create(surface.get()));
     const RsvgRectangle viewport{0, 0, static_cast<double>(drawing.width), static_cast<double>(drawing.height)};
     if (!rsvg_handle_render_document(svg.get(), canvas.get(), &viewport, &error))
         FailToDraw(drawing, error);

@@ -39,8 +39,12 @@ std::optional<Point> BoxPoint(std::string_view name) {
     return found == kBoxPoints.end() ? std::nullopt : std::optional(found->second);
 }
 
+/// A pivot is a named point, or "x y" from the bottom left corner.
 Point PivotOf(const Element& element) {
-    return BoxPoint(element.Get("pivot")).value_or(Point{});
+    if (const std::optional<Point> named = BoxPoint(element.Get("pivot")))
+        return *named;
+    const auto pivot = element.Numbers("pivot", 2);
+    return pivot ? Point{(*pivot)[0] - 0.5f, (*pivot)[1] - 0.5f} : Point{};
 }
 
 Point PositionOf(const Element& element) {
@@ -93,10 +97,6 @@ void Resolve(Element& element, const Box& box) {
     for (Element& child : element.children)
         if (IsSceneObject(child))
             Resolve(child, BoxForChildren(element, box));
-
-    // A bare object has no size of its own; it was given one only to place its children.
-    if (element.tag == "object" && !element.Find("component"))
-        element.Take("size");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "pack/templates/StyleSheet.h"
 
+#include "platform/base/Text.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -41,12 +43,13 @@ void StyleSheet::Add(const Element& root) {
 void StyleSheet::ApplyStyles(Element& element, int depth) const {
     if (depth > kMaxStyleDepth)
         element.Fail("this style builds on itself");
-    std::vector<std::string> names = SplitWords(element.Take("style").value_or(""));
+    const std::string list = element.Take("style").value_or("");
+    std::vector<std::string_view> names = text::Words(list);
     std::ranges::reverse(names);
-    for (const std::string& name : names) {
+    for (const std::string_view name : names) {
         const auto found = mStyles.find(name);
         if (found == mStyles.end())
-            element.Fail("there is no style '" + name + "'");
+            element.Fail(fmt::format("there is no style '{}'", name));
         Element style = found->second;
         ApplyStyles(style, depth + 1);
         for (const auto& [attribute, value] : style.attributes) {

@@ -24,8 +24,8 @@ private:
     void ApplyStyles(Element& element, int depth) const;
     std::string ResolveColors(const std::string& value, bool bareNames, const std::string& place) const;
 
-    std::map<std::string, Element> mStyles;
-    std::map<std::string, Element> mColors;
+    std::map<std::string, Element, std::less<>> mStyles;
+    std::map<std::string, Element, std::less<>> mColors;
 };
 
 } // namespace vexa::pack
