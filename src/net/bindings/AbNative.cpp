@@ -1,0 +1,45 @@
+#include "net/bindings/AbNative.h"
+
+#include "net/bindings/ObjectStore.h"
+
+namespace vexa {
+namespace {
+
+struct Native {
+    static constexpr const char* Dll = AbNative::Dll;
+    VEXA_NATIVE_ENTRY(x9ab_install);
+    VEXA_NATIVE_ENTRY(x9ab_uninstall);
+    VEXA_NATIVE_ENTRY(x9ab_httpAb);
+    VEXA_NATIVE_ENTRY(x9ab_startForceSync);
+};
+
+void OnOutSync(int handle, int code, const char* token) {
+    ObjectStore::Dispatch<AbNative::Listener>(
+        handle, LogLevel::Error, "[ab] invalid handle, in OnOutSync.",
+        [=](AbNative::Listener& listener) { listener.OnOutSync(AbNative::eErrCode(code), FromNative(token)); });
+}
+
+constexpr CallbackTable<X9BookCallbacks> kCallbacks{{OnOutSync}};
+
+} // namespace
+
+int AbNative::x9ab_install(Listener& listener) {
+    return Native::x9ab_install(ObjectStore::Store(ObjectStore::Borrow(listener)), &kCallbacks, kCallbacks.MemorySize);
+}
+
+int AbNative::x9ab_uninstalls() {
+    return Native::x9ab_uninstall();
+}
+
+int AbNative::x9ab_httpAb(std::string_view key, std::string_view json) {
+    return Native::x9ab_httpAb(key, json);
+}
+
+int AbNative::x9ab_startForceSync(ForceSyncCallbackDelegate callback) {
+    const int handle = ObjectStore::Store(std::make_shared<ForceSyncCallbackDelegate>(std::move(callback)));
+    const int status = Native::x9ab_startForceSync(handle);
+    ObjectStore::Remove(handle);
+    return status;
+}
+
+} // namespace vexa

@@ -1,0 +1,112 @@
+#include "platform/base/Database.h"
+
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace vexa {
+namespace {
+
+constexpr int kBusyTimeoutMs = 3000;
+
+void Check(sqlite3* connection, int result) {
+    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
+        throw DatabaseError(sqlite3_errmsg(connection), result == SQLITE_CORRUPT || result == SQLITE_NOTADB);
+}
+
+/// SQLite would create the file readable by all. Its log files take their mode from this one.
+void CreatePrivateFile(const std::string& path) {
+    const int file = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file >= 0)
+        close(file);
+}
+
+void SetAside(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::rename((path + suffix).c_str(), (path + ".damaged" + suffix).c_str());
+}
+
+} // namespace
+
+Database::Rows::Rows(sqlite3_stmt* statement) : mStatement(statement, sqlite3_reset) {}
+
+bool Database::Rows::Next() {
+    const int result = sqlite3_step(mStatement.get());
+    Check(sqlite3_db_handle(mStatement.get()), result);
+    return result == SQLITE_ROW;
+}
+
+std::int64_t Database::Rows::Int(int column) const {
+    return sqlite3_column_int64(mStatement.get(), column);
+}
+
+std::string Database::Rows::Text(int column) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(mStatement.get(), column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(mStatement.get(), column)) : std::string();
+}
+
+void Database::Rows::Bind(int index, std::int64_t value) {
+    Check(sqlite3_db_handle(mStatement.get()), sqlite3_bind_int64(mStatement.get(), index, value));
+}
+
+void Database::Rows::Bind(int index, std::string_view value) {
+    const char* bytes = value.empty() ? "" : value.data(); // A null pointer would bind NULL.
+    Check(sqlite3_db_handle(mStatement.get()),
+          sqlite3_bind_text64(mStatement.get(), index, bytes, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+Database::Transaction::Transaction(Database& database) : mDatabase(database) {
+    mDatabase.Run("BEGIN IMMEDIATE");
+}
+
+Database::Transaction::~Transaction() {
+    if (!sqlite3_get_autocommit(mDatabase.mConnection.get()))
+        sqlite3_exec(mDatabase.mConnection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+Database::Database(const std::string& path, const char* schema) : mConnection(nullptr, sqlite3_close_v2) {
+    try {
+        Open(path, schema);
+    } catch (const DatabaseError& error) {
+        if (!error.IsDamage())
+            throw;
+        mStatements.clear();
+        mConnection.reset();
+        SetAside(path);
+        mReplacedDamagedFile = true;
+        Open(path, schema);
+    }
+}
+
+void Database::Open(const std::string& path, const char* schema) {
+    CreatePrivateFile(path);
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+    mConnection.reset(connection);
+    Check(connection, result);
+    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    Execute("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+    if (Rows verdict = Query("PRAGMA quick_check(1)"); !verdict.Next() || verdict.Text(0) != "ok")
+        throw DatabaseError(path + " is damaged", true);
+
+    Transaction transaction(*this);
+    Execute(schema);
+    transaction.Commit();
+}
+
+void Database::Execute(const char* script) {
+    Check(mConnection.get(), sqlite3_exec(mConnection.get(), script, nullptr, nullptr, nullptr));
+}
+
+sqlite3_stmt* Database::Prepare(const char* sql) {
+    if (const auto known = mStatements.find(sql); known != mStatements.end())
+        return known->second.get();
+    sqlite3_stmt* statement = nullptr;
+    Check(mConnection.get(), sqlite3_prepare_v2(mConnection.get(), sql, -1, &statement, nullptr));
+    mStatements.try_emplace(sql, statement, sqlite3_finalize);
+    return statement;
+}
+
+} // namespace vexa

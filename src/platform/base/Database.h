@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vexa {
+
+/// A failure of SQLite or of the disk under it.
+class DatabaseError : public std::runtime_error {
+public:
+    DatabaseError(const std::string& message, bool isDamage) : std::runtime_error(message), mIsDamage(isDamage) {}
+    /// The file's contents are at fault, rather than the disk or another process.
+    bool IsDamage() const { return mIsDamage; }
+
+private:
+    bool mIsDamage;
+};
+
+/// A SQLite file that only its owner can read and that survives the death of the process at any moment. Values reach
+/// a statement only as bound parameters. Every operation throws DatabaseError. For one thread at a time.
+class Database {
+public:
+    /// The rows that a query gives. Two of these must not be open on the same statement at once.
+    class Rows {
+    public:
+        /// Moves to the first or the next row; false when there is none.
+        bool Next();
+        std::int64_t Int(int column) const;
+        std::string Text(int column) const;
+
+    private:
+        friend class Database;
+        explicit Rows(sqlite3_stmt* statement);
+        void Bind(int index, std::int64_t value);
+        void Bind(int index, std::string_view value);
+
+        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> mStatement;
+    };
+
+    /// Undoes everything since its creation unless it is committed.
+    class Transaction {
+    public:
+        explicit Transaction(Database& database);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        void Commit() { mDatabase.Run("COMMIT"); }
+
+    private:
+        Database& mDatabase;
+    };
+
+    /// Opens or creates the file and runs `schema` on it. A damaged file is renamed to "<path>.damaged" and replaced
+    /// by an empty one.
+    Database(const std::string& path, const char* schema);
+
+    bool ReplacedDamagedFile() const { return mReplacedDamagedFile; }
+
+    /// `sql` must be a literal: its prepared form is kept under its address.
+    template <class... Values>
+    Rows Query(const char* sql, const Values&... values) {
+        Rows rows(Prepare(sql));
+        [[maybe_unused]] int index = 0;
+        (rows.Bind(++index, values), ...);
+        return rows;
+    }
+
+    template <class... Values>
+    void Run(const char* sql, const Values&... values) {
+        Query(sql, values...).Next();
+    }
+
+private:
+    void Open(const std::string& path, const char* schema);
+    void Execute(const char* script);
+    sqlite3_stmt* Prepare(const char* sql);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> mConnection;
+    std::map<const char*, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> mStatements;
+    bool mReplacedDamagedFile = false;
+};
+
+} // namespace vexa
