@@ -1,0 +1,144 @@
+#include "net/NetworkManager.h"
+
+#include "config/CommonTools.h"
+#include "config/GameConfig.h"
+#include "framework/Debuger.h"
+#include "framework/TimeManager.h"
+#include "net/HttpResponses.h"
+#include "net/X9SdkHandler.h"
+#include "net/bindings/HttpNative.h"
+#include "platform/base/Trace.h"
+
+namespace vexa {
+namespace {
+
+constexpr int kNoConnection = -1;
+
+bool IsHttpSuccess(int status) {
+    return status / 100 == 2;
+}
+
+void LogTransportFailure(int resultCode) {
+    if (resultCode == kNoConnection)
+        Debuger::Log("网络连接错误 请检查网络设置 -1");
+    else
+        Log::Error("网络未知错误{}", resultCode);
+}
+
+/// The envelope of a reply; none, and a line in the log, for a transfer that did not bring one.
+std::optional<HttpRespondBase> ReadEnvelope(bool completed, const std::string& url, int resultCode,
+                                            const std::string& body) {
+    const auto envelope = completed ? CommonTools::Deserialization<HttpRespondBase>(body) : std::nullopt;
+    // An error page in JSON has no code, and must not pass for a success.
+    const bool isRefusal = envelope && envelope->code != HttpRespondBase::kSuccess;
+    if (!completed || (!IsHttpSuccess(resultCode) && !isRefusal)) {
+        LogTransportFailure(resultCode);
+        return std::nullopt;
+    }
+    if (!envelope)
+        Log::Error("szBody: {} url:{}", body, url);
+    return envelope;
+}
+
+} // namespace
+
+bool NetworkManager::Init() {
+    subject.Register(mObserver);
+    // TODO: register mUIObserver with UIManager's subject
+    mObserver.BindEvt(NetEvent::BeginLogin, {this, &NetworkManager::BeginLogin});
+    mUIObserver.BindEvtN(UIEvt::PanelOpen, {this, &NetworkManager::MainUIOpen});
+    return true;
+}
+
+void NetworkManager::Fini() {
+    mObserver.UnBindEvt(NetEvent::BeginLogin, {this, &NetworkManager::BeginLogin});
+    mUIObserver.UnBindEvtN(UIEvt::PanelOpen, {this, &NetworkManager::MainUIOpen});
+    subject.Unregister(mObserver);
+    // TODO: unregister mUIObserver from UIManager's subject
+    if (GameConfig::kUseAccountBook)
+        X9SdkHandler::Instance().onAppQuit();
+}
+
+void NetworkManager::LogicFrame() {
+    if (GameConfig::kUseAccountBook)
+        X9SdkHandler::Instance().onUpdate();
+}
+
+void NetworkManager::OnApplicationPause(bool pause) {
+    if (GameConfig::kUseAccountBook)
+        X9SdkHandler::Instance().onAppPause(pause);
+}
+
+std::string NetworkManager::SendHttpRequest(std::string_view funName, const HttpRequestBase& request) {
+    return Send(funName, &request, request.callback);
+}
+
+std::string NetworkManager::SendHttpRequest(std::string_view funName, HttpCallback callback) {
+    return Send(funName, nullptr, std::move(callback));
+}
+
+void NetworkManager::SendHttpRequest(std::string_view funName) {
+    Post(funName, nullptr, "");
+}
+
+void NetworkManager::RemoveRequest(const std::string& key) {
+    mRequestList.erase(key);
+}
+
+std::string NetworkManager::Send(std::string_view funName, const HttpRequestBase* body, HttpCallback callback) {
+    const std::string key = std::to_string(++mLastKey);
+    if (!Post(funName, body, key))
+        return "";
+    mRequestList.emplace(key, std::move(callback));
+    return key;
+}
+
+bool NetworkManager::Post(std::string_view funName, const HttpRequestBase* body, const std::string& key) try {
+    if (!GameConfig::kUseAccountBook)
+        return false;
+    const std::string json = body ? ToJsonText(*body) : "";
+    Trace::Emit("request", funName, json);
+
+    auto request = HttpNative::HttpRequest::create(HttpNative::EHttpType::HTTP_POST);
+    request.setUrl(fmt::format("{}{}{}", GameConfig::BaseGameUrl(), kApiPath, funName)).setHeaderPartten(kHeaderSet);
+    if (body)
+        request.asRawJsonBody().setRawBody(json);
+
+    HttpNative::HttpCallbackDelegate onReply;
+    if (!key.empty())
+        onReply = [key](bool completed, const std::string& url, int resultCode, const std::string& reply, void*) {
+            Instance().RequestCallback(key, completed, url, resultCode, reply);
+        };
+    return request.send(std::move(onReply), CoreNative::x9core_getMainRecvQueue());
+} catch (const std::exception& failure) {
+    Log::Error("网络发送请求异常 {}", failure.what());
+    return false;
+}
+
+void NetworkManager::RequestCallback(const std::string& key, bool completed, const std::string& url, int resultCode,
+                                     const std::string& body) try {
+    // Taken out first: the callback may send or remove requests, or throw.
+    const auto pending = mRequestList.extract(key);
+    const auto envelope = ReadEnvelope(completed, url, resultCode, body);
+    if (!envelope)
+        return;
+
+    if (envelope->code != HttpRespondBase::kSuccess) {
+        Log::Error("服务器返回错误 {} {}", envelope->code, body);
+        Log::Error("Url {}", url);
+        const bool needsLogin = envelope->code == HttpRespondBase::kInvalidUser;
+        ShowError("Net_Text2", envelope->code, needsLogin ? Action(this, &NetworkManager::OnReLogin) : Action());
+    } else if (pending && pending.mapped()) {
+        if (envelope->time > 0)
+            TimeManager::Instance().SetServerTime(envelope->time);
+        pending.mapped()(true, envelope->data, envelope->time);
+    }
+} catch (const std::exception& failure) {
+    Log::Error("网络回调错误 {}", failure.what());
+}
+
+void NetworkManager::ShowError(const char* /*textKey*/, int /*code*/, Action /*onConfirm*/) {
+    // TODO: open UIConfirmPanel
+}
+
+} // namespace vexa

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "framework/SubModule.h"
+#include "framework/Subject.h"
+#include "framework/events/NetEvent.h"
+#include "framework/events/UIEvt.h"
+#include "net/HttpRequestBase.h"
+
+namespace vexa {
+
+/// The game's client of the backend. It posts requests and hands each reply to its requester or shows an error
+/// dialog; it logs in, opens the first screen, and recovers when the account falls out of sync.
+///
+/// A request is posted once. If the backend cannot be reached, nobody hears of it.
+class NetworkManager : public SubModule<NetworkManager> {
+public:
+    /// The start scene raises BeginLogin here once every module is up.
+    Subject<NetEvent> subject;
+
+    bool Init() override;
+    void Fini() override;
+    bool IsInited() const override { return true; }
+    void LogicFrame() override;
+    void OnApplicationPause(bool pause) override;
+
+    /// Posts a record to an endpoint of ServerAPI. Answers the key of the request; empty when nothing was sent.
+    std::string SendHttpRequest(std::string_view funName, const HttpRequestBase& request);
+    /// These two post no body.
+    std::string SendHttpRequest(std::string_view funName, HttpCallback callback);
+    void SendHttpRequest(std::string_view funName);
+    /// The reply to that request will reach no callback, though an error still shows its dialog.
+    void RemoveRequest(const std::string& key);
+
+    /// Fetches the user data and the event schedule, each only if its cache is empty.
+    void LoadUserData();
+    void RequestActivityData();
+    /// The reply handler for the video of the sign-in screen.
+    void VideoPostCallback(bool succeeded, const std::string& data, std::int64_t serverTime);
+
+    /// Without `needInitHttp`, the caller has already started the native core and its HTTP library.
+    void Login(bool needInitHttp);
+    /// What the account library reports.
+    void LoginResult(bool result, const std::string& userId, const std::string& token, const std::string& scene);
+    void DataOutSync(int code, const std::string& outSyncToken);
+
+    /// Uploads an account that an early build kept in files, once for each version, and then logs in. Dormant.
+    void ChangeServerFix();
+
+private:
+    static constexpr const char* kApiPath = "/trelvan/api/";
+    static constexpr const char* kHeaderSet = "game_vexa_headers";
+
+    friend class Singleton<NetworkManager>;
+    NetworkManager() = default;
+
+    std::string Send(std::string_view funName, const HttpRequestBase* body, HttpCallback callback);
+    /// With an empty key, nothing handles the reply.
+    bool Post(std::string_view funName, const HttpRequestBase* body, const std::string& key);
+    void RequestCallback(const std::string& key, bool completed, const std::string& url, int resultCode,
+                         const std::string& body);
+    void ShowError(const char* textKey, int code, Action onConfirm);
+    static void AddHeaders(const char* set, const std::string& userId, const std::string& token,
+                           const std::string& scene, int gameId);
+
+    void BeginLogin();
+    void OnLoginFailed();
+    void RetryLogin();
+    bool LoadRecord();
+    void EnterGame();
+    void MainUIOpen(const EventArgs& args);
+    void LoginPostCallback(bool succeeded, const std::string& data, std::int64_t serverTime);
+    void ActivityPostCallback(bool succeeded, const std::string& data, std::int64_t serverTime);
+    void OnReLogin();
+    void OnOutSyncConfirm();
+    void ClearForLogin();
+
+    void ChangeServerFixCallBack(bool completed, const std::string& url, int resultCode, const std::string& body);
+
+    /// The callbacks of the requests that wait for a reply, by key.
+    std::map<std::string, HttpCallback> mRequestList;
+    int mLastKey = 0;
+    /// From the start of a login until its first success.
+    bool mFirstConnect = false;
+    /// The record that the last login gave could not be read, and the backend's is being pulled.
+    bool mIsReplacingRecord = false;
+    Observer<NetEvent> mObserver;
+    Observer<UIEvt> mUIObserver;
+};
+
+} // namespace vexa
