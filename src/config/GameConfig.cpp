@@ -21,6 +21,7 @@ using IntGrid = GameConfig::IntGrid;
 /// What GameConfig keeps for the run.
 struct ConfigState {
     Ref<GameConfig> component;
+    std::optional<std::string> backendUrl;
     std::map<std::string, std::variant<int, float, bool, std::string, IntList, FloatList, IntGrid>, std::less<>> cache;
 };
 
@@ -94,12 +95,21 @@ template IntGrid GameConfig::ReadConfige(std::string_view);
 
 std::string GameConfig::BaseLoginUrl() {
     const GameConfig* config = State().component;
-    return config ? config->mPublishLoginUrl : "";
+    return State().backendUrl.value_or(config ? config->mPublishLoginUrl : "");
 }
 
 std::string GameConfig::BaseGameUrl() {
     const GameConfig* config = State().component;
-    return config ? config->mPublishGameUrl : "";
+    return State().backendUrl.value_or(config ? config->mPublishGameUrl : "");
+}
+
+void GameConfig::UseBackend(std::string url) {
+    State().backendUrl = std::move(url);
+}
+
+std::string GameConfig::OutsideAccountToken() {
+    const GameConfig* config = State().component;
+    return config ? config->mOutsideAccountToken : "";
 }
 
 int GameConfig::GameId() {
@@ -109,6 +119,7 @@ int GameConfig::GameId() {
 
 void GameConfig::Describe(Fields& fields) {
     fields.Attribute("loginUrl", mPublishLoginUrl).Attribute("gameUrl", mPublishGameUrl).Attribute("gameId", mGameId);
+    fields.Attribute("outsideAccountToken", mOutsideAccountToken);
 }
 
 void GameConfig::OnCreate() {

@@ -29,6 +29,10 @@ public:
     static std::string BaseLoginUrl();
     static std::string BaseGameUrl();
     static int GameId();
+    /// What the game answers when the account library asks for the token of an outside account.
+    static std::string OutsideAccountToken();
+    /// Puts one address in the place of both base URLs, for the rest of the run.
+    static void UseBackend(std::string url);
     /// The easing of a ball's flight back to the launcher.
     static const Curve& BallRecoverCurve();
 
@@ -90,6 +94,7 @@ protected:
 private:
     std::string mPublishLoginUrl;
     std::string mPublishGameUrl;
+    std::string mOutsideAccountToken;
     int mGameId = 0;
 };
 

@@ -14,7 +14,7 @@ struct HttpRequestActivity : HttpRequestBase {
     std::optional<std::string> platform;
     std::optional<std::string> code;
 
-    void Fields(JsonFields& field) override {field("platform", platform)("code", code);}
+    void Fields(JsonFields& field) override { field("platform", platform)("code", code); }
 };
 
 struct HttpRequestUnixTime : HttpRequestBase {};
@@ -22,19 +22,19 @@ struct HttpRequestUnixTime : HttpRequestBase {};
 struct HttpRequestSign : HttpRequestBase {
     int signIndex = 0;
 
-    void Fields(JsonFields& field) override {field("signIndex", signIndex);}
+    void Fields(JsonFields& field) override { field("signIndex", signIndex); }
 };
 
 struct HttpRequestSignVideo : HttpRequestBase {
     std::optional<std::string> key;
 
-    void Fields(JsonFields& field) override {field("key", key);}
+    void Fields(JsonFields& field) override { field("key", key); }
 };
 
 struct HttpRequestShopVideo : HttpRequestBase {
     std::optional<std::string> key;
 
-    void Fields(JsonFields& field) override {field("key", key);}
+    void Fields(JsonFields& field) override { field("key", key); }
 };
 
 struct HttpRequestSubThrDiscount : HttpRequestBase {};
@@ -43,7 +43,7 @@ struct HttpRequestSubThrDiscount : HttpRequestBase {};
 struct HttpRequestRewardedViedo : HttpRequestBase {
     int count = 0;
 
-    void Fields(JsonFields& field) override {field("count", count);}
+    void Fields(JsonFields& field) override { field("count", count); }
 };
 
 struct HttpRequestPayOrderID : HttpRequestBase {
@@ -51,7 +51,9 @@ struct HttpRequestPayOrderID : HttpRequestBase {
     std::optional<std::string> originalTransactionId;
     std::optional<std::string> productId;
 
-    void Fields(JsonFields& field) override {field("orderId", orderId)("originalTransactionId", originalTransactionId)("productId", productId);}
+    void Fields(JsonFields& field) override {
+        field("orderId", orderId)("originalTransactionId", originalTransactionId)("productId", productId);
+    }
 };
 
 /// Redeems a gift code.
@@ -60,13 +62,13 @@ struct HttpRequestGiftKey : HttpRequestBase {
     std::optional<std::string> userId;
     std::optional<std::string> platform;
 
-    void Fields(JsonFields& field) override {field("GiftKey", GiftKey)("userId", userId)("platform", platform);}
+    void Fields(JsonFields& field) override { field("GiftKey", GiftKey)("userId", userId)("platform", platform); }
 };
 
 struct HttpRequestIsRate : HttpRequestBase {
     std::optional<std::string> userId;
 
-    void Fields(JsonFields& field) override {field("userId", userId);}
+    void Fields(JsonFields& field) override { field("userId", userId); }
 };
 
 struct HttpRequestRate : HttpRequestBase {
@@ -76,13 +78,16 @@ struct HttpRequestRate : HttpRequestBase {
     int MAXLevelIndex = 0;
     LanType currentLan = LanType::Chinese;
 
-    void Fields(JsonFields& field) override {field("userId", userId)("starCount", starCount)("text", text);field("MAXLevelIndex", MAXLevelIndex)("currentLan", currentLan);}
+    void Fields(JsonFields& field) override {
+        field("userId", userId)("starCount", starCount)("text", text);
+        field("MAXLevelIndex", MAXLevelIndex)("currentLan", currentLan);
+    }
 };
 
 struct HttpRequestClassics : HttpRequestBase {
     int bestScore = 0;
 
-    void Fields(JsonFields& field) override {field("bestScore", bestScore);}
+    void Fields(JsonFields& field) override { field("bestScore", bestScore); }
 };
 
 /// A personal best, by name.
@@ -90,7 +95,7 @@ struct HttpRequestRecord : HttpRequestBase {
     std::optional<std::string> key;
     std::optional<std::string> value;
 
-    void Fields(JsonFields& field) override {field("key", key)("value", value);}
+    void Fields(JsonFields& field) override { field("key", key)("value", value); }
 };
 
 // Live events.
@@ -98,20 +103,20 @@ struct HttpRequestRecord : HttpRequestBase {
 struct HttpRequestGift : HttpRequestBase {
     std::optional<std::string> curGiftState;
 
-    void Fields(JsonFields& field) override {field("curGiftState", curGiftState);}
+    void Fields(JsonFields& field) override { field("curGiftState", curGiftState); }
 };
 
 struct HttpRequestGiftTime : HttpRequestBase {
     std::optional<std::string> openGiftTime;
 
-    void Fields(JsonFields& field) override {field("openGiftTime", openGiftTime);}
+    void Fields(JsonFields& field) override { field("openGiftTime", openGiftTime); }
 };
 
 struct SavePigRankData : HttpRequestBase {
     std::optional<std::string> pigRankStep;
     int pigCollectCoin = 0;
 
-    void Fields(JsonFields& field) override {field("pigRankStep", pigRankStep)("pigCollectCoin", pigCollectCoin);}
+    void Fields(JsonFields& field) override { field("pigRankStep", pigRankStep)("pigCollectCoin", pigCollectCoin); }
 };
 
 struct HttpRequestStarCollect : HttpRequestBase {
@@ -121,7 +126,10 @@ struct HttpRequestStarCollect : HttpRequestBase {
     std::vector<int> openChest;
     std::int64_t vitCoolEndTime = 0;
 
-    void Fields(JsonFields& field) override {field("ID", ID)("vit", vit)("starts", starts);field("openChest", openChest)("vitCoolEndTime", vitCoolEndTime);}
+    void Fields(JsonFields& field) override {
+        field("ID", ID)("vit", vit)("starts", starts);
+        field("openChest", openChest)("vitCoolEndTime", vitCoolEndTime);
+    }
 };
 
 struct HttpRequestWeeklyInfo : HttpRequestBase {
@@ -130,19 +138,21 @@ struct HttpRequestWeeklyInfo : HttpRequestBase {
     int vit = 0;
     std::int64_t vitCoolEndTime = 0;
 
-    void Fields(JsonFields& field) override {field("ID", ID)("rank_num", rank_num)("vit", vit)("vitCoolEndTime", vitCoolEndTime);}
+    void Fields(JsonFields& field) override {
+        field("ID", ID)("rank_num", rank_num)("vit", vit)("vitCoolEndTime", vitCoolEndTime);
+    }
 };
 
 struct HttpRequestRobotInfo : HttpRequestBase {
     std::optional<std::string> ID;
 
-    void Fields(JsonFields& field) override {field("ID", ID);}
+    void Fields(JsonFields& field) override { field("ID", ID); }
 };
 
 struct HttpRequestWeeklyRankNumber : HttpRequestBase {
     std::optional<std::string> ID;
 
-    void Fields(JsonFields& field) override {field("ID", ID);}
+    void Fields(JsonFields& field) override { field("ID", ID); }
 };
 
 // Never sent.
@@ -150,25 +160,25 @@ struct HttpRequestWeeklyRankNumber : HttpRequestBase {
 struct HttpRequestSubThrVideo : HttpRequestBase {
     std::optional<std::string> key;
 
-    void Fields(JsonFields& field) override {field("key", key);}
+    void Fields(JsonFields& field) override { field("key", key); }
 };
 
 struct HttpRequestFirstBuyRecord : HttpRequestBase {
     std::vector<std::string> list;
 
-    void Fields(JsonFields& field) override {field("list", list);}
+    void Fields(JsonFields& field) override { field("list", list); }
 };
 
 struct HttpRequestGDPR : HttpRequestBase {
     std::optional<std::string> userId;
 
-    void Fields(JsonFields& field) override {field("userId", userId);}
+    void Fields(JsonFields& field) override { field("userId", userId); }
 };
 
 struct HttpRequestPigBankState : HttpRequestBase {
     std::optional<std::string> pigBankNum;
 
-    void Fields(JsonFields& field) override {field("pigBankNum", pigBankNum);}
+    void Fields(JsonFields& field) override { field("pigBankNum", pigBankNum); }
 };
 
 struct HttpRequestTimeChest : HttpRequestBase {
@@ -181,7 +191,10 @@ struct HttpRequestTimeChest : HttpRequestBase {
     bool canOpen = false;
     bool hasUsed = false;
 
-    void Fields(JsonFields& field) override {field("id", id)("closeTime", closeTime)("remainTime", remainTime)("targetLevel", targetLevel);field("showRate", showRate)("canShow", canShow)("canOpen", canOpen)("hasUsed", hasUsed);}
+    void Fields(JsonFields& field) override {
+        field("id", id)("closeTime", closeTime)("remainTime", remainTime)("targetLevel", targetLevel);
+        field("showRate", showRate)("canShow", canShow)("canOpen", canOpen)("hasUsed", hasUsed);
+    }
 };
 
 } // namespace vexa

@@ -4,23 +4,8 @@
 #include "data/RewardRecords.h"
 #include "data/UserData.h"
 
-// What the backend answers: the envelope, and the records inside its `data`.
+// What the backend answers: the records inside the `data` of its envelope.
 namespace vexa {
-
-/// The envelope of every reply.
-struct HttpRespondBase {
-    static constexpr int kSuccess = 0;
-    static constexpr int kInvalidUser = -999;
-
-    int code = kSuccess;
-    /// JSON text.
-    std::string data;
-    std::string message;
-    /// The server's clock, in milliseconds since 1970-01-01 UTC.
-    std::int64_t time = 0;
-
-    void Fields(JsonFields& field) { field("code", code)("data", data)("message", message)("time", time); }
-};
 
 /// Everything the backend keeps for the player outside the record, by main key.
 struct HttpRespondUserData {

@@ -4,7 +4,7 @@
 #include "config/GameConfig.h"
 #include "framework/Debuger.h"
 #include "framework/TimeManager.h"
-#include "net/HttpResponses.h"
+#include "net/HttpRespondBase.h"
 #include "net/X9SdkHandler.h"
 #include "net/bindings/HttpNative.h"
 #include "platform/base/Trace.h"
@@ -51,8 +51,8 @@ bool NetworkManager::Init() {
 }
 
 void NetworkManager::Fini() {
-    mObserver.UnBindEvt(NetEvent::BeginLogin, {this, &NetworkManager::BeginLogin});
-    mUIObserver.UnBindEvtN(UIEvt::PanelOpen, {this, &NetworkManager::MainUIOpen});
+    mObserver.UnbindEvt(NetEvent::BeginLogin, {this, &NetworkManager::BeginLogin});
+    mUIObserver.UnbindEvtN(UIEvt::PanelOpen, {this, &NetworkManager::MainUIOpen});
     subject.Unregister(mObserver);
     // TODO: unregister mUIObserver from UIManager's subject
     if (GameConfig::kUseAccountBook)
@@ -96,13 +96,13 @@ std::string NetworkManager::Send(std::string_view funName, const HttpRequestBase
 bool NetworkManager::Post(std::string_view funName, const HttpRequestBase* body, const std::string& key) try {
     if (!GameConfig::kUseAccountBook)
         return false;
-    const std::string json = body ? ToJsonText(*body) : "";
-    Trace::Emit("request", funName, json);
+    const Json json = body ? ToJson(*body) : Json();
+    Trace::Report("request", std::string(funName), json);
 
     auto request = HttpNative::HttpRequest::create(HttpNative::EHttpType::HTTP_POST);
     request.setUrl(fmt::format("{}{}{}", GameConfig::BaseGameUrl(), kApiPath, funName)).setHeaderPartten(kHeaderSet);
     if (body)
-        request.asRawJsonBody().setRawBody(json);
+        request.asRawJsonBody().setRawBody(json.Dump());
 
     HttpNative::HttpCallbackDelegate onReply;
     if (!key.empty())

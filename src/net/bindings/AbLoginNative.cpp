@@ -86,9 +86,9 @@ void ResumeGame(int handle) {
 }
 
 template <bool isBinary>
-constexpr CallbackTable<X9LoginCallbacks> kCallbacks{{AsInitAbRecord, LocalRecord2AbRecord<isBinary>,
-                                                      AbRecord2LocalRecord<isBinary>, AfterLoginSuc, AfterLoginFail,
-                                                      Login3rd, Logout3rd, FetchUserInfo3rd, PauseGame, ResumeGame}};
+constexpr NativeCallbackTable<X9LoginCallbacks> kCallbacks{
+    {AsInitAbRecord, LocalRecord2AbRecord<isBinary>, AbRecord2LocalRecord<isBinary>, AfterLoginSuc, AfterLoginFail,
+     Login3rd, Logout3rd, FetchUserInfo3rd, PauseGame, ResumeGame}};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "net/bindings/AbNative.h"
 
 #include "net/bindings/ObjectStore.h"
+#include "platform/base/Trace.h"
 
 namespace vexa {
 namespace {
@@ -19,7 +20,7 @@ void OnOutSync(int handle, int code, const char* token) {
         [=](AbNative::Listener& listener) { listener.OnOutSync(AbNative::eErrCode(code), FromNative(token)); });
 }
 
-constexpr CallbackTable<X9BookCallbacks> kCallbacks{{OnOutSync}};
+constexpr NativeCallbackTable<X9BookCallbacks> kCallbacks{{OnOutSync}};
 
 } // namespace
 
@@ -32,6 +33,8 @@ int AbNative::x9ab_uninstalls() {
 }
 
 int AbNative::x9ab_httpAb(std::string_view key, std::string_view json) {
+    if (Trace::IsOn())
+        Trace::Report("action", std::string(key), Json::Parse(json));
     return Native::x9ab_httpAb(key, json);
 }
 

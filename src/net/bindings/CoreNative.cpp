@@ -17,7 +17,7 @@ void OnReportRow(int handle, const char* table, const char* data) {
         [=](CoreNative::Listener& listener) { listener.OnReportRow(FromNative(table), FromNative(data)); });
 }
 
-constexpr CallbackTable<X9CoreCallbacks> kCallbacks{{OnReportRow}};
+constexpr NativeCallbackTable<X9CoreCallbacks> kCallbacks{{OnReportRow}};
 
 } // namespace
 

@@ -56,8 +56,8 @@ bool CryNative::x9cry_rsaGenKey(int bits, std::string& pubKey, std::string& priK
                                 const std::string& priFilePath) {
     char publicPem[kMaxPemLength] = {};
     char privatePem[kMaxPemLength] = {};
-    const bool succeeded =
-        Native::x9cry_rsaGenKey(bits, publicPem, kMaxPemLength, privatePem, kMaxPemLength, pubFilePath, priFilePath) == 0;
+    const bool succeeded = Native::x9cry_rsaGenKey(bits, publicPem, kMaxPemLength, privatePem, kMaxPemLength,
+                                                   pubFilePath, priFilePath) == 0;
     pubKey = succeeded ? publicPem : "";
     priKey = succeeded ? privatePem : "";
     return succeeded;

@@ -42,7 +42,7 @@ void OnProgressCallback(int handle, const char* url, unsigned downloaded, unsign
                                     [=](const Callback& progress) { progress(FromNative(url), downloaded, total); });
 }
 
-constexpr CallbackTable<X9DownloadCallbacks> kCallbacks{{OnDlCallback, OnProgressCallback}};
+constexpr NativeCallbackTable<X9DownloadCallbacks> kCallbacks{{OnDlCallback, OnProgressCallback}};
 
 } // namespace
 
@@ -60,7 +60,8 @@ int DlNative::x9dl_httpDownload(const std::string& url, const std::string& targe
     const auto completion = std::make_shared<Completion>(std::move(callback));
     const int replyHandle = ObjectStore::Store(completion);
     if (progress)
-        completion->progressHandle = ObjectStore::Store(std::make_shared<ProgressCallbackDelegate>(std::move(progress)));
+        completion->progressHandle =
+            ObjectStore::Store(std::make_shared<ProgressCallbackDelegate>(std::move(progress)));
 
     const int status = Native::x9dl_httpDownload(url, target, supportResume, replyLoop, replyHandle, progressLoop,
                                                  completion->progressHandle);

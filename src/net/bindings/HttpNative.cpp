@@ -38,11 +38,13 @@ struct Native {
 void OnHttpCallback(int handle, int completed, const char* url, int resultCode, const char* body, void* other) {
     using Callback = HttpNative::HttpCallbackDelegate;
     ObjectStore::Dispatch<Callback>(handle, LogLevel::Warning, "[http] invalid handle, in OnHttpCallback.",
-        [=](const Callback& callback) { callback(completed != 0, FromNative(url), resultCode, FromNative(body), other); });
+                                    [=](const Callback& callback) {
+                                        callback(completed != 0, FromNative(url), resultCode, FromNative(body), other);
+                                    });
     ObjectStore::Remove(handle);
 }
 
-constexpr CallbackTable<X9HttpCallbacks> kCallbacks{{OnHttpCallback}};
+constexpr NativeCallbackTable<X9HttpCallbacks> kCallbacks{{OnHttpCallback}};
 
 } // namespace
 
@@ -150,12 +152,14 @@ HttpRequest& HttpRequest::asFormBody() {
     return *this;
 }
 
-HttpRequest& HttpRequest::addFormFile(const std::string& field, const std::string& path, const std::string& fileName, const std::string& mimeType) {
+HttpRequest& HttpRequest::addFormFile(const std::string& field, const std::string& path, const std::string& fileName,
+                                      const std::string& mimeType) {
     Native::x9httpreq_addFormFile(mHandle, field, path, fileName, mimeType);
     return *this;
 }
 
-HttpRequest& HttpRequest::addFormMemFile(const std::string& field, std::string_view bytes, const std::string& fileName, const std::string& mimeType) {
+HttpRequest& HttpRequest::addFormMemFile(const std::string& field, std::string_view bytes, const std::string& fileName,
+                                         const std::string& mimeType) {
     Native::x9httpreq_addFormMemFile(mHandle, field, bytes.data(), unsigned(bytes.size()), fileName, mimeType);
     return *this;
 }

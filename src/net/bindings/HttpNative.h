@@ -15,8 +15,8 @@ public:
     enum class EHttpType { HTTP_GET, HTTP_POST, HTTP_HEAD, HTTP_PUT, HTTP_DELETE, HTTP_UNKNOWN };
 
     /// `resultCode` is the HTTP status of a completed transfer, and -1 when no connection could be made.
-    using HttpCallbackDelegate =
-        std::function<void(bool completed, const std::string& url, int resultCode, const std::string& body, void* other)>;
+    using HttpCallbackDelegate = std::function<void(bool completed, const std::string& url, int resultCode,
+                                                    const std::string& body, void* other)>;
 
     /// Builds one request. Sending spends the builder.
     class HttpRequest {

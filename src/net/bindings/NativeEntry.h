@@ -51,11 +51,14 @@ private:
 };
 
 /// Declares the entry of that name, in the library that the surrounding scope calls `Dll`.
-#define VEXA_NATIVE_ENTRY(name) static inline const NativeEntry<decltype(::name)> name{Dll, #name}
+#define VEXA_NATIVE_ENTRY(name)                                                                                        \
+    static inline const NativeEntry<decltype(::name)> name {                                                           \
+        Dll, #name                                                                                                     \
+    }
 
 /// The block in which a binding hands its callbacks to a library, which copies them.
 template <class Callbacks>
-struct CallbackTable {
+struct NativeCallbackTable {
     static constexpr int MemorySize = 1024;
 
     Callbacks callbacks;

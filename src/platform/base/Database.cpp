@@ -24,8 +24,11 @@ void CreatePrivateFile(const std::string& path) {
 }
 
 void SetAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; access(aside.c_str(), F_OK) == 0; ++number)
+        aside = path + ".damaged" + std::to_string(number);
     for (const char* suffix : {"", "-wal", "-shm"})
-        std::rename((path + suffix).c_str(), (path + ".damaged" + suffix).c_str());
+        std::rename((path + suffix).c_str(), (aside + suffix).c_str());
 }
 
 } // namespace

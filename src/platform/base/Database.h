@@ -58,7 +58,7 @@ public:
     };
 
     /// Opens or creates the file and runs `schema` on it. A damaged file is renamed to "<path>.damaged" and replaced
-    /// by an empty one.
+    /// by an empty one. With an empty path, nothing is kept.
     Database(const std::string& path, const char* schema);
 
     bool ReplacedDamagedFile() const { return mReplacedDamagedFile; }

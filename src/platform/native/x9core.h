@@ -25,7 +25,7 @@ int x9core_tick(std::uint64_t step);
 /// Blocks until all work in the background has queued its result. For simulated runs, never for the game.
 int x9core_settle();
 
-/// Where the libraries keep their files.
+/// Where the libraries keep their files. Without a folder, nothing outlasts the run.
 int x9core_setDataFolder(const char* folder);
 int x9core_setVersionCode4Dev(const char* versionCode);
 int x9core_log(const char* tag, const char* message);

@@ -33,7 +33,7 @@ void AccountBook::Open(const Core::Task& onOpen) {
         return;
     }
     const Core& core = Core::Get();
-    mStore.emplace(core.DataFolder() + "/" + core.GameName() + "-account.db",
+    mStore.emplace(core.DataFolder().empty() ? "" : core.DataFolder() + "/" + core.GameName() + "-account.db",
                    [this, alive = std::weak_ptr(mIsOpen), onOpen](LocalStore::Contents contents) {
                        if (alive.expired())
                            return;

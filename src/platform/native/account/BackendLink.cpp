@@ -22,7 +22,7 @@ BackendLink::Reply ReadReply(const HttpResult& result, const std::string& body) 
 
 void BackendLink::Post(const std::string& baseUrl, const std::string& endpoint, const Json& body, Handler handler) {
     auto deliver = [lifetime = std::weak_ptr(mLifetime), handler = std::move(handler)](const HttpResult& result,
-                                                                                 const std::string& reply) {
+                                                                                       const std::string& reply) {
         if (!lifetime.expired())
             handler(ReadReply(result, reply));
     };

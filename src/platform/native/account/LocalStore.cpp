@@ -23,9 +23,8 @@ void MoveToEnd(std::vector<T>& from, std::vector<T>& to) {
 } // namespace
 
 LocalStore::LocalStore(std::string path, std::function<void(Contents)> onLoaded)
-    : mPath(std::move(path)),
-      mThread([this, onLoaded = std::move(onLoaded), loading = Core::Get().BeginWork()](
-                  const std::stop_token& stop) mutable {
+    : mPath(std::move(path)), mThread([this, onLoaded = std::move(onLoaded),
+                                       loading = Core::Get().BeginWork()](const std::stop_token& stop) mutable {
           Core::Get().Post(Core::kMainQueue, [onLoaded, contents = Load()] { onLoaded(contents); });
           loading.reset();
           WriteUntilStopped(stop);

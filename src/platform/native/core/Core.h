@@ -69,7 +69,7 @@ private:
     Task mTickTask;
     std::optional<std::string> mHookAnswer;
     std::string mGameName;
-    std::string mDataFolder = ".";
+    std::string mDataFolder;
     std::string mVersionCode;
 };
 

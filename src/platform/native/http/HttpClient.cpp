@@ -24,8 +24,9 @@ void HttpClient::Send(HttpCall call, std::string queue, Handler handler) {
 
 HttpResult HttpClient::Attempt(const HttpCall& call, std::string& body) const {
     body.clear();
-    return Transfer(call, {.receive = [&](std::string_view bytes) { return body.append(bytes).size() < kMaxReplyBytes; },
-                           .progress = [this](std::int64_t, std::int64_t) { return HasTimeLeft(); }});
+    return Transfer(call,
+                    {.receive = [&](std::string_view bytes) { return body.append(bytes).size() < kMaxReplyBytes; },
+                     .progress = [this](std::int64_t, std::int64_t) { return HasTimeLeft(); }});
 }
 
 } // namespace vexa::native
