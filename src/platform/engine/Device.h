@@ -12,6 +12,7 @@ struct Device {
     static Device& Current();
 
     std::string model = "Simulated";
+    std::string name = "unknown";
     std::string graphics = "None";
     int cores = 1;
     /// 0 when unknown, as on a desktop.

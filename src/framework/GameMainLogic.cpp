@@ -1,0 +1,64 @@
+#include "framework/GameMainLogic.h"
+
+#include "config/TableManager.h"
+#include "events/ActivityManager.h"
+#include "framework/HardwareModule.h"
+#include "framework/InputModule.h"
+#include "framework/ModuleMngr.h"
+#include "framework/TimeManager.h"
+#include "platform/engine/Time.h"
+
+namespace vexa {
+
+VEXA_COMPONENT(GameMainLogic);
+
+namespace {
+
+constexpr int kStartUpFrameRate = 40; // until HardwareModule raises it
+
+} // namespace
+
+void GameMainLogic::OnCreate() {
+    Time::SetTargetFrameRate(kStartUpFrameRate);
+    RegSubModule();
+}
+
+void GameMainLogic::RegSubModule() {
+    // Each module may rely on those above it. Nothing below GDPRManager starts until the player has consented.
+    ModuleMngr::Register(TimeManager::Instance());
+    ModuleMngr::Register(HardwareModule::Instance());
+    // TODO: ModuleMngr::Register(ResMngr::Instance());
+    ModuleMngr::Register(InputModule::Instance());
+    ModuleMngr::Register(TableManager::Instance());
+    // TODO: ModuleMngr::Register(GameManager::Instance());
+    // TODO: ModuleMngr::Register(GlobalData::Instance());
+    // TODO: ModuleMngr::Register(UIManager::Instance());
+    // TODO: ModuleMngr::Register(SoundManager::Instance());
+    // TODO: ModuleMngr::Register(GDPRManager::Instance());
+    // TODO: ModuleMngr::Register(BuglyManager::Instance());
+    // TODO: ModuleMngr::Register(SDKManager::Instance());
+    // TODO: ModuleMngr::Register(NetworkManager::Instance());
+    ModuleMngr::Register(ActivityManager::Instance());
+    // TODO: ModuleMngr::Register(PushManager::Instance());
+    // TODO: ModuleMngr::Register(FuncManager::Instance());
+    // TODO: ModuleMngr::Register(DailyTaskManager::Instance());
+}
+
+void GameMainLogic::OnStart() {
+    ModuleMngr::Instance().Init();
+}
+
+void GameMainLogic::OnUpdate() {
+    ModuleMngr& modules = ModuleMngr::Instance();
+    if (modules.Inited() && !std::exchange(mLogoHided, true))
+        OnModulesReady();
+    modules.Update();
+    modules.LogicFrame();
+}
+
+void GameMainLogic::OnModulesReady() {
+    // TODO: UILogo::HideLogo();
+    // TODO: notify NetEvent::BeginLogin on NetworkManager's subject
+}
+
+} // namespace vexa
