@@ -1,0 +1,44 @@
+#include "app/Application.h"
+
+#include "platform/assets/AssetLibrary.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/Prefs.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/Time.h"
+
+#include <random>
+
+namespace vexa {
+
+namespace {
+
+constexpr const char* kStartScene = "Scene/Main";
+constexpr const char* kStoreFile = "/prefs.db";
+
+void SetUpClockAndRandom(const std::optional<LaunchOptions::Simulation>& simulation) {
+    Clock& clock = Engine::Service<Clock>();
+    if (simulation)
+        clock.SetUtcMillis(simulation->utcMillis.value_or(Clock::kDefaultUtcMillis));
+    else
+        clock.UseSystemTime();
+    Random::Seed(simulation ? simulation->seed : std::random_device()());
+}
+
+} // namespace
+
+Application::Application(LaunchOptions options) : mOptions(std::move(options)), mDataFolder(mOptions.dataFolder) {
+    if (const std::string problem = AssetLibrary::Get().Verify(); !problem.empty())
+        throw std::runtime_error(problem);
+    SetUpClockAndRandom(mOptions.simulation);
+    Device::Current().dataFolder = mDataFolder.Path();
+    Prefs::Open(mDataFolder.Path() + kStoreFile);
+}
+
+void Application::Start() {
+    // TODO: throw when the start scene is missing, once it has been written.
+    if (AssetLibrary::Get().Has(std::string(kStartScene) + Template::kExtension))
+        AssetLibrary::Get().Load<Template>(kStartScene)->Instantiate();
+}
+
+} // namespace vexa
