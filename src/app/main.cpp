@@ -1,6 +1,6 @@
 #include "app/Application.h"
 #include "app/Version.h"
-#include "platform/audio/Audio.h"
+// TODO: #include "platform/audio/Audio.h"
 #include "platform/host/CommandLine.h"
 #include "platform/host/WindowHost.h"
 
@@ -15,7 +15,7 @@ int Play(LaunchOptions options) {
         options.dataFolder = DataFolder::DefaultPath();
     Application application(std::move(options));
     WindowHost host(application.GetEngine(), {.title = "Vexa", .functionKeys = VEXA_DEBUG_KEYS});
-    Audio::Get().OpenDevice();
+    // TODO:     Audio::Get().OpenDevice();
     application.Start();
     host.Run();
     return EXIT_SUCCESS;
@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
     vexa::LaunchOptions options;
     CLI::App program("Vexa, a brick-breaking game.", "vexa");
     program.set_version_flag("--version", fmt::format("vexa {}", vexa::VersionName()));
-    program.add_option("--data-dir", options.dataFolder, "Where progress is kept (default: vexa in the XDG data folder)")
+    program
+        .add_option("--data-dir", options.dataFolder, "Where progress is kept (default: vexa in the XDG data folder)")
         ->type_name("DIR");
     program.add_option("--backend", options.backendUrl, "The backend to use (default: one inside the game)")
         ->type_name("URL");

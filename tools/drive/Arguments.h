@@ -16,7 +16,8 @@ template <class... Args>
     throw std::runtime_error(fmt::format(format, std::forward<Args>(args)...));
 }
 
-/// The words of a command line, taken from left to right. Asking for one that is missing or malformed fails the command.
+/// The words of a command line, taken from left to right. Asking for one that is missing or malformed fails the
+/// command.
 class Arguments {
 public:
     /// Drops the line's comment. The line must outlive this object.

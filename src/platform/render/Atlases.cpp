@@ -49,8 +49,10 @@ std::shared_ptr<Texture> Atlases::LoadTexture(const std::string& path) {
 }
 
 void Atlases::Add(const std::string& name, std::shared_ptr<const Texture> texture, float slice) {
-    mRegions[name] = {
-        .texture = texture.get(), .size = texture->Size(), .sliceBottomLeft = Vec2(slice), .sliceTopRight = Vec2(slice)};
+    mRegions[name] = {.texture = texture.get(),
+                      .size = texture->Size(),
+                      .sliceBottomLeft = Vec2(slice),
+                      .sliceTopRight = Vec2(slice)};
     mAdded.push_back(std::move(texture));
 }
 

@@ -16,8 +16,8 @@ Json RectJson(const Rect& rect) {
 }
 
 Json ObjectJson(const SceneObject& object) {
-    Json json = Json::Object{
-        {"path", object.Path()}, {"rect", RectJson(CanvasRect(object))}, {"tappable", IsTappable(object)}};
+    Json json =
+        Json::Object{{"path", object.Path()}, {"rect", RectJson(CanvasRect(object))}, {"tappable", IsTappable(object)}};
     if (const Label* label = object.Get<Label>())
         json.Set("text", label->Text());
     if (const Sprite* sprite = object.Get<Sprite>())

@@ -1,6 +1,6 @@
+#include "platform/engine/Time.h"
 #include "Command.h"
 #include "Driver.h"
-#include "platform/engine/Time.h"
 
 namespace vexa::drive {
 
