@@ -1,11 +1,8 @@
 #include "platform/physics/Physics.h"
 
-#include <gtest/gtest.h>
-
 #include "platform/base/RandomStream.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Template.h"
 #include "support/MixedBoard.h"
+#include "support/SceneFixture.h"
 
 namespace vexa {
 namespace {
@@ -13,9 +10,8 @@ namespace {
 constexpr float kRadius = 0.5f;
 constexpr Vec2 kRight{1, 0};
 
-class PhysicsTest : public testing::Test {
+class PhysicsTest : public SceneFixture {
 protected:
-    static SceneObject& Make(std::string_view xml) { return Template(xml).Instantiate(); }
     static std::optional<CastHit> Cast(Vec2 origin, Vec2 direction = kRight) {
         return Physics::Get().CircleCast(origin, kRadius, direction);
     }
@@ -24,8 +20,6 @@ protected:
         const auto hit = Physics::Get().CircleCast({-10, 0}, kRadius, kRight, maxDistance, layers);
         return hit ? hit->distance : -1;
     }
-
-    Engine mEngine;
 };
 
 TEST_F(PhysicsTest, FindsPointNormalAndDistanceOnEveryShape) {
@@ -95,7 +89,7 @@ TEST_F(PhysicsTest, SeesEveryChangeWithinTheFrame) {
     EXPECT_EQ(Reach(), 7.5f);
     parent.Destroy();
     EXPECT_EQ(Reach(), -1);
-    mEngine.RunFrame();
+    RunFrames(1);
     EXPECT_EQ(Reach(), -1);
 }
 
