@@ -1,6 +1,7 @@
 #include "config/TableBasic.h"
 
 #include "config/rows/RowSchema.h"
+#include "framework/resource/ResMngr.h"
 #include "platform/base/JsonFields.h"
 #include "platform/base/Log.h"
 
@@ -15,9 +16,8 @@ const std::string& TableBasic::RecordName() const {
 }
 
 bool TableBasic::Init() {
-    // TODO: const auto asset = ResMngr::LoadAsset<DataAsset>("TableConfige/" + TableName());
-    const std::string* asset = nullptr;
-    if (!asset || !Guard([&] { FillData(*asset); })) {
+    const auto asset = ResMngr::LoadAsset<DataAsset>("TableConfige/" + TableName());
+    if (!asset || !Guard([&] { FillData(asset->Text()); })) {
         Log::Error("read table meet error the table is {}", TableName());
         return false;
     }
