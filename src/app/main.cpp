@@ -1,6 +1,6 @@
 #include "app/Application.h"
 #include "app/Version.h"
-// TODO: #include "platform/audio/Audio.h"
+#include "platform/audio/Audio.h"
 #include "platform/host/CommandLine.h"
 #include "platform/host/WindowHost.h"
 
@@ -15,7 +15,7 @@ int Play(LaunchOptions options) {
         options.dataFolder = DataFolder::DefaultPath();
     Application application(std::move(options));
     WindowHost host(application.GetEngine(), {.title = "Vexa", .functionKeys = VEXA_DEBUG_KEYS});
-    // TODO:     Audio::Get().OpenDevice();
+    Audio::Get().OpenDevice();
     application.Start();
     host.Run();
     return EXIT_SUCCESS;

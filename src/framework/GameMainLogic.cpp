@@ -6,6 +6,8 @@
 #include "framework/InputModule.h"
 #include "framework/ModuleMngr.h"
 #include "framework/TimeManager.h"
+#include "framework/resource/ResMngr.h"
+#include "framework/sound/SoundManager.h"
 #include "platform/engine/Time.h"
 
 namespace vexa {
@@ -27,13 +29,13 @@ void GameMainLogic::RegSubModule() {
     // Each module may rely on those above it. Nothing below GDPRManager starts until the player has consented.
     ModuleMngr::Register(TimeManager::Instance());
     ModuleMngr::Register(HardwareModule::Instance());
-    // TODO: ModuleMngr::Register(ResMngr::Instance());
+    ModuleMngr::Register(ResMngr::Instance());
     ModuleMngr::Register(InputModule::Instance());
     ModuleMngr::Register(TableManager::Instance());
     // TODO: ModuleMngr::Register(GameManager::Instance());
     // TODO: ModuleMngr::Register(GlobalData::Instance());
     // TODO: ModuleMngr::Register(UIManager::Instance());
-    // TODO: ModuleMngr::Register(SoundManager::Instance());
+    ModuleMngr::Register(SoundManager::Instance());
     // TODO: ModuleMngr::Register(GDPRManager::Instance());
     // TODO: ModuleMngr::Register(BuglyManager::Instance());
     // TODO: ModuleMngr::Register(SDKManager::Instance());

@@ -1,7 +1,7 @@
 #include "Driver.h"
 
 #include "Command.h"
-// TODO: #include "platform/audio/Audio.h"
+#include "platform/audio/Audio.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
@@ -19,7 +19,7 @@ Driver::Driver(const LaunchOptions& options, const std::string& locale)
     : mLogListener([this](LogLevel level, std::string_view line) { OnLog(level, line); }), mApplication(options) {
     Device::Current().locale = locale;
     Device::Current().openUrl = [](const std::string& url) { Trace::Report("url", url); };
-    // TODO:     Audio::Get().Played.Add([](const std::string& name) { Trace::Report("sound", name); });
+    Audio::Get().Played.Add([](const std::string& name) { Trace::Report("sound", name); });
     mApplication.Start();
 }
 

@@ -24,9 +24,8 @@ public:
     bool Load() override { return SetAsset(mBundleMngr.LoadAssetFromBundle(AssetPath(), Type())); }
 
     void RequestFrom(std::shared_ptr<AssetBundle> bundle) {
-        StartRequest([bundle = std::move(bundle), path = AssetPath(), type = Type()] {
-            return bundle->LoadAsset(path, type);
-        });
+        StartRequest(
+            [bundle = std::move(bundle), path = AssetPath(), type = Type()] { return bundle->LoadAsset(path, type); });
     }
 
 private:

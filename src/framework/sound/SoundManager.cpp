@@ -1,7 +1,7 @@
 #include "framework/sound/SoundManager.h"
 
 #include "config/TableManager.h"
-#include "data/GlobalData.h"
+// TODO: #include "data/GlobalData.h"
 #include "framework/resource/ResMngr.h"
 #include "platform/audio/Audio.h"
 
@@ -21,7 +21,8 @@ const Record_Sound* FindAudible(std::string_view soundId) {
         Log::Info("<color=red>soundrecord not found the id is {0}</color>", soundId);
         return nullptr;
     }
-    return (IsEffect(*row) ? GlobalData::SoundState() : GlobalData::MusicState()) ? row : nullptr;
+    // TODO: return (IsEffect(*row) ? GlobalData::SoundState() : GlobalData::MusicState()) ? row : nullptr;
+    return row;
 }
 
 void PlayItem(const Record_Sound& row) {
