@@ -36,9 +36,10 @@ Application::Application(LaunchOptions options) : mOptions(std::move(options)), 
 }
 
 void Application::Start() {
-    // TODO: throw when the start scene is missing, once it has been written.
-    if (AssetLibrary::Get().Has(std::string(kStartScene) + Template::kExtension))
-        AssetLibrary::Get().Load<Template>(kStartScene)->Instantiate();
+    const auto scene = AssetLibrary::Get().Load<Template>(kStartScene);
+    if (!scene)
+        throw std::runtime_error("the start scene is missing or damaged");
+    scene->Instantiate();
 }
 
 } // namespace vexa

@@ -117,9 +117,16 @@ int GameConfig::GameId() {
     return config ? config->mGameId : 0;
 }
 
+const Curve& GameConfig::BallRecoverCurve() {
+    static const Curve kLinear;
+    const GameConfig* config = State().component;
+    return config ? config->mRecCurve : kLinear;
+}
+
 void GameConfig::Describe(Fields& fields) {
     fields.Attribute("loginUrl", mPublishLoginUrl).Attribute("gameUrl", mPublishGameUrl).Attribute("gameId", mGameId);
     fields.Attribute("outsideAccountToken", mOutsideAccountToken);
+    fields.Attribute("recoverCurve", mRecCurve);
 }
 
 void GameConfig::OnCreate() {

@@ -4,11 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/animation/Curve.h"
 #include "platform/engine/Component.h"
 
 namespace vexa {
-
-class Curve;
 
 /// The game's named constants, from Table_Confige, and the few values that are set on this component in the start
 /// scene.
@@ -96,6 +95,7 @@ private:
     std::string mPublishGameUrl;
     std::string mOutsideAccountToken;
     int mGameId = 0;
+    Curve mRecCurve;
 };
 
 } // namespace vexa

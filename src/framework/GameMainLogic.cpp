@@ -8,7 +8,9 @@
 #include "framework/TimeManager.h"
 #include "framework/resource/ResMngr.h"
 #include "framework/sound/SoundManager.h"
+#include "net/NetworkManager.h"
 #include "platform/engine/Time.h"
+#include "ui/core/UILogo.h"
 
 namespace vexa {
 
@@ -39,7 +41,7 @@ void GameMainLogic::RegSubModule() {
     // TODO: ModuleMngr::Register(GDPRManager::Instance());
     // TODO: ModuleMngr::Register(BuglyManager::Instance());
     // TODO: ModuleMngr::Register(SDKManager::Instance());
-    // TODO: ModuleMngr::Register(NetworkManager::Instance());
+    ModuleMngr::Register(NetworkManager::Instance());
     ModuleMngr::Register(ActivityManager::Instance());
     // TODO: ModuleMngr::Register(PushManager::Instance());
     // TODO: ModuleMngr::Register(FuncManager::Instance());
@@ -59,8 +61,8 @@ void GameMainLogic::OnUpdate() {
 }
 
 void GameMainLogic::OnModulesReady() {
-    // TODO: UILogo::HideLogo();
-    // TODO: notify NetEvent::BeginLogin on NetworkManager's subject
+    UILogo::HideLogo();
+    NetworkManager::Instance().subject.Notify(NetEvent::BeginLogin);
 }
 
 } // namespace vexa
