@@ -42,6 +42,10 @@ Painter::Painter(Renderer& renderer, GlyphAtlas& glyphs, const Affine& worldToCa
     : mRenderer(renderer), mGlyphs(glyphs), mWorldToCanvas(worldToCanvas), mToCanvas(worldToCanvas * localToWorld),
       mAlpha(alpha) {}
 
+float Painter::PixelsPerUnit() const {
+    return std::max(glm::length(mToCanvas.x), glm::length(mToCanvas.y)) * mRenderer.PixelsPerUnit();
+}
+
 const ImageRegion& Painter::Image(const std::string& name) {
     static constexpr ImageRegion kWhite;
     const ImageRegion* image = name.empty() ? nullptr : Atlases::Get().Find(name);
@@ -94,8 +98,7 @@ void Painter::Sliced(const ImageRegion& image, const Rect& rect, const Rect& vis
 }
 
 void Painter::Text(const TextLayout& layout, Vec2 corner, Color color, Ink ink) {
-    const float scale = std::max(glm::length(mToCanvas.x), glm::length(mToCanvas.y));
-    const float pixelsPerEm = layout.fontSize * scale * mRenderer.PixelsPerUnit();
+    const float pixelsPerEm = layout.fontSize * PixelsPerUnit();
     for (const PlacedGlyph& placed : layout.glyphs) {
         const GlyphAtlas::Entry& glyph = mGlyphs.Find(placed.glyph, pixelsPerEm);
         if (glyph.bounds.IsEmpty())

@@ -22,6 +22,9 @@ public:
     void UseWorldSpace() { mToCanvas = mWorldToCanvas; }
     void SetBlend(Blend blend) { mBlend = blend; }
 
+    /// How many pixels of the window one unit covers.
+    float PixelsPerUnit() const;
+
     /// The sprite of that name; plain white for "" or an unknown name.
     static const ImageRegion& Image(const std::string& name);
 

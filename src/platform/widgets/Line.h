@@ -27,6 +27,9 @@ public:
     void Draw(Painter& painter) override;
 
 private:
+    void DrawPlain(Painter& painter, Vec2 from, Vec2 to) const;
+    void DrawSprite(Painter& painter, Vec2 from, Vec2 to) const;
+
     std::array<Vec2, 2> mPoints{};
     std::optional<Color> mEndColor;
     std::string mSprite;

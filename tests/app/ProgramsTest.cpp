@@ -1,0 +1,128 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/base/Json.h"
+#include "platform/host/DataFolder.h"
+#include "platform/render/Bitmap.h"
+
+namespace vexa {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Runs the built programs as a player or a script would.
+class Programs : public testing::Test {
+protected:
+    struct Outcome {
+        int status = 0;
+        std::vector<std::string> out;
+        std::vector<std::string> errors;
+    };
+
+    Programs() { fs::create_directories(mFolder); }
+    ~Programs() override { fs::remove_all(mFolder); }
+
+    /// Runs a shell command in a scratch folder, which is also its home, with no display.
+    Outcome Run(const std::string& command) const {
+        const std::string line = fmt::format("cd '{0}' && unset DISPLAY WAYLAND_DISPLAY XDG_DATA_HOME && export HOME='{0}' "
+                                             "XDG_RUNTIME_DIR='{0}' PATH='{1}':\"$PATH\" && ({2}) >out 2>errors",
+                                             mFolder.string(), mPrograms.string(), command);
+        const int status = std::system(line.c_str());
+        return {WEXITSTATUS(status), Lines("out"), Lines("errors")};
+    }
+
+    Outcome Drive(const std::string& commands, const char* redirection) const {
+        std::ofstream(mFolder / "script") << commands;
+        return Run(fmt::format("vexa-drive --data-dir data {}script", redirection));
+    }
+
+    std::vector<std::string> Lines(const char* name) const {
+        std::vector<std::string> lines;
+        std::ifstream file(mFolder / name);
+        for (std::string line; std::getline(file, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
+    const fs::path mPrograms = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path mFolder = fs::temp_directory_path() / ("vexa-programs-" + std::to_string(getpid()));
+};
+
+TEST_F(Programs, TheGameRefusesBadInputWithOneLine) {
+    const DataFolder taken(mFolder / "taken");
+    const std::pair<const char*, const char*> cases[] = {
+        {"vexa --fast", "--fast"},
+        {"vexa --data-dir", "--data-dir"},
+        {"touch file && vexa --data-dir file/data", "cannot write to the data folder"},
+        {"vexa --data-dir taken", "already running"},
+        {"HOME= vexa", "--data-dir"},
+        {"vexa", "no display"},
+        {"mkdir bin && cp \"$(command -v vexa)\" bin && bin/vexa", "bundle"},
+    };
+    for (const auto& [command, complaint] : cases) {
+        const Outcome outcome = Run(fmt::format("unset SDL_VIDEODRIVER; {}", command));
+        EXPECT_THAT(outcome.status, testing::AnyOf(1, 2)) << command;
+        EXPECT_THAT(outcome.errors, ElementsAre(HasSubstr(complaint))) << command;
+    }
+    EXPECT_FALSE(fs::exists(mFolder / "taken/prefs.db"));
+}
+
+TEST_F(Programs, ProgressIsKeptInTheXdgFolderForItsOwnerOnly) {
+    for (const auto& [dataHome, folder] : {std::pair{"$HOME/xdg", "xdg/vexa"}, {"relative", ".local/share/vexa"}}) {
+        Run(fmt::format("unset SDL_VIDEODRIVER; XDG_DATA_HOME={} vexa", dataHome));
+        EXPECT_EQ(fs::status(mFolder / folder).permissions(), fs::perms::owner_all) << folder;
+    }
+}
+
+TEST_F(Programs, TheDriverAnswersEveryCommandAndGoesOnAfterAFailure) {
+    const std::pair<const char*, bool> cases[] = {
+        {"frames 2 # a comment", true},
+        {"frames -1", false},
+        {"frames 1 2", false},
+        {"wait soon", false},
+        {"dance", false},
+        {"tap Nothing/Here", false},
+        {"key Banana", false},
+        {"show No/Such/Template", false},
+        {"expect /ok false", true},
+        {"events error", true},
+        {"expect /events/0/kind \"error\"", true},
+        {"expect /events/0/kind \"# not a comment\"", false},
+        {"expect /events/99/kind null", false},
+        {R"(expect-any /events {"kind":"error"})", true},
+        {R"(expect-none /events {"kind":"error"})", false},
+        {"expect-clean", false},
+        {"shot no/folder/picture.png", false},
+        {"shot picture.png", true},
+    };
+    std::string commands = "\n# Blank lines and comments get no answer.\n";
+    for (const auto& [command, ok] : cases)
+        commands += std::string(command) + "\n";
+
+    const Outcome outcome = Drive(commands, "<");
+    EXPECT_EQ(outcome.status, 0);
+    ASSERT_EQ(outcome.out.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(Json::Parse(outcome.out[i])["ok"].AsBool(), cases[i].second) << cases[i].first << ": " << outcome.out[i];
+
+    std::ifstream png(mFolder / "picture.png", std::ios::binary);
+    const Bitmap picture = Bitmap::DecodePng(std::string(std::istreambuf_iterator<char>(png), {}));
+    EXPECT_EQ(std::pair(picture.width, picture.height), std::pair(1080, 1920));
+}
+
+TEST_F(Programs, AScriptEndsAtItsFirstFailure) {
+    const Outcome outcome = Drive("frames 1\nexpect /ok false\nframes 1\n", "");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out.size(), 2u);
+    EXPECT_THAT(outcome.errors, testing::Contains(HasSubstr("script:2:")));
+}
+
+} // namespace
+} // namespace vexa
