@@ -1,7 +1,7 @@
 #include "app/Application.h"
 #include "app/Version.h"
-#include "platform/audio/Audio.h"
 #include "platform/assets/AssetLibrary.h"
+#include "platform/audio/Audio.h"
 #include "platform/host/CommandLine.h"
 #include "platform/host/WindowHost.h"
 #include "platform/render/Texture.h"
@@ -18,7 +18,6 @@ int Play(LaunchOptions options) {
     Application application(std::move(options));
     WindowHost host(application.GetEngine(), {.title = "Vexa", .functionKeys = VEXA_DEBUG_KEYS});
     Audio::Get().OpenDevice();
-    // TODO:     Audio::Get().OpenDevice();
     if (const auto icon = AssetLibrary::Get().Load<Texture>("UI/UITexture/AppIcon"))
         host.GetWindow().SetIcon(icon->Pixels());
     application.Start();

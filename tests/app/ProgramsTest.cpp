@@ -31,9 +31,10 @@ protected:
 
     /// Runs a shell command in a scratch folder, which is also its home, with no display.
     Outcome Run(const std::string& command) const {
-        const std::string line = fmt::format("cd '{0}' && unset DISPLAY WAYLAND_DISPLAY XDG_DATA_HOME && export HOME='{0}' "
-                                             "XDG_RUNTIME_DIR='{0}' PATH='{1}':\"$PATH\" && ({2}) >out 2>errors",
-                                             mFolder.string(), mPrograms.string(), command);
+        const std::string line =
+            fmt::format("cd '{0}' && unset DISPLAY WAYLAND_DISPLAY XDG_DATA_HOME && export HOME='{0}' "
+                        "XDG_RUNTIME_DIR='{0}' PATH='{1}':\"$PATH\" && ({2}) >out 2>errors",
+                        mFolder.string(), mPrograms.string(), command);
         const int status = std::system(line.c_str());
         return {WEXITSTATUS(status), Lines("out"), Lines("errors")};
     }
@@ -110,7 +111,8 @@ TEST_F(Programs, TheDriverAnswersEveryCommandAndGoesOnAfterAFailure) {
     EXPECT_EQ(outcome.status, 0);
     ASSERT_EQ(outcome.out.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(Json::Parse(outcome.out[i])["ok"].AsBool(), cases[i].second) << cases[i].first << ": " << outcome.out[i];
+        EXPECT_EQ(Json::Parse(outcome.out[i])["ok"].AsBool(), cases[i].second)
+            << cases[i].first << ": " << outcome.out[i];
 
     std::ifstream png(mFolder / "picture.png", std::ios::binary);
     const Bitmap picture = Bitmap::DecodePng(std::string(std::istreambuf_iterator<char>(png), {}));

@@ -37,7 +37,8 @@ protected:
         Atlases& atlases = Atlases::Get();
         atlases.Add("white", Painted([](int, int) { return kOpaque | kWhite; }));
         atlases.Add("redTopLeft", Painted([](int x, int y) { return kOpaque | (x < 32 && y < 32 ? kRed : kBlue); }));
-        atlases.Add("frame", Painted([&](int x, int y) { return kOpaque | (inFrame(x) || inFrame(y) ? kRed : kBlue); }), 24);
+        atlases.Add("frame", Painted([&](int x, int y) { return kOpaque | (inFrame(x) || inFrame(y) ? kRed : kBlue); }),
+                    24);
         BuildInDesignUnits("<panel depth='-99'><sprite sprite='white' size='2000' color='#000000'/></panel>");
     }
 
@@ -46,8 +47,11 @@ protected:
         for (const auto& [point, rgb] : probes) {
             const glm::ivec2 pixel = (kCanvasSize / 2.f + point * Vec2(1, -1)) * mCanvas.GetRenderer().PixelsPerUnit();
             const std::uint32_t actual = picture.At(pixel.x, pixel.y) & kWhite;
-            const auto near = [&](int shift) { return std::abs(int(actual >> shift & 0xFF) - int(rgb >> shift & 0xFF)) <= 8; };
-            EXPECT_TRUE(near(0) && near(8) && near(16)) << fmt::format("({}, {}) is {:06X}, not {:06X}", point.x, point.y, actual, rgb);
+            const auto near = [&](int shift) {
+                return std::abs(int(actual >> shift & 0xFF) - int(rgb >> shift & 0xFF)) <= 8;
+            };
+            EXPECT_TRUE(near(0) && near(8) && near(16))
+                << fmt::format("({}, {}) is {:06X}, not {:06X}", point.x, point.y, actual, rgb);
         }
     }
 
@@ -64,7 +68,8 @@ protected:
 
 TEST_F(Drawing, PanelDepthThenWidgetDepthThenTreeOrderDecideWhatIsOnTop) {
     ExpectPicture("tree order", "<sprite sprite='white' color='#FF0000'/><sprite sprite='white'/>", {{{0, 0}, kWhite}});
-    ExpectPicture("widget depth", "<sprite sprite='white' color='#FF0000' depth='1'/><sprite sprite='white'/>", {{{0, 0}, kRed}});
+    ExpectPicture("widget depth", "<sprite sprite='white' color='#FF0000' depth='1'/><sprite sprite='white'/>",
+                  {{{0, 0}, kRed}});
     ExpectPicture("panel depth, also of an inner panel", R"(
         <panel depth='5'><sprite sprite='white' color='#FF0000'/><panel depth='1'><sprite sprite='white' depth='9'/></panel></panel>)",
                   {{{0, 0}, kRed}});
@@ -74,8 +79,11 @@ TEST_F(Drawing, PanelDepthThenWidgetDepthThenTreeOrderDecideWhatIsOnTop) {
 }
 
 TEST_F(Drawing, AlphaAndClipsReachChildren) {
-    ExpectPicture("alpha multiplies", "<panel alpha='0.5'><widget alpha='0.5'><sprite sprite='white'/></widget></panel>", {{{0, 0}, 0x404040}});
-    ExpectPicture("a translucent tint is not inherited", "<widget color='#FFFFFF00'><sprite sprite='white'/></widget>", {{{0, 0}, kWhite}});
+    ExpectPicture("alpha multiplies",
+                  "<panel alpha='0.5'><widget alpha='0.5'><sprite sprite='white'/></widget></panel>",
+                  {{{0, 0}, 0x404040}});
+    ExpectPicture("a translucent tint is not inherited", "<widget color='#FFFFFF00'><sprite sprite='white'/></widget>",
+                  {{{0, 0}, kWhite}});
     ExpectPicture("clips intersect", R"(
         <panel clip='true' size='400'><panel clip='true' size='400' clipOffset='200 200'><sprite sprite='white' size='900'/></panel></panel>
         <sprite sprite='white' pos='0 -600' depth='1'/>)",
@@ -86,19 +94,31 @@ TEST_F(Drawing, AlphaAndClipsReachChildren) {
 }
 
 TEST_F(Drawing, ImagesAreStretchedFilledFlippedAndAdded) {
-    ExpectPicture("upright", "<sprite sprite='redTopLeft' size='400' pivot='bottom-left'/>", {{{100, 300}, kRed}, {{100, 100}, kBlue}, {{-50, 100}, kBlack}});
-    ExpectPicture("flipped", "<sprite sprite='redTopLeft' size='400' flip='both'/>", {{{100, -100}, kRed}, {{-100, 100}, kBlue}});
-    ExpectPicture("a fill cuts, and does not squeeze", "<sprite sprite='redTopLeft' size='400' fill='0.4'/>", {{{-60, 100}, kRed}, {{-20, 100}, kBlack}});
-    ExpectPicture("filled from the top", "<sprite sprite='white' size='400' fill='0.25' fillFrom='top'/>", {{{0, 150}, kWhite}, {{0, 50}, kBlack}});
-    ExpectPicture("waves", "<sprite sprite='white' size='400' fill='0.5' waveHeight='200' waveCount='1'/>", {{{-100, 60}, kWhite}, {{100, -60}, kBlack}});
-    ExpectPicture("borders keep their width", "<sprite sprite='frame' size='800'/>", {{{390, 0}, kRed}, {{280, 280}, kBlue}, {{0, -390}, kRed}});
-    ExpectPicture("fit keeps the shape", "<sprite sprite='white' size='800 200' fit='true'/>", {{{80, 80}, kWhite}, {{150, 0}, kBlack}});
-    ExpectPicture("glow adds", "<sprite sprite='white' color='#FF0000'/><sprite sprite='white' color='#00FF0080' additive='true'/>", {{{0, 0}, 0xFF8000}});
-    ExpectPicture("a line fades along its length", "<line from='-400 0' to='400 0' width='40' color='#FF0000' endColor='#0000FF'/>", {{{0, 0}, 0x800080}, {{0, 40}, kBlack}});
+    ExpectPicture("upright", "<sprite sprite='redTopLeft' size='400' pivot='bottom-left'/>",
+                  {{{100, 300}, kRed}, {{100, 100}, kBlue}, {{-50, 100}, kBlack}});
+    ExpectPicture("flipped", "<sprite sprite='redTopLeft' size='400' flip='both'/>",
+                  {{{100, -100}, kRed}, {{-100, 100}, kBlue}});
+    ExpectPicture("a fill cuts, and does not squeeze", "<sprite sprite='redTopLeft' size='400' fill='0.4'/>",
+                  {{{-60, 100}, kRed}, {{-20, 100}, kBlack}});
+    ExpectPicture("filled from the top", "<sprite sprite='white' size='400' fill='0.25' fillFrom='top'/>",
+                  {{{0, 150}, kWhite}, {{0, 50}, kBlack}});
+    ExpectPicture("waves", "<sprite sprite='white' size='400' fill='0.5' waveHeight='200' waveCount='1'/>",
+                  {{{-100, 60}, kWhite}, {{100, -60}, kBlack}});
+    ExpectPicture("borders keep their width", "<sprite sprite='frame' size='800'/>",
+                  {{{390, 0}, kRed}, {{280, 280}, kBlue}, {{0, -390}, kRed}});
+    ExpectPicture("fit keeps the shape", "<sprite sprite='white' size='800 200' fit='true'/>",
+                  {{{80, 80}, kWhite}, {{150, 0}, kBlack}});
+    ExpectPicture("glow adds",
+                  "<sprite sprite='white' color='#FF0000'/><sprite sprite='white' color='#00FF0080' additive='true'/>",
+                  {{{0, 0}, 0xFF8000}});
+    ExpectPicture("a line fades along its length",
+                  "<line from='-400 0' to='400 0' width='40' color='#FF0000' endColor='#0000FF'/>",
+                  {{{0, 0}, 0x800080}, {{0, 40}, kBlack}});
 }
 
 TEST_F(Drawing, OnlyTheFuzzyLayerIsBlurred) {
-    BuildInDesignUnits("<sprite sprite='white' size='200' layer='Fuzzy'/><sprite sprite='white' size='200' pos='0 600'/>");
+    BuildInDesignUnits(
+        "<sprite sprite='white' size='200' layer='Fuzzy'/><sprite sprite='white' size='200' pos='0 600'/>");
     ExpectColors({{{0, 0}, kWhite}, {{200, 0}, kBlack}, {{106, 600}, kBlack}, {{94, 600}, kWhite}});
     const Bitmap picture = mCanvas.Capture();
     EXPECT_GT(picture.At((540 + 106) / 4, picture.height / 2) & 0xFF, 0u);
@@ -113,7 +133,12 @@ TEST_F(Drawing, TheNearestCameraShowsAnObjectAndAnotherCanBeSeenThroughAView) {
         <sprite name='EffectOverDemo' sprite='white' color='#0000FF' pos='-7900 0'/>
         <cameraView size='400' pos='0 -600'/>)");
     root.GetInTree<CameraView>()->SetCamera(root.Find("Demo/camera")->Get<Camera>());
-    ExpectColors({{{0, 800}, kWhite}, {{-200, 600}, kRed}, {{0, 0}, kBlack}, {{0, -600}, kGreen}, {{100, -600}, kBlue}, {{250, -600}, kBlack}});
+    ExpectColors({{{0, 800}, kWhite},
+                  {{-200, 600}, kRed},
+                  {{0, 0}, kBlack},
+                  {{0, -600}, kGreen},
+                  {{100, -600}, kBlue},
+                  {{250, -600}, kBlack}});
 
     const SceneObject& brick = *root.Find("Board/Brick");
     EXPECT_LT(glm::distance(Camera::Showing(brick)->ScreenToWorld({340, 1560}), brick.WorldPosition()), 1e-5f);
@@ -122,7 +147,8 @@ TEST_F(Drawing, TheNearestCameraShowsAnObjectAndAnotherCanBeSeenThroughAView) {
 TEST_F(Drawing, NumberedTilesShareDrawCallsAndNewNumbersUploadNothing) {
     std::string tiles;
     for (int i = 0; i < 20; ++i)
-        tiles += fmt::format("<sprite sprite='white' additive='false' pos='0 {}'><label text='1' depth='1'/></sprite>", i * 40);
+        tiles += fmt::format("<sprite sprite='white' additive='false' pos='0 {}'><label text='1' depth='1'/></sprite>",
+                             i * 40);
     SceneObject& root = BuildInDesignUnits(tiles);
     EXPECT_GT(mCanvas.Draw().textureUploads, 0);
 
@@ -133,7 +159,8 @@ TEST_F(Drawing, NumberedTilesShareDrawCallsAndNewNumbersUploadNothing) {
 }
 
 TEST_F(Drawing, TextSurvivesTheGlyphAtlasFillingUp) {
-    SceneObject& root = BuildInDesignUnits("<label text='I' fontSize='1000'/><label name='Crowd' fontSize='1000' color='#00000000'/>");
+    SceneObject& root =
+        BuildInDesignUnits("<label text='I' fontSize='1000'/><label name='Crowd' fontSize='1000' color='#00000000'/>");
     std::string crowd;
     for (int i = 0; i < 250; ++i)
         crowd += {'\xE9', char(0x90 + i / 64), char(0x80 + i % 64)};
@@ -147,7 +174,8 @@ TEST_F(Drawing, TextSurvivesTheGlyphAtlasFillingUp) {
 
 TEST_F(Drawing, AMaskCutsAPictureAndADamagedPictureIsReportedOnce) {
     Picture& picture = *BuildInDesignUnits("<picture size='400'/>").GetInTree<Picture>();
-    picture.SetTexture(Texture::Masked(Painted([](int, int) { return kOpaque | kRed; }), Painted([](int x, int) { return x < 32 ? kOpaque : 0; })));
+    picture.SetTexture(Texture::Masked(Painted([](int, int) { return kOpaque | kRed; }),
+                                       Painted([](int x, int) { return x < 32 ? kOpaque : 0; })));
     ExpectColors({{{-100, 0}, kRed}, {{100, 0}, kBlack}});
 
     const LogCapture log;

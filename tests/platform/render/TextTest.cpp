@@ -44,7 +44,8 @@ TEST_F(Text, DamagedUtf8CostsOnlyTheDamagedCharacters) {
 }
 
 TEST_F(Text, EveryLanguageHasItsGlyphs) {
-    for (const char* sample : {"Größe", "Étoile «œ»", "Missão", "¡Año!", "Уровень", "关卡：", "關卡", "ステージ", "레벨"})
+    for (const char* sample :
+         {"Größe", "Étoile «œ»", "Missão", "¡Año!", "Уровень", "关卡：", "關卡", "ステージ", "레벨"})
         EXPECT_FALSE(Set(sample).hasMissingGlyphs) << sample;
     EXPECT_TRUE(Set("\U000F1234").hasMissingGlyphs);
 }
@@ -55,10 +56,8 @@ TEST_F(Text, LinesBreakWhereEachScriptAllows) {
         const char* asWideAs;
         std::vector<int> glyphsPerLine;
     } cases[] = {
-        {"one two three", "one two t", {6, 5}},
-        {"a\nb\\nc", "a b c", {1, 1, 1}},
-        {"一二三四五", "一二三", {3, 2}},
-        {"一二三。四", "一二三", {2, 3}}, // A full stop never starts a line.
+        {"one two three", "one two t", {6, 5}}, {"a\nb\\nc", "a b c", {1, 1, 1}},
+        {"一二三四五", "一二三", {3, 2}},       {"一二三。四", "一二三", {2, 3}}, // A full stop never starts a line.
         {"가나 다라마", "가나 다라", {2, 3}},
     };
     for (const auto& c : cases) {
@@ -101,7 +100,8 @@ TEST_F(Text, ALabelIsMeasuredAtOnceAndReportsUnreadableText) {
 TEST_F(Text, AKeyIsTranslatedAtCreationAndWhenSetButNeverOverTextFromCode) {
     std::string language = "en";
     Engine::Service<Translator>().translate = [&](const std::string& key) { return language + ":" + key; };
-    SceneObject& root = BuildInDesignUnits("<label name='shown' key='ok'/><label name='hidden' key='ok' active='false'/>");
+    SceneObject& root =
+        BuildInDesignUnits("<label name='shown' key='ok'/><label name='hidden' key='ok' active='false'/>");
     Label& shown = *root.Find("shown")->Get<Label>();
     language = "de";
     mEngine.RunFrame();
