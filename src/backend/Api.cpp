@@ -1,0 +1,73 @@
+#include "backend/Api.h"
+
+#include "backend/Endpoints.h"
+#include "platform/base/Log.h"
+
+namespace vexa::backend {
+namespace {
+
+Json Envelope(Code code, Json data, const std::string& message, Millis now) {
+    return Json::Object{{"code", int(code)}, {"data", std::move(data)}, {"message", message}, {"time", now}};
+}
+
+Body ParseBody(const std::string& text) {
+    try {
+        return Body(text.empty() ? Json(Json::Object()) : Json::Parse(text));
+    } catch (const JsonError&) {
+        throw Refusal(Code::BadRequest, "the body is not JSON");
+    }
+}
+
+Json LogIn(Database& database, const Body& body, Millis now) {
+    Player player = Player::OfDevice(database, body.Text("deviceId"), now);
+    return Json::Object{{"userId", std::to_string(player.Id())}, {"token", player.IssueToken()}, {"scene", "device"}};
+}
+
+} // namespace
+
+Api::Api(const std::string& databasePath, Rules rules, Clock clock)
+    : mRules(std::move(rules)), mClock(std::move(clock)), mDatabase(databasePath, Player::Schema()) {
+    if (mDatabase.ReplacedDamagedFile())
+        Log::Warning("{} was damaged and has been set aside", databasePath);
+}
+
+Json Api::Handle(const Request& request) {
+    const std::scoped_lock lock(mMutex);
+    if (const auto code = std::exchange(mNextRefusal, std::nullopt))
+        return ErrorEnvelope(*code, "refused on request");
+    try {
+        const Millis now = mClock();
+        Database::Transaction transaction(mDatabase);
+        const Json data = Run(request, now);
+        transaction.Commit();
+        return Envelope(Code::Success, data.Dump(), "ok", now);
+    } catch (const Refusal& refusal) {
+        return ErrorEnvelope(refusal.GetCode(), refusal.what());
+    } catch (const std::exception& failure) {
+        Log::Error("the backend failed at {}: {}", request.endpoint, failure.what());
+        return ErrorEnvelope(Code::ServerError, "internal error");
+    }
+}
+
+Json Api::Run(const Request& request, Millis now) {
+    if (request.endpoint == "deviceLogin")
+        return LogIn(mDatabase, ParseBody(request.body), now);
+    const Endpoint endpoint = FindEndpoint(request.endpoint);
+    if (!endpoint)
+        throw Refusal(Code::BadRequest, "no such endpoint");
+    std::optional<Player> player = Player::Authenticate(mDatabase, request.userId, request.token);
+    if (!player)
+        throw Refusal(Code::BadToken, "not logged in");
+    return endpoint({*player, ParseBody(request.body), mRules, now});
+}
+
+Json Api::ErrorEnvelope(Code code, const std::string& message) const {
+    return Envelope(code, nullptr, message, mClock());
+}
+
+void Api::RefuseNext(int code) {
+    const std::scoped_lock lock(mMutex);
+    mNextRefusal = Code(code);
+}
+
+} // namespace vexa::backend

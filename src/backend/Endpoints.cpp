@@ -1,0 +1,370 @@
+#include "backend/Endpoints.h"
+
+#include <algorithm>
+
+#include "backend/Contest.h"
+#include "backend/Refusal.h"
+#include "platform/base/Text.h"
+
+namespace vexa::backend {
+namespace {
+
+constexpr Key kSignTimes{"signInfo", "signTimes"};
+constexpr Key kLastSignTime{"signInfo", "lastSignTime"};
+constexpr Key kSignVideo{"videos", "signVideo"};
+constexpr Key kShopVideo{"videos", "shopVideo"};
+constexpr Key kDiscountStep{"disCounts", "threeDiscounts"};
+constexpr Key kVideosWatched{"afData", "lookRewardedVideoCount"};
+constexpr Key kClassicBest{"classicMode", "bestScore"};
+constexpr Key kMergeBest{"records", "shootMergeBestScore"};
+constexpr Key kGiftStage{"activityData", "giftPackState"};
+constexpr Key kGiftCycleStart{"activityData", "openGiftTime"};
+constexpr Key kBankStep{"activityData", "pigRankStep"};
+constexpr Key kBankCoins{"activityData", "pigCollectCoin"};
+constexpr Key kStarCollect{"activityData", "starCollect"};
+constexpr Key kWeeklyInfo{"activityData", "weeklyInfo"};
+
+/// The game switches a feature off when its value is absent, so a new player has all of these. "0" is no round's id.
+constexpr std::pair<Key, const char*> kStartingValues[] = {
+    {kSignTimes, "0"},
+    {kLastSignTime, "0"},
+    {kVideosWatched, "0"},
+    {kClassicBest, "0"},
+    {kMergeBest, "0"},
+    {kGiftStage, "-1"},
+    {kGiftCycleStart, "0"},
+    {kBankStep, "-1"},
+    {kBankCoins, "0"},
+    {kStarCollect, R"({"ID":"0","vit":0,"starts":[],"openChest":[],"vitCoolEndTime":0})"},
+    {kWeeklyInfo, R"({"ID":"0","rank_num":-1,"vit":0,"vitCoolEndTime":0})"},
+};
+
+constexpr const char* kRatings = "rating";
+constexpr const char* kOrders = "order";
+constexpr const char* kRedemptions = "giftCode";
+
+// The record and the journal.
+
+Json GetRecord(const Call& call) {
+    const Player::Record record = call.player.LoadRecord();
+    return Json::Object{
+        {"record", record.text}, {"revision", record.revision}, {"writer", record.writer}, {"origin", record.origin}};
+}
+
+std::int64_t PutRecord(const Call& call) {
+    const Player::Record stored = call.player.LoadRecord();
+    if (!call.body.Has("record"))
+        return stored.revision;
+    const std::int64_t base = call.body.Number("revision", 0, Body::kTimeMax);
+    const std::string& writer = call.body.Text("writer");
+    const bool missedConfirmation = writer == stored.writer && base + 1 == stored.revision;
+    if (base != stored.revision && !missedConfirmation)
+        throw Refusal(Code::Conflict, "the record is at revision " + std::to_string(stored.revision));
+    call.player.SaveRecord(call.body.Text("record", Body::kAnyLength), base + 1, writer);
+    return base + 1;
+}
+
+Json Sync(const Call& call) {
+    constexpr size_t kMaxActions = 1000;
+    for (Json& item : call.body.List("actions", kMaxActions)) {
+        const Body action(std::move(item));
+        call.player.AddAction(action.Text("id"), action.Text("key"), action.OptionalText("body", Body::kAnyLength),
+                              call.now);
+    }
+    return Json::Object{{"revision", PutRecord(call)}};
+}
+
+/// Takes over the record of an early build, which kept it in a file; never over one that the account already has.
+Json ImportRecord(const Call& call) {
+    if (call.player.LoadRecord().revision == 0)
+        call.player.SaveRecord(call.body.Dump(), 1, "import");
+    return {};
+}
+
+// The day's counters.
+
+void RefillOnNewDay(const Call& call) {
+    if (!call.player.BeginDay(call.now))
+        return;
+    for (const auto& [mainKey, values] : call.rules.daily)
+        for (const auto& [name, value] : values)
+            call.player.Set({mainKey.c_str(), name}, value);
+}
+
+Json UseOne(const Call& call, Key counter) {
+    RefillOnNewDay(call);
+    const std::int64_t left = std::max<std::int64_t>(call.player.GetNumber(counter) - 1, 0);
+    call.player.Set(counter, left);
+    return Json::Object{{"key", counter.name}, {"value", std::to_string(left)}};
+}
+
+Json DoVideo(const Call& call) {
+    for (const Key& counter : {kSignVideo, kShopVideo})
+        if (call.body.Text("key") == counter.name)
+            return UseOne(call, counter);
+    throw Refusal(Code::BadRequest, "no such video");
+}
+
+Json DoThreeDiscounts(const Call& call) {
+    return UseOne(call, kDiscountStep);
+}
+
+bool HasSignedToday(const Call& call) {
+    return call.player.GetNumber(kLastSignTime) / kDay == call.now / kDay;
+}
+
+Json DoSign(const Call& call) {
+    // The calendar has 91 days, after which its last week repeats.
+    constexpr int kLastDay = 91;
+    constexpr int kWeek = 7;
+    call.body.Number("signIndex"); // Must be there, but the count is the backend's.
+    if (HasSignedToday(call))
+        throw Refusal(Code::AlreadySigned, "already signed in today");
+    const std::int64_t next = call.player.GetNumber(kSignTimes) + 1;
+    const std::int64_t count = next < kLastDay + kWeek ? next : kLastDay;
+    call.player.Set(kSignTimes, count);
+    call.player.Set(kLastSignTime, call.now);
+    return Json::Object{{"signTimes", count}, {"lastSignTime", call.now}};
+}
+
+// Live events.
+
+Json ActivityData(const Call& call) {
+    const std::string platform = call.body.OptionalText("platform");
+    Json::Array rows;
+    for (const EventRule& event : call.rules.events)
+        for (const Round& round : event.RoundsAround(call.now))
+            rows.push_back(Json::Object{{"id", rows.size() + 1},
+                                        {"activityId", event.activityId},
+                                        {"openTime", std::to_string(round.opens)},
+                                        {"closeTime", std::to_string(round.closes)},
+                                        {"platform", platform},
+                                        {"confige", event.confige.Dump()},
+                                        {"openNum", std::to_string(round.id)}});
+    return rows;
+}
+
+Json StartGiftCycle(const Call& call) {
+    call.player.Set(kGiftCycleStart, call.now);
+    return call.now;
+}
+
+Json ChangeGiftStage(const Call& call) {
+    constexpr std::int64_t kFinished = 5;
+    const std::string& occasion = call.body.Text("curGiftState");
+    const bool wasBought = occasion == "buyGiftState";
+    if (!wasBought && occasion != "curGiftState")
+        throw Refusal(Code::BadRequest, "curGiftState is neither curGiftState nor buyGiftState");
+    const std::int64_t stage = std::min(std::max<std::int64_t>(call.player.GetNumber(kGiftStage), 1) + wasBought, kFinished);
+    call.player.Set(kGiftStage, stage);
+    StartGiftCycle(call);
+    return std::to_string(stage);
+}
+
+/// The game starts the next cycle itself only if it happens to be running in the minute that one is due.
+void RestartOverdueGiftCycle(const Call& call) {
+    const EventRule* event = call.rules.FindEvent("giftpack");
+    if (!event || !event->confige.IsArray())
+        return;
+    const Json stage = call.player.Get(kGiftStage).value_or("");
+    const Millis age = call.now - call.player.GetNumber(kGiftCycleStart);
+    for (const Json& pack : event->confige.Items())
+        if (pack["ID"] == stage && age >= FromJson<Millis>(pack["showTime"]) + FromJson<Millis>(pack["reShowTime"]))
+            StartGiftCycle(call);
+}
+
+Json SaveBank(const Call& call) {
+    call.player.Set(kBankStep, call.body.Text("pigRankStep"));
+    call.player.Set(kBankCoins, call.body.Number("pigCollectCoin"));
+    return {};
+}
+
+Json SaveStarCollect(const Call& call) {
+    constexpr size_t kMaxNodes = 100;
+    const Json progress = Json::Object{{"ID", call.body.Text("ID")},
+                                       {"vit", call.body.Number("vit")},
+                                       {"starts", call.body.NumberList("starts", kMaxNodes)},
+                                       {"openChest", call.body.NumberList("openChest", kMaxNodes)},
+                                       {"vitCoolEndTime", call.body.Number("vitCoolEndTime", 0, Body::kTimeMax)}};
+    call.player.Set(kStarCollect, progress.Dump());
+    return {};
+}
+
+Json SaveWeeklyInfo(const Call& call) {
+    const Json progress = Json::Object{{"ID", call.body.Text("ID")},
+                                       {"rank_num", call.body.Number("rank_num", -1)},
+                                       {"vit", call.body.Number("vit")},
+                                       {"vitCoolEndTime", call.body.Number("vitCoolEndTime", 0, Body::kTimeMax)}};
+    call.player.Set(kWeeklyInfo, progress.Dump());
+    return {};
+}
+
+std::optional<Round> FindContestRound(const Call& call, const std::string& id) {
+    const EventRule* event = call.rules.FindEvent("weekly");
+    return event ? event->FindRound(id) : std::nullopt;
+}
+
+Contest ContestOf(const Call& call, const std::string& roundId) {
+    const std::optional<Round> round = FindContestRound(call, roundId);
+    if (!round)
+        throw Refusal(Code::BadRequest, "no such round");
+    return {call.rules.contest, call.player.Id(), *round};
+}
+
+int RankIn(const Call& call, const std::string& roundId) {
+    return ContestOf(call, roundId).RankAt(call.now, call.player.ContestGems(roundId));
+}
+
+Json GetRivals(const Call& call) {
+    Json::Array rivals;
+    for (const Contest::Rival& rival : ContestOf(call, call.body.Text("ID")).RivalsAt(call.now))
+        rivals.push_back(
+            Json::Object{{"id", rival.id}, {"stoneNum", rival.gems}, {"type", 0}, {"rank_num", rivals.size() + 1}});
+    return rivals;
+}
+
+Json GetRank(const Call& call) {
+    return RankIn(call, call.body.Text("ID"));
+}
+
+/// Tells a player who was away when the round closed. The rank is never stored: the game's next save would erase it.
+std::string WithFinalRank(const Call& call, const std::string& weeklyInfo) {
+    Json info = Json::Parse(weeklyInfo);
+    const std::string roundId = info["ID"].AsString();
+    const std::optional<Round> round = FindContestRound(call, roundId);
+    const bool isOwed = round && round->closes <= call.now && !call.player.HasContestReward(roundId);
+    return info.Set("rank_num", isOwed ? RankIn(call, roundId) : -1).Dump();
+}
+
+// Gift codes, ratings, orders and records.
+
+enum class GiftCodeState { Granted, Unknown, Expired, AlreadyRedeemed, UsedUp, NotYetValid };
+
+GiftCodeState StateOf(const Call& call, const GiftCode* gift) {
+    if (!gift)
+        return GiftCodeState::Unknown;
+    if (call.player.HasEntry(kRedemptions, gift->code))
+        return GiftCodeState::AlreadyRedeemed;
+    if (gift->validUntil && call.now >= *gift->validUntil)
+        return GiftCodeState::Expired;
+    if (gift->validFrom && call.now < *gift->validFrom)
+        return GiftCodeState::NotYetValid;
+    if (gift->maxUses && call.player.CountPlayersWithEntry(kRedemptions, gift->code) >= *gift->maxUses)
+        return GiftCodeState::UsedUp;
+    return GiftCodeState::Granted;
+}
+
+Json RedeemGiftCode(const Call& call) {
+    const GiftCode* gift = call.rules.FindGiftCode(call.body.OptionalText("GiftKey", Body::kAnyLength));
+    const GiftCodeState state = StateOf(call, gift);
+    Json reward = Json::Array();
+    if (state == GiftCodeState::Granted) {
+        reward = ToJson(gift->reward);
+        call.player.AddEntry(kRedemptions, gift->code, reward, call.now);
+    }
+    return Json::Object{{"state", int(state)}, {"reward", reward}};
+}
+
+Json SaveRating(const Call& call) {
+    constexpr int kMaxStars = 5;
+    constexpr size_t kMaxCommentBytes = 8192;
+    const Json rating = Json::Object{{"stars", call.body.Number("starCount", 0, kMaxStars)},
+                                     {"text", call.body.OptionalText("text", kMaxCommentBytes)},
+                                     {"level", call.body.Number("MAXLevelIndex")},
+                                     {"language", call.body.Number("currentLan")}};
+    call.player.AddEntry(kRatings, "", rating, call.now);
+    return true;
+}
+
+Json HasRated(const Call& call) {
+    return call.player.HasEntry(kRatings, "");
+}
+
+Json SaveOrder(const Call& call) {
+    const Json order = Json::Object{{"productId", call.body.Text("productId")},
+                                    {"originalTransactionId", call.body.OptionalText("originalTransactionId")}};
+    call.player.AddEntry(kOrders, call.body.OptionalText("orderId"), order, call.now);
+    return {};
+}
+
+Json SaveVideosWatched(const Call& call) {
+    call.player.Set(kVideosWatched, call.body.Number("count"));
+    return {};
+}
+
+Json SaveClassicBest(const Call& call) {
+    call.player.Set(kClassicBest, call.body.Number("bestScore"));
+    return {};
+}
+
+Json SaveNamedRecord(const Call& call) {
+    call.player.Set({kMergeBest.main, call.body.Text("key")}, call.body.Text("value"));
+    return {};
+}
+
+// The start of a day.
+
+Values UserData(const Call& call) {
+    Values values = call.player.AllValues();
+    for (const auto& [key, value] : kStartingValues)
+        values[key.main].try_emplace(std::string(key.name), value);
+    for (const auto& [mainKey, settings] : call.rules.settings)
+        values[mainKey].insert(settings.begin(), settings.end());
+    values["UserBaseInfo"]["createTime"] = std::to_string(call.player.CreatedAt());
+    values["signInfo"]["IfSign"] = HasSignedToday(call) ? "1" : "0";
+    std::string& weeklyInfo = values[kWeeklyInfo.main][std::string(kWeeklyInfo.name)];
+    weeklyInfo = WithFinalRank(call, weeklyInfo);
+    return values;
+}
+
+Json DoLogin(const Call& call) {
+    RefillOnNewDay(call);
+    RestartOverdueGiftCycle(call);
+    Json groups;
+    for (const auto& [mainKey, values] : UserData(call)) {
+        Json::Array entries;
+        for (const auto& [key, value] : values)
+            entries.push_back(Json::Object{{"key", key}, {"value", value}});
+        groups.Set(mainKey, std::move(entries));
+    }
+    return groups;
+}
+
+Json GetTime(const Call& call) {
+    return call.now;
+}
+
+constexpr std::pair<std::string_view, Endpoint> kEndpoints[] = {
+    {"getRecord", GetRecord},
+    {"sync", Sync},
+    {"userData", ImportRecord},
+    {"doLogin", DoLogin},
+    {"GetUnixTime", GetTime},
+    {"doSign", DoSign},
+    {"doVideo", DoVideo},
+    {"doThreeDiscounts", DoThreeDiscounts},
+    {"activityData", ActivityData},
+    {"giftStateParameter", ChangeGiftStage},
+    {"saveGiftTimePram", StartGiftCycle},
+    {"savePigRankData", SaveBank},
+    {"saveUserStarCollect", SaveStarCollect},
+    {"saveUserWeeklyInfo", SaveWeeklyInfo},
+    {"getRobotInfo", GetRivals},
+    {"getRankNumber", GetRank},
+    {"activityCode", RedeemGiftCode},
+    {"saveEvaluation", SaveRating},
+    {"hadSaveEvluation", HasRated},
+    {"savePayOrderID", SaveOrder},
+    {"saveRewardedVideo", SaveVideosWatched},
+    {"saveClassicBestScore", SaveClassicBest},
+    {"saveSchedules", SaveNamedRecord},
+};
+
+} // namespace
+
+Endpoint FindEndpoint(std::string_view name) {
+    const auto found = std::ranges::find(kEndpoints, name, &std::pair<std::string_view, Endpoint>::first);
+    return found == std::end(kEndpoints) ? nullptr : found->second;
+}
+
+} // namespace vexa::backend

@@ -1,0 +1,158 @@
+#include "backend/Player.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include <fmt/core.h>
+#include <openssl/rand.h>
+#include <openssl/sha.h>
+
+#include "platform/base/Text.h"
+
+namespace vexa::backend {
+namespace {
+
+std::string Hex(std::span<const unsigned char> bytes) {
+    std::string hex;
+    for (const unsigned char byte : bytes)
+        hex += fmt::format("{:02x}", byte);
+    return hex;
+}
+
+std::string RandomText() {
+    std::array<unsigned char, 24> bytes;
+    if (RAND_bytes(bytes.data(), bytes.size()) != 1)
+        throw std::runtime_error("no random numbers are available");
+    return Hex(bytes);
+}
+
+/// Tokens and device ids both let their holder in, so neither is stored as it is.
+std::string Hash(const std::string& secret) {
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest;
+    SHA256(reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), digest.data());
+    return Hex(digest);
+}
+
+} // namespace
+
+const char* Player::Schema() {
+    return R"(
+        CREATE TABLE IF NOT EXISTS players (
+            id INTEGER PRIMARY KEY, device_hash TEXT UNIQUE, token_hash TEXT, origin TEXT, created INTEGER,
+            day INTEGER DEFAULT -1, revision INTEGER DEFAULT 0, writer TEXT, record TEXT);
+        CREATE TABLE IF NOT EXISTS user_data (
+            player INTEGER, main_key TEXT, key TEXT, value TEXT, PRIMARY KEY (player, main_key, key));
+        CREATE TABLE IF NOT EXISTS journal (
+            position INTEGER PRIMARY KEY, player INTEGER, id TEXT, key TEXT, body TEXT, received INTEGER,
+            UNIQUE (player, id));
+        CREATE INDEX IF NOT EXISTS journal_by_key ON journal (player, key);
+        CREATE TABLE IF NOT EXISTS entries (
+            kind TEXT, name TEXT, player INTEGER, details TEXT, received INTEGER, PRIMARY KEY (kind, name, player));
+    )";
+}
+
+template <class... Arguments>
+std::int64_t Player::QueryNumber(const char* sql, const Arguments&... arguments) const {
+    auto row = mDatabase.Query(sql, arguments...);
+    return row.Next() ? row.Int(0) : 0;
+}
+
+Player Player::OfDevice(Database& database, const std::string& deviceId, Millis now) {
+    const std::string device = Hash(deviceId);
+    database.Run("INSERT OR IGNORE INTO players (device_hash, origin, created) VALUES (?, ?, ?)", device, RandomText(),
+                 now);
+    auto row = database.Query("SELECT id FROM players WHERE device_hash = ?", device);
+    row.Next();
+    return {database, row.Int(0)};
+}
+
+std::optional<Player> Player::Authenticate(Database& database, const std::string& userId, const std::string& token) {
+    const std::int64_t id = text::ParseInt64(userId).value_or(0);
+    if (!database.Query("SELECT 1 FROM players WHERE id = ? AND token_hash = ?", id, Hash(token)).Next())
+        return std::nullopt;
+    return Player(database, id);
+}
+
+Millis Player::CreatedAt() const {
+    return QueryNumber("SELECT created FROM players WHERE id = ?", mId);
+}
+
+std::string Player::IssueToken() {
+    std::string token = RandomText();
+    mDatabase.Run("UPDATE players SET token_hash = ? WHERE id = ?", Hash(token), mId);
+    return token;
+}
+
+Values Player::AllValues() const {
+    Values values;
+    for (auto row = mDatabase.Query("SELECT main_key, key, value FROM user_data WHERE player = ?", mId); row.Next();)
+        values[row.Text(0)][row.Text(1)] = row.Text(2);
+    return values;
+}
+
+std::optional<std::string> Player::Get(Key key) const {
+    auto row =
+        mDatabase.Query("SELECT value FROM user_data WHERE player = ? AND main_key = ? AND key = ?", mId, key.main, key.name);
+    return row.Next() ? std::optional(row.Text(0)) : std::nullopt;
+}
+
+std::int64_t Player::GetNumber(Key key, std::int64_t fallback) const {
+    return text::ParseInt64(Get(key).value_or("")).value_or(fallback);
+}
+
+void Player::Set(Key key, const std::string& value) {
+    mDatabase.Run("REPLACE INTO user_data VALUES (?, ?, ?, ?)", mId, key.main, key.name, value);
+}
+
+bool Player::BeginDay(Millis now) {
+    if (QueryNumber("SELECT day FROM players WHERE id = ?", mId) == now / kDay)
+        return false;
+    mDatabase.Run("UPDATE players SET day = ? WHERE id = ?", now / kDay, mId);
+    return true;
+}
+
+Player::Record Player::LoadRecord() const {
+    auto row = mDatabase.Query("SELECT record, revision, writer, origin FROM players WHERE id = ?", mId);
+    row.Next();
+    return {row.Text(0), row.Int(1), row.Text(2), row.Text(3)};
+}
+
+void Player::SaveRecord(const std::string& text, std::int64_t revision, const std::string& writer) {
+    mDatabase.Run("UPDATE players SET record = ?, revision = ?, writer = ? WHERE id = ?", text, revision, writer, mId);
+}
+
+void Player::AddAction(const std::string& id, const std::string& key, const std::string& body, Millis now) {
+    mDatabase.Run("INSERT OR IGNORE INTO journal (player, id, key, body, received) VALUES (?, ?, ?, ?, ?)", mId, id, key,
+                  body, now);
+}
+
+// Actions and records are stored as they come, so each is checked before it is read as JSON.
+int Player::ContestGems(const std::string& roundId) const {
+    const std::int64_t gems = QueryNumber(R"(
+        SELECT max(CAST(json ->> '$.weeklyData.gemCount' AS INTEGER)) FROM (
+            SELECT iif(json_valid(body), body, NULL) AS json FROM journal WHERE player = ?1 AND key = 'WeeklyData'
+            UNION ALL SELECT iif(json_valid(record), record, NULL) FROM players WHERE id = ?1)
+        WHERE json ->> '$.weeklyData.ID' = ?2)", mId, roundId);
+    return int(std::clamp<std::int64_t>(gems, 0, std::numeric_limits<int>::max()));
+}
+
+bool Player::HasContestReward(const std::string& roundId) const {
+    return QueryNumber(R"(
+        SELECT 1 FROM journal
+        WHERE player = ? AND key = 'weeklyRankReward' AND iif(json_valid(body), body, NULL) ->> '$.ID' = ?)", mId, roundId);
+}
+
+void Player::AddEntry(const char* kind, const std::string& name, const Json& details, Millis now) {
+    mDatabase.Run("REPLACE INTO entries VALUES (?, ?, ?, ?, ?)", kind, name, mId, details.Dump(), now);
+}
+
+bool Player::HasEntry(const char* kind, const std::string& name) const {
+    return QueryNumber("SELECT 1 FROM entries WHERE kind = ? AND name = ? AND player = ?", kind, name, mId);
+}
+
+std::int64_t Player::CountPlayersWithEntry(const char* kind, const std::string& name) const {
+    return QueryNumber("SELECT count(*) FROM entries WHERE kind = ? AND name = ?", kind, name);
+}
+
+} // namespace vexa::backend

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "backend/Rules.h"
+#include "platform/base/Database.h"
+
+namespace vexa::backend {
+
+/// Where a value of the user data is filed.
+struct Key {
+    const char* main;
+    std::string_view name;
+};
+
+/// One account's rows in the database. All of the backend's SQL is here.
+class Player {
+public:
+    /// The record as the game's account library last sent it.
+    struct Record {
+        std::string text;
+        /// 0 until there is a record.
+        std::int64_t revision = 0;
+        std::string writer;
+        /// Random, and fixed for the life of the account.
+        std::string origin;
+    };
+
+    static const char* Schema();
+    /// The device's account, made if need be.
+    static Player OfDevice(Database& database, const std::string& deviceId, Millis now);
+    /// None unless the token is the newest that this user was given.
+    static std::optional<Player> Authenticate(Database& database, const std::string& userId, const std::string& token);
+
+    std::int64_t Id() const { return mId; }
+    Millis CreatedAt() const;
+    /// Replaces the previous token. Only its hash is kept.
+    std::string IssueToken();
+
+    Values AllValues() const;
+    std::optional<std::string> Get(Key key) const;
+    std::int64_t GetNumber(Key key, std::int64_t fallback = 0) const;
+    void Set(Key key, const std::string& value);
+    void Set(Key key, std::int64_t value) { Set(key, std::to_string(value)); }
+    /// True for the first call on each UTC day.
+    bool BeginDay(Millis now);
+
+    Record LoadRecord() const;
+    void SaveRecord(const std::string& text, std::int64_t revision, const std::string& writer);
+    /// An id that is already there is a repeat, and is ignored.
+    void AddAction(const std::string& id, const std::string& key, const std::string& body, Millis now);
+    /// The most gems that the journal or the record shows for that round of the weekly contest.
+    int ContestGems(const std::string& roundId) const;
+    bool HasContestReward(const std::string& roundId) const;
+
+    /// Keeps a rating, an order or a redeemed gift code. A second entry of the same kind and name replaces the first.
+    void AddEntry(const char* kind, const std::string& name, const Json& details, Millis now);
+    bool HasEntry(const char* kind, const std::string& name) const;
+    /// How many players, this one included, have that entry.
+    std::int64_t CountPlayersWithEntry(const char* kind, const std::string& name) const;
+
+private:
+    Player(Database& database, std::int64_t id) : mDatabase(database), mId(id) {}
+
+    template <class... Arguments>
+    std::int64_t QueryNumber(const char* sql, const Arguments&... arguments) const;
+
+    Database& mDatabase;
+    std::int64_t mId;
+};
+
+} // namespace vexa::backend
