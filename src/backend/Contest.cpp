@@ -34,9 +34,9 @@ std::vector<Contest::Rival> Contest::RivalsAt(Millis now) const {
 
     std::vector<int> ids(mRule.rivalIds);
     std::iota(ids.begin(), ids.end(), 1);
+    random.Shuffle(ids);
     std::vector<Rival> rivals;
     for (int place = 0; place < mRule.rivals; ++place) {
-        std::swap(ids[place], ids[random.Range(place, mRule.rivalIds)]);
         // Each place has the same fraction of the one above it: a few strong rivals, and many that are easily passed.
         const double share = std::pow(double(mRule.fewestGems) / mRule.mostGems, double(place) / (mRule.rivals - 1));
         const double finalGems = mRule.mostGems * share * random.Range(1 - kLuck, 1 + kLuck);

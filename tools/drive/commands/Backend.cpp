@@ -1,0 +1,26 @@
+#include "Command.h"
+#include "Driver.h"
+#include "app/EmbeddedBackend.h"
+#include "platform/base/Text.h"
+
+namespace vexa::drive {
+
+namespace {
+
+const Command kServiceBackend("service backend", [](Driver&, Arguments& args) {
+    EmbeddedBackend* embedded = Engine::FindService<EmbeddedBackend>();
+    if (!embedded)
+        Fail("only the embedded backend can be steered");
+    const std::string word = args.Word();
+    const std::optional<int> code = text::ParseInt(word);
+    if (!code && word != "up" && word != "down")
+        Fail("expected up, down or a code, found {}", word);
+
+    embedded->Server().SetListening(word != "down");
+    if (code)
+        embedded->Server().RefuseNext(*code);
+});
+
+} // namespace
+
+} // namespace vexa::drive
