@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "app/EmbeddedBackend.h"
+#include "config/GameConfig.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Prefs.h"
@@ -25,6 +27,15 @@ void SetUpClockAndRandom(const std::optional<LaunchOptions::Simulation>& simulat
     Random::Seed(simulation ? simulation->seed : std::random_device()());
 }
 
+/// The address that was asked for, else that of the embedded backend, which this starts.
+std::string BackendAddress(std::string url) {
+    if (url.empty())
+        return Engine::Service<EmbeddedBackend>().Server().Url();
+    if (!url.starts_with("http://") && !url.starts_with("https://"))
+        throw std::runtime_error("the backend's address must start with http:// or https://");
+    return url.substr(0, url.find_last_not_of('/') + 1);
+}
+
 } // namespace
 
 Application::Application(LaunchOptions options) : mOptions(std::move(options)), mDataFolder(mOptions.dataFolder) {
@@ -33,6 +44,7 @@ Application::Application(LaunchOptions options) : mOptions(std::move(options)), 
     SetUpClockAndRandom(mOptions.simulation);
     Device::Current().dataFolder = mDataFolder.Path();
     Prefs::Open(mDataFolder.Path() + kStoreFile);
+    GameConfig::UseBackend(BackendAddress(mOptions.backendUrl));
 }
 
 void Application::Start() {

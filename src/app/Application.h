@@ -26,7 +26,8 @@ struct LaunchOptions {
 /// Ending it quits in order: a last after-frame pass, the scene's end, then the store is written.
 class Application {
 public:
-    /// Checks the assets, claims the data folder and opens the store. Throws one plain sentence when it cannot.
+    /// Checks the assets, claims the data folder, opens the store and finds the backend. Throws one plain sentence when
+    /// it cannot.
     explicit Application(LaunchOptions options);
 
     /// Makes the start scene. A host fills in `Device` before this.

@@ -155,7 +155,8 @@ Json ChangeGiftStage(const Call& call) {
     const bool wasBought = occasion == "buyGiftState";
     if (!wasBought && occasion != "curGiftState")
         throw Refusal(Code::BadRequest, "curGiftState is neither curGiftState nor buyGiftState");
-    const std::int64_t stage = std::min(std::max<std::int64_t>(call.player.GetNumber(kGiftStage), 1) + wasBought, kFinished);
+    const std::int64_t stage =
+        std::min(std::max<std::int64_t>(call.player.GetNumber(kGiftStage), 1) + wasBought, kFinished);
     call.player.Set(kGiftStage, stage);
     StartGiftCycle(call);
     return std::to_string(stage);

@@ -92,8 +92,8 @@ Values Player::AllValues() const {
 }
 
 std::optional<std::string> Player::Get(Key key) const {
-    auto row =
-        mDatabase.Query("SELECT value FROM user_data WHERE player = ? AND main_key = ? AND key = ?", mId, key.main, key.name);
+    auto row = mDatabase.Query("SELECT value FROM user_data WHERE player = ? AND main_key = ? AND key = ?", mId,
+                               key.main, key.name);
     return row.Next() ? std::optional(row.Text(0)) : std::nullopt;
 }
 
@@ -123,8 +123,8 @@ void Player::SaveRecord(const std::string& text, std::int64_t revision, const st
 }
 
 void Player::AddAction(const std::string& id, const std::string& key, const std::string& body, Millis now) {
-    mDatabase.Run("INSERT OR IGNORE INTO journal (player, id, key, body, received) VALUES (?, ?, ?, ?, ?)", mId, id, key,
-                  body, now);
+    mDatabase.Run("INSERT OR IGNORE INTO journal (player, id, key, body, received) VALUES (?, ?, ?, ?, ?)", mId, id,
+                  key, body, now);
 }
 
 // Actions and records are stored as they come, so each is checked before it is read as JSON.
@@ -133,14 +133,16 @@ int Player::ContestGems(const std::string& roundId) const {
         SELECT max(CAST(json ->> '$.weeklyData.gemCount' AS INTEGER)) FROM (
             SELECT iif(json_valid(body), body, NULL) AS json FROM journal WHERE player = ?1 AND key = 'WeeklyData'
             UNION ALL SELECT iif(json_valid(record), record, NULL) FROM players WHERE id = ?1)
-        WHERE json ->> '$.weeklyData.ID' = ?2)", mId, roundId);
+        WHERE json ->> '$.weeklyData.ID' = ?2)",
+                                          mId, roundId);
     return int(std::clamp<std::int64_t>(gems, 0, std::numeric_limits<int>::max()));
 }
 
 bool Player::HasContestReward(const std::string& roundId) const {
     return QueryNumber(R"(
         SELECT 1 FROM journal
-        WHERE player = ? AND key = 'weeklyRankReward' AND iif(json_valid(body), body, NULL) ->> '$.ID' = ?)", mId, roundId);
+        WHERE player = ? AND key = 'weeklyRankReward' AND iif(json_valid(body), body, NULL) ->> '$.ID' = ?)",
+                       mId, roundId);
 }
 
 void Player::AddEntry(const char* kind, const std::string& name, const Json& details, Millis now) {

@@ -26,7 +26,9 @@ std::optional<std::string> ReadBody(const httplib::Request& request, const httpl
     std::string body;
     if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding"))
         return body;
-    const auto append = [&](const char* bytes, size_t count) { return body.append(bytes, count).size() <= kMaxBodyBytes; };
+    const auto append = [&](const char* bytes, size_t count) {
+        return body.append(bytes, count).size() <= kMaxBodyBytes;
+    };
     return !request.is_multipart_form_data() && read(append) ? std::optional(std::move(body)) : std::nullopt;
 }
 
@@ -73,14 +75,16 @@ private:
     }
 
     void Route(Api& api) {
-        mHttp.Post(fmt::format(R"({}\w{{1,64}})", kApiPath),
-                   [&api](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
-                       const std::optional<std::string> body = ReadBody(request, read);
-                       response.status = kHttpOk;
-                       Answer(response, body ? api.Handle({request.path.substr(kApiPath.size()), request.get_header_value("userid"),
-                                                    request.get_header_value("token"), *body})
-                                             : api.ErrorEnvelope(Code::BadRequest, "the body is too large or unreadable"));
-                   });
+        mHttp.Post(fmt::format(R"({}\w{{1,64}})", kApiPath), [&api](const httplib::Request& request,
+                                                                    httplib::Response& response,
+                                                                    const httplib::ContentReader& read) {
+            const std::optional<std::string> body = ReadBody(request, read);
+            response.status = kHttpOk;
+            Answer(response, body
+                                 ? api.Handle({request.path.substr(kApiPath.size()), request.get_header_value("userid"),
+                                               request.get_header_value("token"), *body})
+                                 : api.ErrorEnvelope(Code::BadRequest, "the body is too large or unreadable"));
+        });
         mHttp.set_error_handler([&api](const httplib::Request&, httplib::Response& response) {
             Answer(response, api.ErrorEnvelope(Code::BadRequest, "not a request of this API"));
         });
@@ -93,8 +97,9 @@ private:
 };
 
 Server::Server(Options options)
-    : mOptions(std::move(options)), mApi(PathIn(mOptions.dataFolder, "backend.db"),
-                                         Rules::Load(PathIn(mOptions.dataFolder, "backend-rules.json")), mOptions.clock) {
+    : mOptions(std::move(options)),
+      mApi(PathIn(mOptions.dataFolder, "backend.db"), Rules::Load(PathIn(mOptions.dataFolder, "backend-rules.json")),
+           mOptions.clock) {
     SetListening(true);
 }
 

@@ -8,11 +8,13 @@
 #include "net/X9SdkHandler.h"
 #include "net/bindings/HttpNative.h"
 #include "platform/base/Trace.h"
+#include "platform/engine/Time.h"
 
 namespace vexa {
 namespace {
 
 constexpr int kNoConnection = -1;
+constexpr double kFreshReplySeconds = 1;
 
 bool IsHttpSuccess(int status) {
     return status / 100 == 2;
@@ -38,6 +40,14 @@ std::optional<HttpRespondBase> ReadEnvelope(bool completed, const std::string& u
     if (!envelope)
         Log::Error("szBody: {} url:{}", body, url);
     return envelope;
+}
+
+void SetClock(std::int64_t serverTime, double sentAt) {
+    if (serverTime <= 0)
+        return;
+    // A reply that lay waiting while the game was suspended tells the time of back then.
+    const double age = Time::Real() - sentAt;
+    TimeManager::Instance().SetServerTime(serverTime + (age > kFreshReplySeconds ? std::llround(age * 1000) : 0));
 }
 
 } // namespace
@@ -106,8 +116,9 @@ bool NetworkManager::Post(std::string_view funName, const HttpRequestBase* body,
 
     HttpNative::HttpCallbackDelegate onReply;
     if (!key.empty())
-        onReply = [key](bool completed, const std::string& url, int resultCode, const std::string& reply, void*) {
-            Instance().RequestCallback(key, completed, url, resultCode, reply);
+        onReply = [key, sentAt = Time::Real()](bool completed, const std::string& url, int resultCode,
+                                               const std::string& reply, void*) {
+            Instance().RequestCallback(key, sentAt, completed, url, resultCode, reply);
         };
     return request.send(std::move(onReply), CoreNative::x9core_getMainRecvQueue());
 } catch (const std::exception& failure) {
@@ -115,8 +126,8 @@ bool NetworkManager::Post(std::string_view funName, const HttpRequestBase* body,
     return false;
 }
 
-void NetworkManager::RequestCallback(const std::string& key, bool completed, const std::string& url, int resultCode,
-                                     const std::string& body) try {
+void NetworkManager::RequestCallback(const std::string& key, double sentAt, bool completed, const std::string& url,
+                                     int resultCode, const std::string& body) try {
     // Taken out first: the callback may send or remove requests, or throw.
     const auto pending = mRequestList.extract(key);
     const auto envelope = ReadEnvelope(completed, url, resultCode, body);
@@ -129,8 +140,7 @@ void NetworkManager::RequestCallback(const std::string& key, bool completed, con
         const bool needsLogin = envelope->code == HttpRespondBase::kInvalidUser;
         ShowError("Net_Text2", envelope->code, needsLogin ? Action(this, &NetworkManager::OnReLogin) : Action());
     } else if (pending && pending.mapped()) {
-        if (envelope->time > 0)
-            TimeManager::Instance().SetServerTime(envelope->time);
+        SetClock(envelope->time, sentAt);
         pending.mapped()(true, envelope->data, envelope->time);
     }
 } catch (const std::exception& failure) {

@@ -60,7 +60,7 @@ private:
     std::string Send(std::string_view funName, const HttpRequestBase* body, HttpCallback callback);
     /// With an empty key, nothing handles the reply.
     bool Post(std::string_view funName, const HttpRequestBase* body, const std::string& key);
-    void RequestCallback(const std::string& key, bool completed, const std::string& url, int resultCode,
+    void RequestCallback(const std::string& key, double sentAt, bool completed, const std::string& url, int resultCode,
                          const std::string& body);
     void ShowError(const char* textKey, int code, Action onConfirm);
     static void AddHeaders(const char* set, const std::string& userId, const std::string& token,

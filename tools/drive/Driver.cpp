@@ -48,6 +48,7 @@ void Driver::RunFrames(int count) {
         } else {
             engine.Settle();
             engine.RunFrame();
+            engine.Settle(); // The frame's requests reach the backend before a command can move its clock.
         }
     }
 }
