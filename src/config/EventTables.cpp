@@ -1,6 +1,7 @@
 #include "config/EventTables.h"
 
 #include "config/TypeExtend.h"
+#include "data/GlobalData.h"
 
 namespace vexa {
 
@@ -23,7 +24,7 @@ int Table_WeeklyLevel::GetWeeklyRandomCount(int grade) const {
 }
 
 const Record_WeeklyCorrect* Table_WeeklyCorrect::GetWeeklyCorrect() const {
-    const int level = 1; // TODO: GlobalData::CurrentLevel()
+    const int level = GlobalData::CurrentLevel();
     for (const Record_WeeklyCorrect* row : DataList())
         if (row->min_level <= level && level <= row->max_level)
             return row;

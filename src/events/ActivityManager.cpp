@@ -1,5 +1,6 @@
 #include "events/ActivityManager.h"
 
+#include "data/GlobalData.h"
 #include "framework/events/DataEvt.h"
 #include "platform/engine/Time.h"
 
@@ -8,8 +9,8 @@ namespace {
 
 constexpr double kTickSeconds = 1;
 
-void Announce([[maybe_unused]] DataEvt event) {
-    // TODO: GlobalData::Instance().subject.Notify(event);
+void Announce(DataEvt event) {
+    GlobalData::Instance().subject.Notify(event);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "framework/GameMainLogic.h"
 
 #include "config/TableManager.h"
+#include "data/DailyTaskManager.h"
+#include "data/FuncManager.h"
+#include "data/GlobalData.h"
 #include "events/ActivityManager.h"
 #include "framework/HardwareModule.h"
 #include "framework/InputModule.h"
@@ -11,6 +14,12 @@
 #include "net/NetworkManager.h"
 #include "platform/engine/Time.h"
 #include "ui/core/UILogo.h"
+#include "net/BuglyManager.h"
+#include "net/GDPRManager.h"
+#include "net/PushManager.h"
+#include "platform/engine/Time.h"
+#include "sdk/SDKManager.h"
+#include "sdk/analytics/FBManager.h"
 
 namespace vexa {
 
@@ -25,6 +34,7 @@ constexpr int kStartUpFrameRate = 40; // until HardwareModule raises it
 void GameMainLogic::OnCreate() {
     Time::SetTargetFrameRate(kStartUpFrameRate);
     RegSubModule();
+    FBManager::Instance().Start();
 }
 
 void GameMainLogic::RegSubModule() {
@@ -35,17 +45,17 @@ void GameMainLogic::RegSubModule() {
     ModuleMngr::Register(InputModule::Instance());
     ModuleMngr::Register(TableManager::Instance());
     // TODO: ModuleMngr::Register(GameManager::Instance());
-    // TODO: ModuleMngr::Register(GlobalData::Instance());
+    ModuleMngr::Register(GlobalData::Instance());
     // TODO: ModuleMngr::Register(UIManager::Instance());
     ModuleMngr::Register(SoundManager::Instance());
-    // TODO: ModuleMngr::Register(GDPRManager::Instance());
-    // TODO: ModuleMngr::Register(BuglyManager::Instance());
-    // TODO: ModuleMngr::Register(SDKManager::Instance());
+    ModuleMngr::Register(GDPRManager::Instance());
+    ModuleMngr::Register(BuglyManager::Instance());
+    ModuleMngr::Register(SDKManager::Instance());
     ModuleMngr::Register(NetworkManager::Instance());
     ModuleMngr::Register(ActivityManager::Instance());
-    // TODO: ModuleMngr::Register(PushManager::Instance());
-    // TODO: ModuleMngr::Register(FuncManager::Instance());
-    // TODO: ModuleMngr::Register(DailyTaskManager::Instance());
+    ModuleMngr::Register(PushManager::Instance());
+    ModuleMngr::Register(FuncManager::Instance());
+    ModuleMngr::Register(DailyTaskManager::Instance());
 }
 
 void GameMainLogic::OnStart() {

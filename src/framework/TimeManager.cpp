@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "data/GlobalData.h"
 #include "framework/PlayerKey.h"
+#include "net/NetworkManager.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Time.h"
@@ -70,7 +72,9 @@ void TimeManager::CheckDayChange() {
     if (!IsAcrossDay())
         return;
     mLastLoginTime = 0; // until the reply sets it again
-    // TODO: GlobalData::ClearUserData(), GlobalData::ClearActivityData(), then NetworkManager LoadUserData()
+    GlobalData::ClearUserData();
+    GlobalData::ClearActivityData();
+    NetworkManager::Instance().LoadUserData();
 }
 
 void TimeManager::RegistCountDown(Action callback) {

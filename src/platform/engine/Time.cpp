@@ -43,8 +43,10 @@ void Clock::Skip(double seconds) {
 
 void Clock::Advance() {
     ++mFrame;
-    mDelta = 1.f / float(mFrameRate);
-    Skip(1.0 / mFrameRate);
+    const double seconds = 1.0 / mFrameRate;
+    mDelta = mScale / float(mFrameRate);
+    mGame += seconds * mScale;
+    mSimulatedReal += seconds;
 }
 
 double Clock::Real() const {
@@ -85,6 +87,10 @@ std::string Time::LocalText() {
     const std::tm fields = LocalTime();
     char text[32];
     return {text, std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &fields)};
+}
+
+void Time::SetScale(float scale) {
+    TheClock().SetScale(scale);
 }
 
 int Time::TargetFrameRate() {

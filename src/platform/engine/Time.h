@@ -25,6 +25,8 @@ int ZoneOffsetSeconds();
 /// The device's local date and time as "2026-06-01 14:00:00".
 std::string LocalText();
 
+/// Slows or stops game time: from the next frame on, `Delta` is multiplied by this.
+void SetScale(float scale);
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
@@ -46,6 +48,7 @@ public:
     /// Begins a frame.
     void Advance();
 
+    void SetScale(float scale) { mScale = scale; }
     float Delta() const { return mDelta; }
     double Game() const { return mGame; }
     std::int64_t Frame() const { return mFrame; }
@@ -59,6 +62,7 @@ private:
     bool mSimulated = true;
     int mFrameRate = 60;
     float mDelta = 1.f / 60;
+    float mScale = 1;
     double mGame = 0;
     std::int64_t mFrame = 0;
     double mSystemStart = 0;

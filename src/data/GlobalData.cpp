@@ -1,0 +1,168 @@
+#include "data/GlobalData.h"
+
+#include "config/CommonTools.h"
+#include "config/TableManager.h"
+#include "data/KeyedList.h"
+#include "framework/PlayerKey.h"
+#include "net/HttpRequests.h"
+#include "net/NetworkManager.h"
+#include "net/ServerAPI.h"
+#include "net/bindings/AbLoginNative.h"
+#include "net/bindings/AbNative.h"
+#include "platform/base/Log.h"
+#include "platform/base/Text.h"
+#include "platform/engine/Prefs.h"
+#include "sdk/analytics/AnalyticsThinkingdata.h"
+#include "sdk/bridges/VorkaNativeUtil.h"
+
+namespace vexa {
+namespace {
+
+/// A copy of the record for people who look into the key-value store. The game never reads it.
+constexpr const char* kRecordMirrorKey = "vexa_Record";
+
+bool ReadSwitch(const char* key, bool fallback) {
+    return Prefs::GetInt(key, fallback) == 1;
+}
+
+} // namespace
+
+bool GlobalData::Init() {
+    mSettings.sound = ReadSwitch(PlayerKey::Sound, mSettings.sound);
+    mSettings.music = ReadSwitch(PlayerKey::Music, mSettings.music);
+    mSettings.goldLine = ReadSwitch(PlayerKey::UseGoldLine, mSettings.goldLine);
+    mSettings.ball = Prefs::GetString(PlayerKey::Curball, mSettings.ball);
+    mSettings.brokenEffect = Prefs::GetString(PlayerKey::CurBrokenEffect, mSettings.brokenEffect);
+    if (Prefs::HasKey(PlayerKey::Curlan)) {
+        mSettings.language = static_cast<LanType>(Prefs::GetInt(PlayerKey::Curlan));
+    } else {
+        SetCurrentLan(CommonTools::DefaultLan(VorkaNativeUtil::GetLanguage()));
+        Prefs::SetInt(PlayerKey::Curlan, static_cast<int>(mSettings.language));
+    }
+    return true;
+}
+
+void GlobalData::LateUpdate() {
+    if (std::exchange(mRecordDirty, false) && mHasRecord)
+        SaveRecord();
+    if (std::exchange(mSettingsDirty, false))
+        SaveSettings();
+}
+
+void GlobalData::SaveRecord() {
+    const std::string json = ToJsonText(mRecord);
+    AbLoginNative::x9ablogin_saveStringRecord(json);
+    Prefs::SetString(kRecordMirrorKey, json);
+}
+
+void GlobalData::SaveSettings() {
+    Prefs::SetInt(PlayerKey::Sound, mSettings.sound);
+    Prefs::SetInt(PlayerKey::Music, mSettings.music);
+    Prefs::SetInt(PlayerKey::UseGoldLine, mSettings.goldLine);
+    Prefs::SetInt(PlayerKey::Curlan, static_cast<int>(mSettings.language));
+    Prefs::SetString(PlayerKey::Curball, mSettings.ball);
+    Prefs::SetString(PlayerKey::CurBrokenEffect, mSettings.brokenEffect);
+}
+
+bool GlobalData::LoadData() {
+    const std::string stored = AbLoginNative::x9ablogin_loadStringRecord();
+    std::optional<GameRecord> record =
+        stored.empty() ? CreatNewRecord() : CommonTools::Deserialization<GameRecord>(stored);
+
+    GlobalData& self = Instance();
+    self.mHasRecord = record.has_value();
+    self.mRecord = std::move(record).value_or(GameRecord());
+    self.mRecordDirty = false;
+    return self.mHasRecord;
+}
+
+GameRecord GlobalData::CreatNewRecord() {
+    GameRecord record;
+    record.ballData = {kDefaultBall};
+    record.effectsData = {kDefaultBrokenEffect};
+    record.propData = {{PropId::Boom, 2},     {PropId::Addball, 2},   {PropId::Shield, 2}, {PropId::SubOne, 2},
+                       {PropId::Rollback, 1}, {PropId::DelayDrop, 2}, {PropId::Hammer, 2}};
+    AnalyticsThinkingdata::Instance().TrackLogin();
+    AnalyticsThinkingdata::Instance().SetUserPay(false);
+    return record;
+}
+
+GameRecord& GlobalData::Edit() {
+    GlobalData& self = Instance();
+    self.mRecordDirty = true;
+    return self.mRecord;
+}
+
+GlobalData::Settings& GlobalData::EditSettings() {
+    GlobalData& self = Instance();
+    self.mSettingsDirty = true;
+    return self.mSettings;
+}
+
+void GlobalData::Journal(const char* key, Json action, bool withSnapshot) {
+    try {
+        action.Set("coin", withSnapshot ? Coins() : 0);
+        action.Set("items", withSnapshot ? ToJson(AllProps()) : Json());
+        AbNative::x9ab_httpAb(key, action.Dump());
+    } catch (const std::exception& failure) {
+        Log::Error("发送同步数据异常 {}", failure.what());
+    }
+}
+
+std::string GlobalData::LanguageFormat(const std::string& key) {
+    const auto* row = TableManager::GetRecord<Record_Language>(key);
+    const int language = static_cast<int>(CurrentLan());
+    if (!row || language < 0 || language >= kLanguageCount)
+        return key;
+    return row->Text(CurrentLan());
+}
+
+std::optional<std::string> GlobalData::GetUserData(const std::string& mainKey, std::string_view key) {
+    const auto& groups = Instance().mUserData;
+    const auto group = groups.find(mainKey);
+    const UserData* entry = group == groups.end() ? nullptr : FindByKey(group->second, &UserData::key, key);
+    return entry ? std::optional(entry->value) : std::nullopt;
+}
+
+std::optional<int> GlobalData::GetUserInt(const std::string& mainKey, std::string_view key) {
+    return text::ParseInt(GetUserData(mainKey, key).value_or(""));
+}
+
+void GlobalData::UpdateUserData(const std::string& mainKey, const UserData& value) {
+    FindOrAppend(Instance().mUserData[mainKey], &UserData::key, value.key) = value;
+}
+
+void GlobalData::UpdateUserData(const std::string& mainKey, const std::vector<UserData>& values) {
+    for (const UserData& value : values)
+        UpdateUserData(mainKey, value);
+}
+
+void GlobalData::SaveActivityData(const std::vector<ActivityData>& data) {
+    ClearActivityData();
+    for (const ActivityData& round : data)
+        Instance().mActivityData[round.activityId].push_back(round);
+}
+
+const std::vector<ActivityData>* GlobalData::GetActivityData(const std::string& activityId) {
+    const auto& schedule = Instance().mActivityData;
+    const auto found = schedule.find(activityId);
+    return found == schedule.end() ? nullptr : &found->second;
+}
+
+int GlobalData::GetCombineScore() {
+    return GetUserInt(UserMainKey::Record, UserDataKey::ShootMergeBestScore)
+        .value_or(Prefs::GetInt(PlayerKey::CombineScore));
+}
+
+void GlobalData::SaveCombineScore(int score) {
+    const UserData best{UserDataKey::ShootMergeBestScore, std::to_string(score)};
+    UpdateUserData(UserMainKey::Record, best);
+    Prefs::SetInt(PlayerKey::CombineScore, score);
+
+    HttpRequestRecord request;
+    request.key = best.key;
+    request.value = best.value;
+    NetworkManager::Instance().SendHttpRequest(ServerAPI::saveSchedules, request);
+}
+
+} // namespace vexa

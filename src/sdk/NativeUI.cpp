@@ -1,0 +1,7 @@
+#include "sdk/NativeUI.h"
+
+namespace vexa {
+
+VEXA_COMPONENT(NativeUI);
+
+} // namespace vexa

@@ -1,0 +1,127 @@
+// The reports of AnalyticsThinkingdata about games that have ended, one for each mode.
+#include <algorithm>
+
+#include "config/TableManager.h"
+#include "data/DailyTaskManager.h"
+#include "data/GlobalData.h"
+#include "data/ResultData.h"
+#include "sdk/SDKManager.h"
+#include "sdk/analytics/AnalyticsEvent.h"
+#include "sdk/analytics/AnalyticsThinkingdata.h"
+
+namespace vexa {
+namespace {
+
+constexpr int kWeeklyChests = 3;
+
+int StateOf(const ResultData& result) {
+    return result.bSuc ? 1 : 2;
+}
+
+void AddItems(AnalyticsEvent& event, const ResultData& result) {
+    event.Add("item_if", result.use_item);
+    for (std::size_t i = 0; i < result.use_item_list.size(); ++i)
+        event.Add(fmt::format("item_{}", i + 1), result.use_item_list[i]);
+}
+
+void AddOutcome(AnalyticsEvent& event, const ResultData& result) {
+    event.Add("first_time", result.EnterType).AddFlag("passed", result.passed).Add("duration", result.level_time);
+    event.Add("score", result.score).Add("state", StateOf(result)).Add("square_num", result.shoot_brick_count);
+    event.Add("top_level", result.maxLevel);
+}
+
+void SendWithItemsAndBall(AnalyticsEvent& event, const ResultData& result) {
+    AddItems(event, result);
+    event.Add("ball_name", result.ball_id).Send();
+}
+
+void NormalLevel(const ResultData& result) {
+    AnalyticsEvent event("qd_stage");
+    event.Add("level_name", result.currentLevel).Add("star", result.star);
+    AddOutcome(event, result);
+    SendWithItemsAndBall(event, result);
+
+    SDKManager::Instance().UserSet({{"sumstar", GlobalData::Stars()}});
+    SDKManager::Instance().UserSet({{"top_level", GlobalData::CurrentLevel()}});
+    GlobalData::SetEnterMaxLevel(result.currentLevel);
+}
+
+void ClassicLevel(const ResultData& result) {
+    const int rounds = 0; // TODO: the round count of GameManager's current game; log "ClassicLevel Error!" without one
+    AnalyticsEvent event("qd_classic");
+    event.Add("duration", result.level_time).Add("fallnum", rounds).AddFlag("end", !result.halfWayQuit);
+    event.Add("best_fallnum", GlobalData::GetUserInt(UserMainKey::ClassicsMode, UserDataKey::BestScore).value_or(0));
+    event.Add("top_level", result.maxLevel).Add("first_time", result.EnterType);
+    AddItems(event, result);
+    event.Add("coin_num", result.coin_count).Add("ball_name", result.ball_id).Send();
+}
+
+void CombineLevel(const ResultData& result) {
+    AnalyticsEvent event("qd_merge");
+    event.Add("duration", result.level_time).Add("maxnum", result.mBestNum).Add("brick_num", result.mShootTimes);
+    event.Add("score", result.mCurScore).Add("best_score", GlobalData::GetCombineScore());
+    event.AddFlag("end", !result.halfWayQuit).Add("top_level", result.maxLevel);
+    event.Add("first_time", result.EnterType).Add("item_if", result.use_item);
+    if (result.use_item_list.size() > 1)
+        event.Add("item_8", result.use_item_list[0]).Add("item_9", result.use_item_list[1]);
+    event.Add("coin_num", result.mCurCoin).Send();
+}
+
+void StarCollectLevel(const ResultData& /*result*/) {
+    // TODO: "qd_starroad" from Activity_StarCollect, with AddOutcome and SendWithItemsAndBall
+}
+
+void WeeklyLevel(const ResultData& /*result*/) {
+    // TODO: "qd_weekgame" from Activity_Weekly, with SendWithItemsAndBall
+}
+
+void ClearOneLifeLevel(const ResultData& /*result*/) {
+    // TODO: "qd_litvexa" from Activity_ClearOneLife, with SendWithItemsAndBall
+}
+
+/// Whether every chest that the gems reach was opened; none when a chest's row is missing.
+std::optional<bool> OpenedAllChests(const WeeklyItem& weekly) {
+    for (int number = 1; number <= kWeeklyChests; ++number) {
+        const auto* chest = TableManager::GetRecord<Record_WeeklyChest>(number);
+        if (!chest)
+            return std::nullopt;
+        if (chest->Count > weekly.gemCount)
+            break;
+        if (!weekly.openChest || std::ranges::count(*weekly.openChest, number) == 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void AnalyticsThinkingdata::TrackLevelInfo(const ResultData& result) {
+    DailyTaskManager::Instance().EndBattle(result);
+    switch (GlobalData::GameMode()) {
+    case GameMode::Normal:
+        return NormalLevel(result);
+    case GameMode::Classics:
+        return ClassicLevel(result);
+    case GameMode::StarCollect:
+        return StarCollectLevel(result);
+    case GameMode::Combine:
+        return CombineLevel(result);
+    case GameMode::Weekly:
+        return WeeklyLevel(result);
+    case GameMode::ClearOneLife:
+        return ClearOneLifeLevel(result);
+    }
+}
+
+void AnalyticsThinkingdata::WeeklyEnd(int rank) {
+    const auto weekly = GlobalData::WeeklyItem();
+    if (!weekly)
+        return;
+    const std::optional<bool> openedAll = OpenedAllChests(*weekly);
+    if (!openedAll)
+        return Log::Error("WeeklyEnd Error!");
+    AnalyticsEvent event("qd_weekend");
+    event.Add("sumgem", weekly->gemCount).Add("rank", rank).AddFlag("chest_state", *openedAll).Send();
+}
+
+} // namespace vexa

@@ -1,0 +1,96 @@
+// The reports of AnalyticsThinkingdata about purchases and subscriptions.
+#include "config/CommonTools.h"
+#include "config/rows/ShopRows.h"
+#include "data/GlobalData.h"
+#include "platform/services/StoreService.h"
+#include "sdk/SDKManager.h"
+#include "sdk/analytics/AnalyticsEvent.h"
+#include "sdk/analytics/AnalyticsThinkingdata.h"
+
+namespace vexa {
+namespace {
+
+enum class SubscribeState { Trial = 1, Bought, Renewed };
+
+/// How a purchase ended, as the reports number it.
+int ActionOf(int status) {
+    return status == PurchaseStatus::kBought ? 2 : status == PurchaseStatus::kCancelled ? 1 : status;
+}
+
+/// What the player has spent so far, at today's prices.
+double TotalSpent() {
+    double total = 0;
+    for (const PayProductItem& bought : GlobalData::Record().PayProducts)
+        total += SDKManager::Instance().GetPriceValue(CommonTools::GetProductID(bought.id)) * bought.count;
+    return total;
+}
+
+void SetPayProperties(const Record_Product& product) {
+    SDKManager& sdk = SDKManager::Instance();
+    sdk.UserSet({{"lastpay", CommonTools::ConversionTimeStamp(CommonTools::ServerNow())}});
+    if (SDKManager::FirstPay()) {
+        sdk.UserSetOnce({{"firstpaylevel", GlobalData::CurrentLevel()}});
+        sdk.UserSetOnce({{"firstpayitem", product.ID}});
+    }
+    if (const ProductInfo* info = sdk.GetProductInfo(CommonTools::GetProductID(&product)))
+        sdk.UserSet(
+            {{"sumpay", fmt::format("{}{:.15g}", info->price_currency_code, TotalSpent() + info->price_amount)}});
+}
+
+void TrackPayIAP(const Record_Product& product, const BuyProductItem& result) {
+    AnalyticsEvent event("qd_iap");
+    event.Add("iap_id", product.TrackType).AddFlag("first_pay", SDKManager::FirstPay());
+    event.AddFlag("first_payid", SDKManager::FirstBuyItem(product.ID)).AddTopLevel();
+    event.Add("test", result.isSandBox).Add("action", ActionOf(result.status)).Send();
+}
+
+void TrackShopNew(const Record_Product& product, const BuyProductItem& result) {
+    const GameInfo& place = GlobalData::GetGameInfo();
+    AnalyticsEvent event("qd_shopnew");
+    event.Add("shop_name", product.TrackType).AddFlag("first_pay", SDKManager::FirstPay()).AddTopLevel();
+    event.Add("levelin_if", place.scene).Add("level_name", place.current_level);
+    event.Add("action", ActionOf(result.status)).Send();
+}
+
+void TrackPigBankData(const BuyProductItem& /*result*/) {
+    AnalyticsEvent event("qd_bank_pay");
+    // TODO: with Activity_PigBank add bank_id, bank_name, first_pay, coin_num (the coins bought), top_level and action
+    event.Send();
+}
+
+void TrackSubscribe(SubScriptionType type, SubscribeState state, bool firstPay) {
+    AnalyticsEvent event("qd_subscribe");
+    event.Add("subscribe_id", static_cast<int>(type) - static_cast<int>(SubScriptionType::None));
+    event.Add("state", state).Add("firsttime", firstPay ? 1 : 2).AddTopLevel().Send();
+}
+
+} // namespace
+
+void AnalyticsThinkingdata::TrackPayEnd(const BuyProductItem& result) {
+    const Record_Product* product = SDKManager::GetRecordProduct(result.productId);
+    if (!product)
+        return Log::Error("Record_Product is null,item.productId:{}", result.productId);
+
+    if (PurchaseStatus::IsSuccess(result.status)) {
+        SetUserPay(true);
+        SetPayProperties(*product);
+    }
+    TrackPayIAP(*product, result);
+    TrackShopNew(*product, result);
+    if (result.productId.find("bank") != std::string::npos)
+        TrackPigBankData(result);
+}
+
+void AnalyticsThinkingdata::SetUserPay(bool paid) {
+    SDKManager::Instance().UserSet({{"userpay", paid}});
+}
+
+void AnalyticsThinkingdata::AnalyticsIOSSubscriptionPay(SubScriptionType type, bool firstPay, bool pressedBuy) {
+    TrackSubscribe(type, pressedBuy ? SubscribeState::Bought : SubscribeState::Renewed, firstPay);
+}
+
+void AnalyticsThinkingdata::AnalyticsSubscriptionTrail() {
+    TrackSubscribe(SubScriptionType::Week, SubscribeState::Trial, false);
+}
+
+} // namespace vexa

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace vexa {
+
+/// Knows whether the player's subscription is running, by the server's time, and when to ask the store if it has
+/// renewed. It learns both afresh at every launch. Times are milliseconds since 1970-01-01 UTC.
+class SubscriptionClock {
+public:
+    /// The store is asked this long after the end...
+    static constexpr std::int64_t kQueryDelay = 5'000;
+    /// ...and has until this long after it to answer, before the benefits stop.
+    static constexpr std::int64_t kGrace = 60'000;
+
+    void SetServerTime(std::int64_t now);
+    /// The end that the store reports; 0 for no subscription.
+    void SetEnd(std::int64_t end);
+    /// The store's answer made no sense: a known end stands, an unknown one counts as none.
+    void KeepEnd();
+
+    bool IsKnown() const { return mServerTimeAtStart && mReportedEnd; }
+    bool InTime() const { return Now() < mEnd; }
+    /// True once for each end that passes.
+    bool TakeQueryDue();
+
+private:
+    std::int64_t Now() const;
+    void AwaitRenewal();
+
+    std::optional<std::int64_t> mServerTimeAtStart;
+    std::optional<std::int64_t> mReportedEnd;
+    std::int64_t mEnd = 0; // with the grace, when there is any
+    bool mAwaitsRenewal = false;
+};
+
+} // namespace vexa
