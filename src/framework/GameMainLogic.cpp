@@ -11,15 +11,14 @@
 #include "framework/TimeManager.h"
 #include "framework/resource/ResMngr.h"
 #include "framework/sound/SoundManager.h"
-#include "net/NetworkManager.h"
-#include "platform/engine/Time.h"
-#include "ui/core/UILogo.h"
 #include "net/BuglyManager.h"
 #include "net/GDPRManager.h"
+#include "net/NetworkManager.h"
 #include "net/PushManager.h"
 #include "platform/engine/Time.h"
 #include "sdk/SDKManager.h"
 #include "sdk/analytics/FBManager.h"
+#include "ui/core/UILogo.h"
 
 namespace vexa {
 
