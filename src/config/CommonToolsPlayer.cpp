@@ -4,7 +4,6 @@
 
 #include "config/TableManager.h"
 #include "data/GlobalData.h"
-#include "platform/base/Text.h"
 
 namespace vexa {
 namespace {
@@ -51,7 +50,7 @@ std::optional<int> AchievementCount(AchiType kind) {
 } // namespace
 
 int CommonTools::GetInDay() {
-    const std::optional<std::int64_t> created = text::ParseInt64(GlobalData::Record().CreateTime);
+    const std::optional<std::int64_t> created = GlobalData::Record().CreationTime();
     if (!created || *created < 0) {
         Log::Error("UseID:{},GameRecord.CreateTime is IsNullOrEmpty", GlobalData::UserId());
         return -1;

@@ -1,7 +1,7 @@
 #include "framework/sound/SoundManager.h"
 
 #include "config/TableManager.h"
-// TODO: #include "data/GlobalData.h"
+#include "data/GlobalData.h"
 #include "framework/resource/ResMngr.h"
 #include "platform/audio/Audio.h"
 
@@ -21,8 +21,7 @@ const Record_Sound* FindAudible(std::string_view soundId) {
         Log::Info("<color=red>soundrecord not found the id is {0}</color>", soundId);
         return nullptr;
     }
-    // TODO: return (IsEffect(*row) ? GlobalData::SoundState() : GlobalData::MusicState()) ? row : nullptr;
-    return row;
+    return (IsEffect(*row) ? GlobalData::SoundState() : GlobalData::MusicState()) ? row : nullptr;
 }
 
 void PlayItem(const Record_Sound& row) {
