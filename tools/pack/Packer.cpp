@@ -7,6 +7,7 @@
 #include "pack/OutputFolder.h"
 #include "pack/Table.h"
 #include "pack/art/Atlas.h"
+#include "pack/sound/SoundBook.h"
 #include "pack/templates/TemplateSet.h"
 #include "platform/assets/AssetLayout.h"
 
@@ -15,8 +16,10 @@
 namespace vexa::pack {
 namespace {
 
-/// Part of the cache keys: raise it when a change to the code changes what is drawn.
+/// Part of the cache keys: raise one when a change to the code changes what is drawn or heard.
 constexpr const char* kArtVersion = "art 1\n";
+constexpr const char* kSoundVersion = "sound 1\n";
+constexpr const char* kSoundFolder = "Sound/";
 
 /// Sorts the sources by kind, plans the jobs that they call for, and writes the result.
 class Packer {
@@ -32,6 +35,7 @@ public:
             return mJobs.Errors();
 
         PlanArt();
+        PlanSounds();
         PlanTemplates();
         PlanTables();
         const std::vector<BuiltAsset> assets = mJobs.Run();
@@ -47,6 +51,8 @@ private:
             return;
         if (path.ends_with(".svg"))
             mArt.Add(source);
+        else if (path.ends_with(".xml") && path.starts_with(kSoundFolder))
+            mSounds.Add(source);
         else if (path.ends_with(".xml"))
             mTemplates.Add(source);
         else if (path.ends_with(".json") && path.starts_with(AssetLayout::kTableFolder))
@@ -72,6 +78,13 @@ private:
             mJobs.Add(path + ".png", [this, path] {
                 const Drawing drawing = mArt.TextureAt(path);
                 return mCache.Fetch(kArtVersion + drawing.svg, [&] { return Image::Draw(drawing).ToPng(); });
+            });
+    }
+
+    void PlanSounds() {
+        for (const std::string& name : mSounds.SoundNames())
+            mJobs.Add(kSoundFolder + name + ".mp3", [this, name] {
+                return mCache.Fetch(kSoundVersion + mSounds.Content(name), [&] { return mSounds.Render(name).ToMp3(); });
             });
     }
 
@@ -112,6 +125,7 @@ private:
     std::vector<Source> mSources;
     SvgLibrary mArt;
     std::vector<AtlasPage> mPages;
+    SoundBook mSounds;
     TemplateSet mTemplates;
     std::map<std::string, Table> mTables;
 };
