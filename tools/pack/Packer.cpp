@@ -84,7 +84,8 @@ private:
     void PlanSounds() {
         for (const std::string& name : mSounds.SoundNames())
             mJobs.Add(kSoundFolder + name + ".mp3", [this, name] {
-                return mCache.Fetch(kSoundVersion + mSounds.Content(name), [&] { return mSounds.Render(name).ToMp3(); });
+                return mCache.Fetch(kSoundVersion + mSounds.Content(name),
+                                    [&] { return mSounds.Render(name).ToMp3(); });
             });
     }
 

@@ -53,11 +53,21 @@ private:
 Layer::Layer(const Element& layer, const Element& instrument) : mIsNoise(layer.tag == "noise") {
     if (!mIsNoise && layer.tag != "tone")
         layer.Fail("an instrument holds only <tone> and <noise>");
-    const std::map<std::string, float*> settings{
-        {"level", &mLevel},       {"pan", &mPan},           {"ratio", &mRatio},     {"attack", &mAttack},
-        {"decay", &mDecay},       {"release", &mRelease},   {"bend", &mBend},       {"bendTime", &mBendTime},
-        {"glide", &mGlide},       {"vibrato", &mVibrato},   {"vibratoRate", &mVibratoRate},
-        {"fmRatio", &mFmRatio},   {"fmDepth", &mFmDepth},   {"fmDecay", &mFmDecay}, {"resonance", &mResonance}};
+    const std::map<std::string, float*> settings{{"level", &mLevel},
+                                                 {"pan", &mPan},
+                                                 {"ratio", &mRatio},
+                                                 {"attack", &mAttack},
+                                                 {"decay", &mDecay},
+                                                 {"release", &mRelease},
+                                                 {"bend", &mBend},
+                                                 {"bendTime", &mBendTime},
+                                                 {"glide", &mGlide},
+                                                 {"vibrato", &mVibrato},
+                                                 {"vibratoRate", &mVibratoRate},
+                                                 {"fmRatio", &mFmRatio},
+                                                 {"fmDepth", &mFmDepth},
+                                                 {"fmDecay", &mFmDecay},
+                                                 {"resonance", &mResonance}};
     for (const Element* element : {&instrument, &layer}) {
         for (const auto& [name, value] : element->attributes) {
             if (settings.contains(name))

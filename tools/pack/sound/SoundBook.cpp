@@ -130,7 +130,8 @@ void SoundBook::Add(const Source& source) {
     for (const Element& entry : Element::Parse(source).children) {
         if (entry.tag != "instrument" && entry.tag != "sound")
             entry.Fail("a recipe file holds only <instrument> and <sound>");
-        const auto [known, added] = (entry.tag == "sound" ? mSounds : mInstruments).emplace(entry.Require("name"), entry);
+        const auto [known, added] =
+            (entry.tag == "sound" ? mSounds : mInstruments).emplace(entry.Require("name"), entry);
         if (!added)
             entry.Fail("the name '" + known->first + "' is already used at " + known->second.place);
         if (entry.Get("name").find('.') != std::string::npos)

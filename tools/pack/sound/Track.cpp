@@ -148,7 +148,8 @@ std::string Track::ToMp3() const {
     const std::string input = folder + "/clip.raw";
     const std::string output = folder + "/clip.mp3";
     ReplaceFile(input, {reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(int16_t)});
-    const bool encoded = RunProgram({"lame", "--silent", "-r", "-s", "44.1", "-b", "192", "--noreplaygain", input, output});
+    const bool encoded =
+        RunProgram({"lame", "--silent", "-r", "-s", "44.1", "-b", "192", "--noreplaygain", input, output});
     const std::optional<std::string> mp3 = ReadWholeFile(output);
     std::filesystem::remove_all(folder);
     if (!encoded || !mp3)
