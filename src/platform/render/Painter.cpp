@@ -92,7 +92,10 @@ void Painter::Sliced(const ImageRegion& image, const Rect& rect, const Rect& vis
             const auto uvAt = [&](Vec2 point) {
                 return image.Uv(source.min + (point - cell.min) / cell.Size() * source.Size());
             };
-            Quad({image.texture, uvAt(shown.min), uvAt(shown.max)}, shown, color);
+            const ImageRegion piece{image.texture, uvAt(shown.min), uvAt(shown.max)};
+            Quad(piece, shown, color);
+            if (IsTurned())
+                SoftenEdges(piece, shown, rect.Intersection(visible), color);
         }
     }
 }
@@ -109,6 +112,25 @@ void Painter::Text(const TextLayout& layout, Vec2 corner, Color color, Ink ink) 
     }
 }
 
+// Art that reaches the edge of its quad would be jagged when turned, so its outermost pixels fade out beyond it.
+void Painter::SoftenEdges(const ImageRegion& piece, const Rect& rect, const Rect& whole, Color color) {
+    const std::array<Vec2, 4> corners = CornersOf(rect);
+    const std::array<Vec2, 4> uvs = CornersOf({{0, 0}, {1, 1}});
+    const std::array<bool, 4> outermost{rect.min.y == whole.min.y, rect.max.x == whole.max.x, rect.max.y == whole.max.y,
+                                        rect.min.x == whole.min.x};
+    const Color clear = color.WithAlpha(0);
+    for (std::size_t from = 0; from < corners.size(); ++from) {
+        if (!outermost[from])
+            continue;
+        const std::size_t to = (from + 1) % corners.size();
+        const Vec2 out = Rotated(uvs[to] - uvs[from], -90) / PixelsPerUnit();
+        Quad(piece, std::array<Vertex, 4>{{{corners[from], uvs[from], color},
+                                           {corners[from] + out, uvs[from], clear},
+                                           {corners[to] + out, uvs[to], clear},
+                                           {corners[to], uvs[to], color}}});
+    }
+}
+
 void Painter::Place(const ImageRegion& image, Vertex& vertex) const {
     vertex.position = mToCanvas.Point(vertex.position);
     vertex.uv = image.Uv(vertex.uv);
@@ -117,7 +139,7 @@ void Painter::Place(const ImageRegion& image, Vertex& vertex) const {
 
 // Upright text is sharpest with its baseline between two rows of pixels.
 Vec2 Painter::OnPixelRow(Vec2 point) const {
-    if (mToCanvas.x.y != 0 || mToCanvas.y.y == 0)
+    if (IsTurned() || mToCanvas.y.y == 0)
         return point;
     const float row = mToCanvas.Point(point).y * mRenderer.PixelsPerUnit();
     return {point.x, point.y + (std::round(row) - row) / (mToCanvas.y.y * mRenderer.PixelsPerUnit())};

@@ -44,6 +44,9 @@ public:
     void Text(const TextLayout& layout, Vec2 corner, Color color, Ink ink = Ink::Markup);
 
 private:
+    bool IsTurned() const { return mToCanvas.x.y != 0; }
+    /// `rect` is one piece of `whole`; only the sides they share are softened.
+    void SoftenEdges(const ImageRegion& piece, const Rect& rect, const Rect& whole, Color color);
     void Place(const ImageRegion& image, Vertex& vertex) const;
     Vec2 OnPixelRow(Vec2 point) const;
 
