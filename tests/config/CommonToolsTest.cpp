@@ -2,6 +2,7 @@
 
 #include "config/CommonTools.h"
 #include "config/LevelData.h"
+#include "data/GlobalData.h"
 #include "support/FrameworkTest.h"
 
 namespace vexa {
@@ -11,7 +12,10 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 using Award = std::vector<AwardItem>;
-using CommonToolsTest = FrameworkTest;
+
+struct CommonToolsTest : FrameworkTest {
+    CommonToolsTest() { AddModule(GlobalData::Instance()); }
+};
 
 TEST(AwardTextTest, RepeatsAreAddedToTheFirstOfTheirKind) {
     const std::pair<const char*, Award> cases[] = {
@@ -41,6 +45,64 @@ TEST(DefaultLanguageTest, GoesByTheStartOfTheDevicesCode) {
     };
     for (const auto& [code, language] : cases)
         EXPECT_EQ(CommonTools::DefaultLan(code), language) << code;
+}
+
+TEST_F(CommonToolsTest, AnAwardIsCreditedByKindPastAnUnknownItem) {
+    SetRows<Record_Prop>(R"([{"ID": "coin", "Type": 1}, {"ID": "prop", "Type": 2}, {"ID": "ball", "Type": 3},
+                             {"ID": "lines", "Type": 4}, {"ID": "effect", "Type": 5}])");
+    const int coins = GlobalData::Coins();
+    EXPECT_THROW(CommonTools::DispenseAward("coin:5,prop"), std::invalid_argument);
+    CommonTools::DispenseAward("coin:30,ghost:1,prop:2,ball:1,lines:1,effect:1");
+    EXPECT_EQ(GlobalData::Coins(), coins + 30);
+    EXPECT_EQ(GlobalData::PropCount("prop"), 2);
+    EXPECT_EQ(GlobalData::PropCount("lines"), 0);
+    EXPECT_TRUE(GlobalData::isHasBall("ball"));
+    EXPECT_TRUE(GlobalData::HasBrokenEffect("effect"));
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("ghost")));
+}
+
+TEST_F(CommonToolsTest, APropCanBeUsedWhenOwnedOrAffordable) {
+    SetRows<Record_Prop>(R"([{"ID": "dear", "BuyCost": 101}, {"ID": "fair", "BuyCost": 100}])");
+    GlobalData::AddCoin(100 - GlobalData::Coins());
+    EXPECT_TRUE(CommonTools::CanUseProp("fair"));
+    EXPECT_FALSE(CommonTools::CanUseProp("dear"));
+    EXPECT_FALSE(CommonTools::CanUseProp("ghost"));
+    GlobalData::AddProp("dear", 1);
+    EXPECT_TRUE(CommonTools::CanUseProp("dear"));
+}
+
+TEST_F(CommonToolsTest, AchievementsCountPassedAndPerfectLevels) {
+    for (const int stars : {3, 1, 3})
+        GlobalData::OpenLevel(stars);
+    int count = -1;
+    EXPECT_TRUE(CommonTools::CheckAchiGoal(AchiType::PassLevelNum, 3, count));
+    EXPECT_EQ(count, 3);
+    EXPECT_FALSE(CommonTools::CheckAchiGoal(AchiType::AllStarNum, 3, count));
+    EXPECT_EQ(count, 2);
+    EXPECT_FALSE(CommonTools::CheckAchiGoal(static_cast<AchiType>(9), 0, count));
+    EXPECT_EQ(count, 0);
+}
+
+TEST_F(CommonToolsTest, TextsFallBackToTheKeyButNeverToAnotherLanguage) {
+    SetRows<Record_Language>(R"([{"ID": "Key", "English": "{1} of {0} {2} {", "German": ""}])");
+    GlobalData::SetCurrentLan(LanType::English);
+    EXPECT_EQ(CommonTools::FormatLan("Key", "{1}", 3), "3 of {1} {2} {");
+    EXPECT_EQ(CommonTools::FormatLan("Other"), "Other");
+    GlobalData::SetCurrentLan(LanType::Deutsch);
+    EXPECT_EQ(CommonTools::FormatLan("Key"), "");
+}
+
+TEST_F(CommonToolsTest, TheDayOfPlayNeedsAReadableCreationTime) {
+    const std::pair<std::string, int> cases[] = {
+        {std::to_string(CommonTools::ServerNow() - kMillisecondsPerDay + 1), 1},
+        {std::to_string(CommonTools::ServerNow() - kMillisecondsPerDay), 2},
+        {"", -1},
+        {"soon", -1},
+    };
+    for (const auto& entry : cases) {
+        GlobalData::SafeModifyValue([&](GameRecord& record) { record.CreateTime = entry.first; });
+        EXPECT_EQ(CommonTools::GetInDay(), entry.second) << entry.first;
+    }
 }
 
 TEST_F(CommonToolsTest, StarsComeFromTheRowOrElseFromTheBricks) {
