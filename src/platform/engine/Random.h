@@ -16,4 +16,10 @@ float Range(float from, float to);
 float Value();
 RandomStream& Stream();
 
+/// One of the items, of which there must be some.
+template <class Items>
+const auto& Pick(const Items& items) {
+    return items[std::size_t(Range(0, int(items.size())))];
+}
+
 } // namespace vexa::Random

@@ -1,0 +1,213 @@
+#include "board/bricks/BlastBricks.h"
+
+#include <algorithm>
+
+#include "board/BoardCells.h"
+#include "board/BoardSounds.h"
+#include "board/Brick.h"
+#include "board/Lattice.h"
+#include "board/effects/Bezier.h"
+#include "board/effects/EffectPaths.h"
+#include "board/effects/SceneEffectManager.h"
+#include "board/views/Shape.h"
+#include "config/CommonTools.h"
+#include "config/GameConfig.h"
+#include "game/GameBase.h"
+// TODO: #include "ui/core/UIManager.h"
+#include "game/GameManager.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+
+namespace vexa {
+namespace {
+
+using namespace BrickEffect;
+
+constexpr float kRocketFlightTime = 0.5f;
+constexpr float kBurstChargeTime = 0.4f;
+/// A prop reaches a large burst brick once for each cell; notices this close together count as one.
+constexpr double kBurstPropInterval = 0.1;
+constexpr int kBurstThrobsBelow = 20;
+
+} // namespace
+
+void Behavior_Bomb::LastBlow() {
+    Blast(*mBrick, Data().mDirType, SceneEvt::Bombed, {Bomb_H, Bomb_V, Look(Bomb_C, BombPrewar_C), Bomb_A});
+    mBrick->PlaySound(BoardSound::kExplosion);
+}
+
+void Behavior_Laser::Trigger() {
+    Blast(*mBrick, Data().mDirType, SceneEvt::Laser, {Laser_H, Laser_V, Laser_C, Laser_A});
+    mBrick->PlaySound(BoardSound::kLaser);
+}
+
+void Behavior_Lightning::Init() {
+    BrickBehavior::Init();
+    mLightCount = static_cast<std::size_t>(std::max(GameConfig::LightningCount(), 0));
+    if (Shape* view = mBrick->Shap())
+        view->FreshImg(Look("B_Light", "B_Light2"));
+}
+
+void Behavior_Lightning::OnCollide() {
+    SubHp(1, Kill::Break);
+    if (mBrick->IsDie())
+        return;
+    std::erase_if(mLightGrid, [](const Ref<Brick>& target) { return !target || target->IsDie(); });
+    if (mLightGrid.size() < mLightCount)
+        ChooseTargets();
+    mBrick->AddEffect(Trigger_Lightning);
+    PlayLightning();
+    mBrick->PlaySound(BoardSound::kLightning);
+}
+
+void Behavior_Lightning::ChooseTargets() {
+    std::vector<Brick*> candidates;
+    for (const Lattice* cell : CellsWithBrick(Game(), DrawsLightning))
+        if (std::ranges::find(candidates, cell->GetBrick()) == candidates.end())
+            candidates.push_back(cell->GetBrick());
+    const std::vector<Brick*> chosen = CommonTools::Random(candidates, static_cast<int>(mLightCount));
+    mLightGrid.assign(chosen.begin(), chosen.end());
+}
+
+void Behavior_Lightning::PlayLightning() {
+    const Vec2 source = mBrick->Position();
+    for (const Ref<Brick>& target : mLightGrid) {
+        // An earlier strike may have set off a bomb.
+        if (target->IsDie() || !target->Shap())
+            continue;
+        if (GameEffect* bolt = SceneEffectManager::Instance().ShowEffect(Look(Lightning, LightningPrewar),
+                                                                         target->Position(), target->EffectOwner()))
+            bolt->StartLinesAt(source);
+        target->AddEffect(Beat_Lightning);
+        target->SubjectMsg(SceneEvt::Lightning);
+    }
+}
+
+void Behavior_Lightning::LastBlow() {
+    mBrick->AddEffect(Look(LightningDie, LightningPrewWarDie));
+}
+
+void Behavior_Rocket::Init() {
+    BrickBehavior::Init();
+    if (Shape* view = mBrick->Shap())
+        view->FreshImg(Look("zhuankuai_missile", "zhuankuai_missile2"));
+}
+
+void Behavior_Rocket::ShowHit() {
+    mBrick->AddEffect(HuoJianJD);
+}
+
+void Behavior_Rocket::LastBlow() {
+    mBrick->PlaySound(BoardSound::kRocket);
+    GameBase& game = Game();
+    const auto candidates = CellsWithBrick(game, [](const Brick& brick) { return brick.Data().mHp > 0; });
+    const auto targets =
+        CommonTools::Random(candidates, Random::Range(GameConfig::RocketMin(), GameConfig::RocketMax()));
+    for (const Lattice* target : targets)
+        Bezier::Launch(mBrick->ShowEffect(HuoJianFly), target->Position());
+    // The strike belongs to the game: this brick may be cleared away while its rockets are in the air.
+    game.Clock().After(kRocketFlightTime, {&game, [&game, targets] { game.SubjectMsg(targets, SceneEvt::Rocket); }});
+}
+
+void Behavior_Brust::OnCollide() {
+    if (bXuLi)
+        return;
+    bdelay = true;
+    BrickBehavior::OnCollide();
+    if (havePlay || bXuLi || mBrick->Hp() >= kBurstThrobsBelow)
+        return;
+    havePlay = true;
+    if (Shape* view = mBrick->Shap())
+        view->PlayAnim("Anm_BrickBrust");
+}
+
+void Behavior_Brust::ShowHit() {
+    mBrick->AddEffect(Beat_Brust);
+}
+
+void Behavior_Brust::OnPropMissile() {
+    TakePropDamage(MissileDamage());
+}
+
+void Behavior_Brust::OnPropSubOne() {
+    TakePropDamage(mBrick->Hp());
+}
+
+void Behavior_Brust::TakePropDamage(int hp) {
+    const double now = Time::Real();
+    if (now <= mLastEff + kBurstPropInterval)
+        return;
+    mLastEff = now;
+    bdelay = false;
+    SubHp(hp, Kill::Break);
+}
+
+void Behavior_Brust::OnBrust() {
+    SubAll(Kill::Quiet);
+    Die();
+    mBrick->PlaySound(BoardSound::kExplosion);
+}
+
+void Behavior_Brust::SubHp(int hp, Kill kill) {
+    if (LoseHp(hp) && kill == Kill::Break)
+        LastBlow();
+}
+
+void Behavior_Brust::LastBlow() {
+    if (Shape* view = mBrick->Shap())
+        view->PlayAnim("Anm_BrickBrust_xuli");
+    mBrick->AddEffect(Brust_XuLi);
+    bXuLi = true;
+    if (bdelay)
+        mBrick->DelayCall(kBurstChargeTime, {this, &Behavior_Brust::Explode});
+    else
+        Explode();
+}
+
+void Behavior_Brust::Explode() {
+    if (mBrick->IsDie())
+        return;
+    Die();
+    mBrick->PlaySound(BoardSound::kExplosion);
+    mBrick->AddEffect(Die_Brust);
+    Game().SubjectMsg(AllCells(Game()), SceneEvt::Brust);
+    // TODO: UIManager::ShakeScreen();
+    GameManager::Instance().SujectMsg(SceneEvt::ShakeScreen);
+}
+
+void Behavior_Split::LastBlow() {
+    Game().Clean();
+    mBrick->AddEffect(Spilt_PoSui);
+    const std::vector<Lattice*> cells = GetRandomGrid();
+    if (cells.empty())
+        return;
+
+    BlockRow row(static_cast<std::size_t>(Game().Col()));
+    for (std::size_t i = 0; i < std::min(cells.size(), row.size()); ++i) {
+        row[i] =
+            std::make_shared<BlockData>(BlockData{.mBlockType = BlockType::Normal, .mHp = std::max(Data().mHp / 2, 1)});
+        Spawn(*cells[i], row[i]);
+    }
+    if (LevelData* level = Game().Level())
+        level->mBlockDatas.push_back(std::move(row));
+}
+
+std::vector<Lattice*> Behavior_Split::GetRandomGrid() const {
+    std::vector<Lattice*> cells = AllCells(Game());
+    std::erase_if(cells, [](const Lattice* cell) {
+        return cell->Line() < GameConfig::FissionRowBeg() || cell->Line() > GameConfig::FissionRowEnd() ||
+               cell->LiveBrick();
+    });
+    return CommonTools::Random(cells, GameConfig::FissionCount());
+}
+
+void Behavior_Split::Spawn(Lattice& cell, const std::shared_ptr<BlockData>& data) {
+    const auto brick = std::make_shared<Brick>(Game(), data);
+    brick->Instant(Game().BrickRoot());
+    Game().BrickAttachGrid(brick.get(), &cell, true);
+    brick->SubjectMsg(SceneEvt::Fission);
+    Game().AddBrick(brick);
+    brick->AddEffect(Fission_Eff);
+}
+
+} // namespace vexa

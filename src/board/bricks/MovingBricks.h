@@ -1,0 +1,81 @@
+#pragma once
+
+#include "board/bricks/NumberedBricks.h"
+#include "config/LevelData.h"
+
+namespace vexa {
+
+class GameEffect;
+class Lattice;
+
+/// Slides a brick back and forth, a cell at a time, along the free stretch of its line or column.
+class Patrol : public Trackable {
+public:
+    /// The brick never moves down past `lowestLine`.
+    void Start(Brick& brick, float secondsPerCell, int lowestLine);
+    void Stop();
+    /// Sets off for the next cell unless it is under way or boxed in.
+    void LoopMove();
+
+private:
+    static constexpr int kRetrySeconds = 3;
+
+    void LoopCheck();
+    Lattice* FindNext();
+    Lattice* FreeCellTowards(DirctionType heading) const;
+    void MoveFin();
+    void EndMove();
+
+    Brick* mBrick = nullptr;
+    float mMoveTime = 0;
+    int mLowestLine = 0;
+    Ref<Lattice> mFrom; ///< The cell being left; set only during a move.
+    int mCheckTime = kRetrySeconds;
+};
+
+/// A spinning cross that patrols and deflects balls.
+class Behavior_Rotate final : public FixedObstacle {
+public:
+    void Init() override;
+    void Destory() override;
+
+private:
+    void OnRoundBegin() override { mPatrol.LoopMove(); }
+
+    Patrol mPatrol;
+};
+
+/// A numbered brick that patrols instead of stepping down.
+class Behavior_MoveBound final : public Behavior_Brick {
+public:
+    void Init() override;
+    void Destory() override;
+
+private:
+    // Its direction is a heading, not the outline of a triangle.
+    void ShowHit() override { BrickBehavior::ShowHit(); }
+    const char* ColorBaseName() const override { return SquareBaseName(); }
+
+    Patrol mPatrol;
+};
+
+/// Turns for ever, and shoots each ball that touches it the way it points.
+class Behavior_Cannon final : public FixedObstacle {
+public:
+    /// In degrees from 0 to 360.
+    float GetCurRotate() const;
+};
+
+/// The shield across the bottom of the board, which sends back as many balls as it has hit points.
+class Behavior_Board final : public Behavior {
+public:
+    void Init() override;
+
+private:
+    void AttachPos();
+    void OnCollide();
+
+    Ref<GameEffect> mBoundEff;
+};
+
+} // namespace vexa

@@ -1,0 +1,39 @@
+#include "game/GameBase.h"
+
+#include "board/effects/SceneEffectManager.h"
+#include "platform/engine/Time.h"
+
+namespace vexa {
+
+void GameBase::Update() {
+    if (!mPause) {
+        mClock.Advance(Time::Delta());
+        mSm.LogicFrame();
+    }
+    SceneEffectManager::Instance().ReleaseFinish();
+}
+
+void GameBase::FixedUpdate() {
+    if (!mPause)
+        mSm.FixedUpdate();
+}
+
+std::vector<Lattice*> GameBase::GridsOfLine(int line) const {
+    std::vector<Lattice*> cells;
+    for (int row = 1; Lattice* cell = GridsOfRL(line, row); ++row)
+        cells.push_back(cell);
+    return cells;
+}
+
+std::vector<Lattice*> GameBase::GridsOfRow(int row) const {
+    std::vector<Lattice*> cells;
+    for (int line = 1; Lattice* cell = GridsOfRL(line, row); ++line)
+        cells.push_back(cell);
+    return cells;
+}
+
+void GameBase::AddBall(std::shared_ptr<Ball> ball, bool ifHead) {
+    mBalls.insert(ifHead ? mBalls.begin() : mBalls.end(), std::move(ball));
+}
+
+} // namespace vexa

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/BoardClock.h"
+#include "config/LevelData.h"
+#include "framework/Subject.h"
+#include "framework/events/SceneEvt.h"
+#include "game/GameStatistics.h"
+#include "game/GameType.h"
+#include "game/MachineState.h"
+#include "platform/base/Math.h"
+
+namespace vexa {
+
+class Ball;
+class Brick;
+class Camera;
+class GameDataRecord;
+class Lattice;
+class SceneObject;
+
+using BallList = std::vector<std::shared_ptr<Ball>>;
+using BrickList = std::vector<std::shared_ptr<Brick>>;
+
+/// A running game as bricks, balls, buffs and screens see it. Lines count from 1 at the top, and columns ("rows" in the
+/// board's vocabulary) from 1 at the left. A game without bricks answers the board's questions with nothing.
+class GameBase : public Trackable {
+public:
+    /// Builds the board under `gameRoot`. Throws when the level cannot be played.
+    virtual void Init(SceneObject& gameRoot, std::shared_ptr<LevelData> levelData) = 0;
+    virtual void Start() = 0;
+    /// Ends the turn and destroys the board. Safe after a failed Init, and from inside the game's own callbacks.
+    virtual void Stop() = 0;
+    virtual void Update();
+    void FixedUpdate();
+    void Pause(bool bPause) { mPause = bPause; }
+
+    /// Removes every dead brick from the board at once.
+    virtual void Clean() {}
+    virtual bool CanRollback() const { return false; }
+    virtual std::shared_ptr<GameDataRecord> Save() const { return nullptr; }
+
+    virtual GameType Type() const { return GameType::None; }
+    int Col() const { return mCol; }
+    int Line() const { return mLine; }
+    /// The scale of cells and of the effects shown on them.
+    float Scal() const { return mScal; }
+
+    /// The cells of a line from left to right, or of a column from top to bottom; empty outside the board.
+    std::vector<Lattice*> GridsOfLine(int line) const;
+    std::vector<Lattice*> GridsOfRow(int row) const;
+    /// Null outside the board.
+    virtual Lattice* GridsOfRL(int /*line*/, int /*row*/) const { return nullptr; }
+    /// Sends the event to the brick of each cell; a brick under several of them hears it once for each.
+    virtual void SubjectMsg(const std::vector<Lattice*>& /*grids*/, SceneEvt /*evt*/) {}
+
+    /// Makes a brick part of the level: it must be destroyed for a win, and snapshots keep it.
+    virtual void AddBrick(std::shared_ptr<Brick> /*brick*/) {}
+    virtual void BrickAttachGrid(Brick* /*brick*/, Lattice* /*grid*/, bool /*tachPos*/) {}
+    virtual void BrickUnAttachGrid(Brick* /*brick*/, Lattice* /*grid*/) {}
+
+    /// A ball added at the head is launched before all others.
+    void AddBall(std::shared_ptr<Ball> ball, bool ifHead);
+    int BallCount() const { return static_cast<int>(mBalls.size()); }
+    const BallList& AllBall() const { return mBalls; }
+
+    /// Scores one destroyed brick.
+    virtual void AddScore(int /*hp*/, Vec2 /*pos*/) {}
+    virtual bool CheckInGameArea(Vec2 /*pos*/) const { return true; }
+    virtual Vec2 ShootPos() const { return {}; }
+
+    SceneObject* BrickRoot() const { return mBrickRoot; }
+    SceneObject* LineRoot() const { return mLineRoot; }
+    SceneObject* BallRoot() const { return mBallRoot; }
+    Camera* GameCamera() const { return mGameCamera; }
+    LevelData* Level() const { return mLevelData.get(); }
+
+    /// The sprite, scale and effects of the ball skin in use, and the brick-break effect in use.
+    const std::string& CurBall() const { return mCurBall; }
+    float BallSize() const { return mBallSize; }
+    const std::string& ReadyEff() const { return mReadyEff; }
+    const std::string& MoveEff() const { return mMoveEff; }
+    const std::string& BrokenEff() const { return mBrokenEff; }
+
+    int RoundCount() const { return mRoundCount; }
+    /// The range of hit points among the live bricks, over which they spread their colours.
+    int MaxHp() const { return mMaxHp; }
+    int MinHp() const { return mMinHp; }
+    GameStatistics& Statistics() { return mGameStatistics; }
+    const GameStatistics& Statistics() const { return mGameStatistics; }
+
+    /// Runs the bricks' delayed calls; it stands still while the game is paused.
+    BoardClock& Clock() { return mClock; }
+    /// Where the game and its turn states bind the play scene's events.
+    Observer<SceneEvt>& SceneObserver() { return mObserver; }
+    MachineState& Sm() { return mSm; }
+    const MachineState& Sm() const { return mSm; }
+
+protected:
+    GameBase() = default;
+
+    Observer<SceneEvt> mObserver;
+    MachineState mSm;
+    BoardClock mClock;
+    std::shared_ptr<LevelData> mLevelData;
+    Ref<SceneObject> mBrickRoot;
+    Ref<SceneObject> mLineRoot;
+    Ref<SceneObject> mBallRoot;
+    Ref<Camera> mGameCamera;
+    int mCol = 0;
+    int mLine = 0;
+    float mScal = 1;
+
+    BallList mBalls;
+    std::string mCurBall;
+    std::string mReadyEff;
+    std::string mMoveEff;
+    std::string mBrokenEff;
+    float mBallSize = 1;
+
+    int mRoundCount = 0;
+    int mMaxHp = 0;
+    int mMinHp = 0;
+    GameStatistics mGameStatistics;
+
+private:
+    bool mPause = false;
+};
+
+} // namespace vexa
