@@ -5,6 +5,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/Panel.h"
+#include "platform/widgets/PointerRouter.h"
 #include "platform/widgets/Widget.h"
 
 namespace vexa::drive {
@@ -12,6 +13,8 @@ namespace vexa::drive {
 namespace {
 
 Rect WorldRectOf(const SceneObject& object) {
+    if (const TapArea* area = object.Get<TapArea>())
+        return area->WorldRect();
     if (const Widget* widget = object.Get<Widget>())
         return widget->WorldRect();
     if (const Panel* panel = object.Get<Panel>(); panel && panel->Clips())
@@ -54,13 +57,13 @@ Rect CanvasRect(const SceneObject& object) {
     return Camera::ViewOf(object).Bounds(WorldRectOf(object));
 }
 
-// TODO: ask the PointerRouter.
-SceneObject* TapReceiverAt(Vec2) {
-    return nullptr;
+SceneObject* TapReceiverAt(Vec2 point) {
+    const TapArea* area = PointerRouter::HitTest(point);
+    return area ? &area->Object() : nullptr;
 }
 
 bool IsTappable(const SceneObject& object) {
-    return TapReceiverAt(CanvasRect(object).Center()) == &object;
+    return object.Get<TapArea>() && TapReceiverAt(CanvasRect(object).Center()) == &object;
 }
 
 } // namespace vexa::drive

@@ -19,6 +19,8 @@ bool ParseAttribute(std::string_view text, RandomRange& range);
 /// depth and tinted by its colour, and its size is that of the shape the particles are born in.
 class ParticleEmitter final : public Widget {
 public:
+    ParticleEmitter() { SetTakesRoom(false); }
+
     /// Starts emitting from the beginning. Particles in flight live on.
     void Play();
     /// Stops emitting. Particles in flight live on.

@@ -20,7 +20,7 @@ bool ParseAttribute(std::string_view text, PivotPoint& pivot) {
 
 void Widget::Describe(Fields& fields) {
     fields.Attribute("size", mSize).Attribute("pivot", mPivot).Attribute("depth", mDepth);
-    fields.Attribute("color", mTint).Attribute("alpha", mAlpha);
+    fields.Attribute("color", mTint).Attribute("alpha", mAlpha).Attribute("takesRoom", mTakesRoom);
 }
 
 void Widget::SetPivot(Vec2 pivot) {

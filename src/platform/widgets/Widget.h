@@ -58,6 +58,10 @@ public:
     float Alpha() const { return mAlpha; }
     void SetAlpha(float alpha) { mAlpha = Clamp01(alpha); }
 
+    /// Whether tables and scroll views measure it and what lies below it; a glow should not push its neighbours away.
+    bool TakesRoom() const { return mTakesRoom; }
+    void SetTakesRoom(bool takesRoom) { mTakesRoom = takesRoom; }
+
     /// Called for each picture in which it shows. It must not change the scene.
     virtual void Draw(Painter&) {}
     /// Whether it draws nothing outside its rectangle, and so can be skipped when that is out of sight.
@@ -73,6 +77,7 @@ private:
     Color mTint;
     float mAlpha = 1;
     int mDepth = 0;
+    bool mTakesRoom = true;
 };
 
 } // namespace vexa
