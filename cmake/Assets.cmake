@@ -13,3 +13,13 @@ add_custom_target(vexa-assets ALL
     VERBATIM)
 add_dependencies(vexa-assets vexa-pack ${generators})
 add_dependencies(playable vexa-assets)
+
+# The last step of the build: a broken reference in a template or a table fails it.
+add_custom_command(OUTPUT assets-checked
+    COMMAND vexa-check
+    COMMAND ${CMAKE_COMMAND} -E touch assets-checked
+    DEPENDS vexa-check ${data}/contents.txt
+    COMMENT "Checking assets"
+    VERBATIM)
+add_custom_target(vexa-assets-checked ALL DEPENDS assets-checked)
+add_dependencies(vexa-assets-checked vexa-assets)
