@@ -12,7 +12,7 @@ Record TextCellsOf(const Row& row) {
     Record record;
     for (const Column& column : Record::Schema().columns)
         if (const auto* member = std::get_if<std::string RecordBasic::*>(&column.member))
-            record.**member = row.Text(column.name);
+            record.** member = row.Text(column.name);
     return record;
 }
 
