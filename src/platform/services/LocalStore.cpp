@@ -49,12 +49,10 @@ void LocalStore::Order::Fields(JsonFields& field) {
     field("id", id)("userId", userId)("productId", productId)("number", number)("expires", expires);
 }
 
-LocalStore::LocalStore()
-    : mCatalogue(ReadList<Product>(AssetLibrary::Get().Read("Services/StoreCatalogue.asset").value_or(""))),
-      mOrders(ReadList<Order>(Prefs::GetString(kOrdersKey, "[]"))) {}
-
 void LocalStore::Connect(Connection connection) {
     mConnection = std::move(connection);
+    mCatalogue = ReadList<Product>(AssetLibrary::Get().Read("Services/StoreCatalogue.asset").value_or(""));
+    mOrders = ReadList<Order>(Prefs::GetString(kOrdersKey, "[]"));
     Scheduler::After(0, {this, &LocalStore::DeliverInterruptedOrders});
 }
 

@@ -12,8 +12,6 @@ namespace vexa {
 /// Its subscriptions run for their period and do not renew.
 class LocalStore final : public StoreService, public Trackable {
 public:
-    LocalStore();
-
     bool IsAvailable() const override { return mAvailable; }
     void SetDebug(bool debug) override { mDebug = debug; }
     void Connect(Connection connection) override;

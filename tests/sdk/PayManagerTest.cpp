@@ -1,0 +1,157 @@
+#include "config/CommonTools.h"
+#include "platform/services/LocalStore.h"
+#include "sdk/SDKHelper.h"
+#include "sdk/SDKManager.h"
+#include "sdk/bridges/VorkaPurchaseUtils.h"
+#include "support/PlayerTest.h"
+
+namespace vexa {
+namespace {
+
+constexpr const char* kPack = "12";
+constexpr double kWeek = 7 * 86'400;
+
+class PayManagerTest : public PlayerTest {
+protected:
+    PayManagerTest() {
+        GlobalData::SetUserId("player");
+        store.Script(PurchaseStatus::kBought);
+        Connect();
+        Forget();
+    }
+
+    void Connect() {
+        sdk.PayLogin();
+        RunFrames(2);
+    }
+
+    void Buy(const std::string& configId, Action callback) {
+        sdk.BuyProduct(PayData(configId, {{PropId::Coin, 7}}, std::move(callback)));
+        RunFrames(2);
+    }
+
+    SDKManager& sdk = SDKManager::Instance();
+    VorkaPurchaseUtils& bridge = VorkaPurchaseUtils::Instance();
+    LocalStore& store = Engine::Service<LocalStore>();
+};
+
+TEST_F(PayManagerTest, TheStoreSellsEveryProductAndEachHasAnAwardOrIsASubscription) {
+    for (const Record_Product* product : TableManager::Rows<Record_Product>()) {
+        EXPECT_GT(sdk.GetPriceValue(product->GP_ProductID), 0) << product->ID;
+        EXPECT_EQ(SDKManager::GetRecordProduct(product->GP_ProductID), product);
+        EXPECT_EQ(product->Award.empty(), sdk.GetSubScriptionType(product->GP_ProductID) != SubScriptionType::None);
+    }
+}
+
+TEST_F(PayManagerTest, APurchaseIsCreditedBeforeItsCallbackAndReportedAsTheFirst) {
+    int coinsAtCallback = 0;
+    Buy(kPack, [&] { coinsAtCallback = GlobalData::Coins(); });
+
+    EXPECT_EQ(coinsAtCallback, 7);
+    EXPECT_EQ(Names("request"), "savePayOrderID");
+    EXPECT_EQ(Names("action"), "PayProduct");
+    EXPECT_EQ(Bodies("analytics", "qd_iap"),
+              R"({"iap_id":12,"first_pay":1,"first_payid":1,"top_level":1,"test":1,"action":2})");
+    EXPECT_NE(Bodies("analytics", "af_purchase"), "");
+}
+
+TEST_F(PayManagerTest, AFailedPurchaseCreditsNothing) {
+    for (const int status : {102, 201, 204, 903, 555}) {
+        store.Script(status);
+        Buy(kPack, [] { FAIL(); });
+    }
+    EXPECT_EQ(GlobalData::Coins(), 0);
+    EXPECT_EQ(Names("action") + Names("request"), "");
+}
+
+TEST_F(PayManagerTest, APurchaseIsCreditedOnceThoughItsScreenIsGoneOrFails) {
+    Action orphaned;
+    {
+        const Trackable screen;
+        orphaned = {&screen, [] { FAIL(); }};
+    }
+    Buy(kPack, orphaned);
+    Buy(kPack, [] { throw std::runtime_error("a broken screen"); });
+    Connect();
+    EXPECT_EQ(GlobalData::Coins(), 14);
+    EXPECT_EQ(GlobalData::PayCount(kPack), 2);
+}
+
+TEST_F(PayManagerTest, AnOrderThatNeverReachedTheSavedRecordIsDeliveredExactlyOnce) {
+    bridge.buyProduct("player", "0", CommonTools::GetProductID(kPack));
+    RunFrames(2);
+    const int paid = GlobalData::Coins();
+    ASSERT_GT(paid, 0);
+
+    GlobalData::LoadData(); // As if the game had died before saving.
+    ASSERT_EQ(GlobalData::Coins(), 0);
+    Forget();
+    sdk.PayLogin();
+    Connect();
+    Connect();
+    EXPECT_EQ(GlobalData::Coins(), paid);
+    EXPECT_EQ(Names("action"), "replenishment PayProduct");
+
+    GlobalData::LoadData();
+    GlobalData::SetUserId("somebody else");
+    Connect();
+    EXPECT_EQ(GlobalData::Coins(), 0);
+}
+
+TEST_F(PayManagerTest, ASubscriptionGivesItsBenefitsButNoAwardsUntilItRunsOut) {
+    Buy("24", [] {});
+    EXPECT_EQ(GlobalData::Coins(), 0);
+    EXPECT_EQ(Bodies("analytics", "qd_subscribe"), R"({"subscribe_id":1,"state":1,"firsttime":2,"top_level":1})");
+
+    SkipSeconds(kWeek - 10);
+    Connect();
+    EXPECT_TRUE(SDKHelper::IsBuyADFree());
+    EXPECT_TRUE(SDKHelper::IsHaveGoldenAim());
+    SkipSeconds(20);
+    EXPECT_FALSE(SDKHelper::IsBuyADFree());
+}
+
+TEST_F(PayManagerTest, OnlyAClearAnswerEndsASubscription) {
+    Buy("25", [] {});
+    for (const char* answer : {"garbage", "null", R"({"status":"500"})"}) {
+        bridge.requestNonConsumableProductStatusCompleteEvent(answer);
+        EXPECT_TRUE(sdk.SubscriptionInTime()) << answer;
+    }
+    bridge.requestNonConsumableProductStatusCompleteEvent(R"({"status":"401"})");
+    EXPECT_FALSE(sdk.SubscriptionInTime());
+}
+
+TEST_F(PayManagerTest, ARestoredProductIsCreditedOnlyIfItIsMissing) {
+    SetRows<Record_Shop>(R"([{"ID":"1","ProductConfigID":"1"}])");
+    for (int i = 0; i < 2; ++i)
+        bridge.restoreCompleteEvent(R"({"status":"300","result":[{"productId":"qd_remove_ads"}]})");
+    EXPECT_EQ(GlobalData::PropCount(PropId::ADFree), 1);
+}
+
+using SubscriptionClockTest = PlayerTest;
+
+TEST_F(SubscriptionClockTest, TheStoreIsAskedOnceSoonAfterTheEndAndHasAMinuteToAnswer) {
+    constexpr std::int64_t kNow = 1'000'000;
+    SubscriptionClock clock;
+    clock.SetEnd(kNow + 100'000);
+    EXPECT_FALSE(clock.IsKnown());
+    clock.SetServerTime(kNow);
+
+    SkipSeconds(104);
+    EXPECT_FALSE(clock.TakeQueryDue());
+    SkipSeconds(2);
+    EXPECT_TRUE(clock.TakeQueryDue());
+    EXPECT_FALSE(clock.TakeQueryDue());
+
+    SubscriptionClock notRenewed = clock;
+    notRenewed.SetEnd(kNow + 100'000);
+    EXPECT_FALSE(notRenewed.InTime());
+
+    SkipSeconds(53);
+    EXPECT_TRUE(clock.InTime());
+    SkipSeconds(2);
+    EXPECT_FALSE(clock.InTime());
+}
+
+} // namespace
+} // namespace vexa
