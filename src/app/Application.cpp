@@ -2,12 +2,14 @@
 
 #include "app/EmbeddedBackend.h"
 #include "config/GameConfig.h"
+#include "data/GlobalData.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
+#include "platform/widgets/Label.h"
 
 #include <random>
 
@@ -27,6 +29,24 @@ void SetUpClockAndRandom(const std::optional<LaunchOptions::Simulation>& simulat
     Random::Seed(simulation ? simulation->seed : std::random_device()());
 }
 
+HanStyle HanStyleOf(LanType language) {
+    switch (language) {
+    case LanType::Japanese:
+        return HanStyle::Japanese;
+    case LanType::Korean:
+        return HanStyle::Korean;
+    case LanType::Chinese_Traditional:
+        return HanStyle::TraditionalChinese;
+    default:
+        return HanStyle::SimplifiedChinese;
+    }
+}
+
+void MakeLabelsFollowTheLanguage() {
+    Engine::Service<Translator>().translate = GlobalData::LanguageFormat;
+    Fonts::Get().SetHanStyleSource([] { return HanStyleOf(GlobalData::CurrentLan()); });
+}
+
 /// The address that was asked for, else that of the embedded backend, which this starts.
 std::string BackendAddress(std::string url) {
     if (url.empty())
@@ -44,6 +64,7 @@ Application::Application(LaunchOptions options) : mOptions(std::move(options)), 
     SetUpClockAndRandom(mOptions.simulation);
     Device::Current().dataFolder = mDataFolder.Path();
     Prefs::Open(mDataFolder.Path() + kStoreFile);
+    MakeLabelsFollowTheLanguage();
     GameConfig::UseBackend(BackendAddress(mOptions.backendUrl));
 }
 

@@ -2,6 +2,7 @@
 #include "Command.h"
 #include "Driver.h"
 #include "Targets.h"
+#include "platform/widgets/TapArea.h"
 
 namespace vexa::drive {
 
@@ -14,7 +15,8 @@ void Tap(Driver& driver, Arguments& args) {
     if (!receiver)
         Fail("nothing takes a tap at {}", target.Path());
     // A button's label stands for the button, and so does a wrapper round it.
-    if (!receiver->IsWithin(target) && !target.IsWithin(*receiver))
+    const TapArea* nearest = target.GetInParents<TapArea>();
+    if (!receiver->IsWithin(target) && !(nearest && receiver == &nearest->Object()))
         Fail("{} would take the tap meant for {}", receiver->Path(), target.Path());
     driver.Press(center);
     driver.Release();

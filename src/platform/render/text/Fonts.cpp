@@ -24,9 +24,10 @@ const Font& Fonts::Main(FontWeight weight) {
 }
 
 const Font& Fonts::Fallback() {
-    std::unique_ptr<Font>& font = mFallbacks[static_cast<std::size_t>(mHanStyle)];
+    const HanStyle style = mHanStyle();
+    std::unique_ptr<Font>& font = mFallbacks[static_cast<std::size_t>(style)];
     if (!font)
-        font = std::make_unique<Font>(VEXA_FONT_CJK, static_cast<int>(mHanStyle));
+        font = std::make_unique<Font>(VEXA_FONT_CJK, static_cast<int>(style));
     return *font;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/render/text/Font.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace vexa {
@@ -28,8 +29,8 @@ public:
 
     Glyph Find(char32_t character, FontWeight weight);
 
-    /// Applies to texts set from now on.
-    void SetHanStyle(HanStyle style) { mHanStyle = style; }
+    /// The source is asked whenever such a character is laid out, so it can follow the player's language.
+    void SetHanStyleSource(std::function<HanStyle()> source) { mHanStyle = std::move(source); }
 
 private:
     const Font& Main(FontWeight weight);
@@ -37,7 +38,7 @@ private:
 
     std::array<std::unique_ptr<Font>, 2> mMain;
     std::array<std::unique_ptr<Font>, 4> mFallbacks;
-    HanStyle mHanStyle = HanStyle::SimplifiedChinese;
+    std::function<HanStyle()> mHanStyle = [] { return HanStyle::SimplifiedChinese; };
 };
 
 } // namespace vexa
