@@ -1,0 +1,64 @@
+#include "check/Inspection.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/engine/Engine.h"
+#include "support/AssetWorkshop.h"
+
+#include <gmock/gmock.h>
+
+namespace vexa::check {
+namespace {
+
+TEST(Inspection, FindsEachKindOfFaultAtItsLine) {
+    const AssetWorkshop workshop;
+    ASSERT_EQ(workshop.Pack({
+                  {"TableConfige/Table_Prop.json", R"([{"ID": "1001"},
+                      {"ID": "1001"},
+                      {"icon": ""},
+                      {"ID": "2", "Icon": "Gone"}])"},
+                  {"TableConfige/Table_LevelChest.json", R"([{"ID": "1", "Award": "1001:5,2:1"},
+                      {"ID": "2", "Award": "1001:5,"},
+                      {"ID": "3", "Award": "1001:5, 2:1"},
+                      {"ID": "4", "NeedLevel": "soon"}])"},
+                  {"TableConfige/Table_Confige.json", R"([{"ID": "bulletSpeed", "Confige": "1.5"},
+                      {"ID": "startRow", "Confige": "1.0"},
+                      {"ID": "TryUseBallLevel", "Confige": "3"},
+                      {"ID": "TryGoldLineLevel", "Confige": "1,2;1,2,3"}])"},
+                  {"TableConfige/Table_Language.json", R"([{"ID": "Hi", "English": "{0}", "German": " "}])"},
+                  {"TableConfige/Table_CombineWeight.json", R"([{"ID": "1", "Weight": "1,50|2,49"}])"},
+                  {"TableConfige/Table_Typo.json", "[]"},
+                  {"UI/Screen.xml", R"(<object><label key="Hi"/>
+                      <label key="Gone"/>
+                      <audioPlay audioName="Gone"/></object>)"},
+              }),
+              "");
+    const Engine engine;
+    AssetLibrary::Get().SetDataFolder(workshop.Output());
+    const std::string problems = text::Join(Inspection::Run(), "\n");
+
+    for (const char* expected : {
+             R"(Table_Prop.json:2: the ID "1001" is already used at assets/TableConfige/Table_Prop.json:1)",
+             R"(Table_Prop.json:3: the row has no ID)",
+             R"(Table_Prop.json:3: Table_Prop has no field "icon")",
+             R"(Table_Prop.json:4: there is no sprite "Gone")",
+             R"(Table_LevelChest.json:2: the award)",
+             R"(Table_LevelChest.json:3: there is no Table_Prop row " 2")",
+             R"(Table_LevelChest.json:4: NeedLevel)",
+             R"(Table_Confige.json:2: "startRow" must be a whole number)",
+             R"(Table_Confige.json:3: "TryUseBallLevel" must be)",
+             R"(Table_Confige.json:4: "TryGoldLineLevel" must be)",
+             R"(the constant "SnowCount" is missing)",
+             R"(Table_Language.json:1: the German text is empty)",
+             R"(Table_Language.json:1: German and English disagree about {0})",
+             R"(Table_CombineWeight.json:1: the weights add up to 99)",
+             R"(Table_Typo.asset: the game has no such table)",
+             R"(Table_Sound: the table is missing)",
+             R"(assets/UI/Screen.xml:2: there is no text "Gone")",
+             R"(assets/UI/Screen.xml:3: there is no sound "Gone")",
+         })
+        EXPECT_TRUE(problems.find(expected) != std::string::npos) << expected;
+    for (const char* soundLine : {"Table_LevelChest.json:1:", "Table_Confige.json:1:", "Screen.xml:1:"})
+        EXPECT_THAT(problems, testing::Not(testing::HasSubstr(soundLine)));
+}
+
+} // namespace
+} // namespace vexa::check
