@@ -35,8 +35,9 @@ protected:
 
     /// Notes the text that arrives, or "none".
     void Request(const std::string& path, ResHolder& holder = ResMngr::GlobalHolder()) {
-        holder.LoadAssetAsync<TextAsset>(
-            path, [this](const std::shared_ptr<TextAsset>& asset) { arrived.push_back(asset ? asset->Text() : "none"); });
+        holder.LoadAssetAsync<TextAsset>(path, [this](const std::shared_ptr<TextAsset>& asset) {
+            arrived.push_back(asset ? asset->Text() : "none");
+        });
     }
 
     AssetWorkshop workshop;
