@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/resource/ResMngr.h"
 #include "framework/toolkit/Helper.h"
 #include "framework/toolkit/MessageDispatcher.h"
 #include "framework/toolkit/ObjectPool.h"
+#include "framework/toolkit/PlayerResTest.h"
 #include "framework/toolkit/StateMachine.h"
+#include "platform/engine/Template.h"
+#include "platform/widgets/PointerListener.h"
 
 namespace vexa {
 namespace {
@@ -64,6 +68,32 @@ TEST(ObjectPoolTest, AnElementReleasedTwiceIsHandedOutOnce) {
     EXPECT_EQ(pool.Get(), element);
     EXPECT_NE(pool.Get(), element);
     EXPECT_EQ(*element, 2);
+}
+
+TEST(ResourceSceneTest, ShowsEffectsAndHoldsOnlyWhatItLoadedInTheBackground) {
+    Engine engine;
+    SceneObject& scene = Template(R"(<object component="PlayerResTest" effect="GameEffect/Eff_zhadan">
+                                       <object id="load"/><object id="loadAsync"/><object id="unload"/>
+                                     </object>)")
+                             .Instantiate();
+    const auto runFrames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame)
+            engine.RunFrame();
+    };
+    // Answers how many effects show, and how many assets are held.
+    const auto click = [&](const char* name) {
+        SceneObject& button = *scene.Find(name);
+        PointerListener::Of(button).Clicked(button);
+        runFrames(5);
+        return std::pair(scene.ChildCount() - 3, ResMngr::CheckAliveResCount());
+    };
+    runFrames(3);
+    EXPECT_EQ(click("load"), std::pair(1, 0));
+    EXPECT_EQ(click("loadAsync"), std::pair(2, 1));
+    runFrames(60);
+    PlayerResTest& component = *scene.Get<PlayerResTest>();
+    component.StartRoutine(component.LoadFromBundle());
+    EXPECT_EQ(click("unload"), std::pair(1, 0));
 }
 
 TEST(HelperTest, AWalkSurvivesTheRemovalOfItsNode) {
