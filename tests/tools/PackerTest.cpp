@@ -88,8 +88,8 @@ TEST(Packer, ASpriteKeepsThePaintsOfItsOwnSheetAndItsColourPastItsEdge) {
 
 TEST(Packer, SpritesNeverOverlapAndSpillOntoFurtherPages) {
     std::vector<Drawing> sprites;
-    sprites.reserve(200);
-    for (int i = 0; i < 200; ++i)
+    sprites.reserve(300);
+    for (int i = 0; i < 300; ++i)
         sprites.push_back({.width = 10 + i * 37 % 400, .height = 10 + i * 91 % 400});
     const std::vector<AtlasPage> pages = LayOutAtlas("A", sprites);
     EXPECT_GT(pages.size(), 1u);
@@ -100,7 +100,8 @@ TEST(Packer, SpritesNeverOverlapAndSpillOntoFurtherPages) {
     };
     size_t placed = 0;
     for (const AtlasPage& page : pages) {
-        EXPECT_LE(std::max(page.width, page.height), AtlasPage::kMaxSize);
+        EXPECT_LE(page.width, AtlasPage::kMaxWidth);
+        EXPECT_LE(page.height, AtlasPage::kMaxHeight);
         placed += page.sprites.size();
         for (const AtlasPage::Placed& a : page.sprites)
             for (const AtlasPage::Placed& b : page.sprites)

@@ -18,7 +18,7 @@ namespace {
 
 /// Part of the cache keys: raise one when a change to the code changes what is drawn or heard.
 constexpr const char* kArtVersion = "art 1\n";
-constexpr const char* kSoundVersion = "sound 1\n";
+constexpr const char* kSoundVersion = "sound 2\n";
 constexpr const char* kSoundFolder = "Sound/";
 
 /// Sorts the sources by kind, plans the jobs that they call for, and writes the result.

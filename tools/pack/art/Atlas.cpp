@@ -16,11 +16,11 @@ public:
 
     std::optional<Spot> Place(int width, int height) {
         std::optional<Spot> best;
-        for (int x = 0; x + width <= AtlasPage::kMaxSize; ++x) {
+        for (int x = 0; x + width <= AtlasPage::kMaxWidth; ++x) {
             if (x > 0 && mFilled[x] == mFilled[x - 1])
                 continue;
             const int y = *std::max_element(mFilled.begin() + x, mFilled.begin() + x + width);
-            if (y + height <= AtlasPage::kMaxSize && (!best || y < best->y))
+            if (y + height <= AtlasPage::kMaxHeight && (!best || y < best->y))
                 best = Spot{x, y};
         }
         if (best)
@@ -29,7 +29,7 @@ public:
     }
 
 private:
-    std::array<int, AtlasPage::kMaxSize> mFilled{};
+    std::array<int, AtlasPage::kMaxWidth> mFilled{};
 };
 
 bool PlaceOn(AtlasPage& page, Skyline& skyline, Drawing& sprite) {
@@ -65,7 +65,7 @@ std::vector<AtlasPage> LayOutAtlas(const std::string& atlas, std::vector<Drawing
     std::vector<AtlasPage> pages;
     std::vector<Skyline> skylines;
     for (Drawing& sprite : sprites) {
-        if (std::max(sprite.width, sprite.height) + 2 * AtlasPage::kBorder > AtlasPage::kMaxSize)
+        if (std::max(sprite.width, sprite.height) + 2 * AtlasPage::kBorder > AtlasPage::kMaxWidth)
             throw SourceError(sprite.place, "'" + sprite.name + "' is too large for an atlas; make it a texture");
         for (size_t i = 0;; ++i) {
             if (i == pages.size()) {

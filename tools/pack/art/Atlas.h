@@ -16,7 +16,8 @@ struct AtlasPage {
         int y = 0;
     };
 
-    static constexpr int kMaxSize = 2048;
+    static constexpr int kMaxWidth = 2048;
+    static constexpr int kMaxHeight = 4096;
     /// Pixels around each sprite that repeat its edge, so that filtering never reaches a neighbour.
     static constexpr int kBorder = 4;
 

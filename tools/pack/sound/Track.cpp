@@ -62,6 +62,33 @@ float PeakOf(const Track::Frame& frame) {
     return std::max(std::abs(frame.left), std::abs(frame.right));
 }
 
+/// A WAV file of 16-bit stereo samples.
+std::string ToWav(const std::vector<Track::Frame>& frames) {
+    constexpr uint32_t kFrameBytes = 4;
+    const auto dataBytes = static_cast<uint32_t>(frames.size() * kFrameBytes);
+    std::string wav;
+    const auto put = [&wav](uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            wav += static_cast<char>(value >> (8 * i));
+    };
+    wav += "RIFF";
+    put(36 + dataBytes, 4);
+    wav += "WAVEfmt ";
+    put(16, 4); // The size of this description.
+    put(1, 2);  // Uncompressed.
+    put(2, 2);  // Channels.
+    put(Track::kSampleRate, 4);
+    put(Track::kSampleRate * kFrameBytes, 4);
+    put(kFrameBytes, 2);
+    put(16, 2); // Bits in a sample.
+    wav += "data";
+    put(dataBytes, 4);
+    for (const Track::Frame& frame : frames)
+        for (const float sample : {frame.left, frame.right})
+            put(std::lround(std::clamp(sample, -1.f, 1.f) * INT16_MAX), 2);
+    return wav;
+}
+
 bool RunProgram(std::vector<std::string> arguments) {
     std::vector<char*> pointers(arguments.size() + 1);
     std::ranges::transform(arguments, pointers.begin(), [](std::string& argument) { return argument.data(); });
@@ -135,21 +162,14 @@ void Track::Amplify(float decibels) {
 }
 
 std::string Track::ToMp3() const {
-    std::vector<int16_t> samples;
-    samples.reserve(mFrames.size() * 2);
-    for (const Frame& frame : mFrames)
-        for (const float sample : {frame.left, frame.right})
-            samples.push_back(static_cast<int16_t>(std::lround(std::clamp(sample, -1.f, 1.f) * INT16_MAX)));
-
     // The encoder needs a real file to go back and note the exact length, without which a loop would have a gap.
     std::string folder = std::filesystem::temp_directory_path() / "vexa-sound-XXXXXX";
     if (!mkdtemp(folder.data()))
         throw std::runtime_error("cannot make the folder " + folder);
-    const std::string input = folder + "/clip.raw";
+    const std::string input = folder + "/clip.wav";
     const std::string output = folder + "/clip.mp3";
-    ReplaceFile(input, {reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(int16_t)});
-    const bool encoded =
-        RunProgram({"lame", "--silent", "-r", "-s", "44.1", "-b", "192", "--noreplaygain", input, output});
+    ReplaceFile(input, ToWav(mFrames));
+    const bool encoded = RunProgram({"lame", "--silent", "-b", "192", "--noreplaygain", input, output});
     const std::optional<std::string> mp3 = ReadWholeFile(output);
     std::filesystem::remove_all(folder);
     if (!encoded || !mp3)
