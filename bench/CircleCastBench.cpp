@@ -44,16 +44,17 @@ public:
             Add(*collider);
     }
 
-    /// The fraction of `kRange` at which the sweep hits.
+    /// How far the circle gets.
     float Cast(const Sweep& sweep) {
         mOrigin = Scaled(sweep.origin);
-        mInput.proxyB.Set(&mOrigin, 1, sweep.radius * kScale);
+        // A hair smaller, or the surface that the ball has just bounced off would stop it again at once.
+        mInput.proxyB.Set(&mOrigin, 1, sweep.radius * kScale - b2_linearSlop);
         mInput.translationB = Scaled(sweep.direction * kRange);
         mInput.transformA.SetIdentity();
         mInput.transformB.SetIdentity();
         mNearest = 1;
         mTree.RayCast(this, {mOrigin, mOrigin + mInput.translationB, 1});
-        return mNearest;
+        return mNearest * kRange;
     }
 
     float RayCastCallback(const b2RayCastInput&, int32 proxy) {
@@ -107,19 +108,25 @@ private:
     float mNearest = 1;
 };
 
+/// `cast` answers a distance. Their mean is reported, to show that both sides find the same hits.
 template <class Cast>
 void Replay(benchmark::State& state, const MixedBoard& board, Cast cast) {
     const std::vector<Sweep> sweeps = RecordVolley(board);
     size_t next = 0;
+    double total = 0;
     for ([[maybe_unused]] auto step : state)
-        benchmark::DoNotOptimize(cast(sweeps[next++ % (kBalls * kBounces)]));
+        total += cast(sweeps[next++ % (kBalls * kBounces)]);
+    state.counters["distance"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+}
+
+float OwnCast(const Sweep& sweep) {
+    return Physics::Get().CircleCast(sweep.origin, sweep.radius, sweep.direction).value().distance;
 }
 
 void CircleCast(benchmark::State& state) {
     const Engine engine;
     const MixedBoard board(kBrickSize);
-    Replay(state, board,
-           [](const Sweep& sweep) { return Physics::Get().CircleCast(sweep.origin, sweep.radius, sweep.direction); });
+    Replay(state, board, OwnCast);
 }
 BENCHMARK(CircleCast);
 
@@ -138,7 +145,7 @@ void CircleCastAfterAMove(benchmark::State& state) {
     SceneObject& brick = board.Colliders().back()->Object();
     Replay(state, board, [&](const Sweep& sweep) {
         brick.SetLocalAngle(brick.LocalAngle() + 1);
-        return Physics::Get().CircleCast(sweep.origin, sweep.radius, sweep.direction);
+        return OwnCast(sweep);
     });
 }
 BENCHMARK(CircleCastAfterAMove);

@@ -28,6 +28,7 @@ private:
 
     void OnCreate() final;
     void OnEnable() final;
+    void OnDestroy() final { MarkChanged(); }
     void OnTransformChanged() final { MarkChanged(); }
     void RefreshShape();
 

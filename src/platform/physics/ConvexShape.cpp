@@ -20,20 +20,45 @@ bool IsClockwise(std::span<const Vec2> corners) {
     return area < 0;
 }
 
+/// The rule for a circle that touches the surface, at `point`, before it has moved.
+std::optional<Contact> StartInContact(Vec2 point, Vec2 normal, const Sweep& sweep, Solidity solidity) {
+    if (solidity == Solidity::Solid && glm::dot(normal, sweep.direction) < -kMinApproach)
+        return Contact{point, normal, 0};
+    return std::nullopt;
+}
+
+/// A polygon's corner is a disc of radius 0.
+std::optional<Contact> CastDisc(Vec2 centre, float radius, const Sweep& sweep, Solidity solidity) {
+    const float reach = sweep.radius + radius;
+    const Vec2 toCentre = centre - sweep.origin;
+    const float ahead = glm::dot(sweep.direction, toCentre);
+    const float aside = Cross(sweep.direction, toCentre);
+    // The tolerance lets a circle slide along a row of flush bricks without catching on their seams.
+    if (ahead <= 0 || std::abs(aside) >= reach - kTolerance)
+        return std::nullopt;
+
+    const float halfChord = std::sqrt(reach * reach - aside * aside);
+    if (ahead <= halfChord) {
+        const Vec2 normal = -glm::normalize(toCentre);
+        return StartInContact(centre + normal * radius, normal, sweep, solidity);
+    }
+    const Vec2 left(-sweep.direction.y, sweep.direction.x);
+    const Vec2 normal = -(sweep.direction * halfChord + left * aside) / reach;
+    return Contact{centre + normal * radius, normal, ahead - halfChord};
+}
+
 } // namespace
 
 void ConvexShape::SetCircle(Vec2 centre, float radius) {
     mCorners.assign(1, {.point = centre});
     mRounding = radius;
-    mMin = centre - radius;
-    mMax = centre + radius;
+    mBounds = {centre - radius, centre + radius};
 }
 
 void ConvexShape::SetPolygon(std::span<const Vec2> corners) {
     mCorners.clear();
     mRounding = 0;
-    mMin = Vec2(kInfinity);
-    mMax = Vec2(-kInfinity);
+    mBounds = {Vec2(kInfinity), Vec2(-kInfinity)};
 
     const size_t count = corners.size();
     const bool reverse = IsClockwise(corners);
@@ -44,8 +69,7 @@ void ConvexShape::SetPolygon(std::span<const Vec2> corners) {
         if (length == 0)
             continue;
         mCorners.push_back({at(i), edge / length, length});
-        mMin = glm::min(mMin, at(i));
-        mMax = glm::max(mMax, at(i));
+        mBounds = mBounds.Union({at(i), at(i)});
     }
     if (mCorners.size() < 3) // Scaled down to nothing.
         mCorners.clear();
@@ -63,76 +87,43 @@ bool ConvexShape::IsConvex(std::span<const Vec2> corners) {
 }
 
 std::optional<Contact> ConvexShape::Cast(const Sweep& sweep, Solidity solidity) const {
-    if (const std::optional<Contact> overlap = Overlap(sweep)) {
-        const bool movesInward = glm::dot(overlap->normal, sweep.direction) < -kMinApproach;
-        return solidity == Solidity::Solid && movesInward ? overlap : std::nullopt;
-    }
-    // A line enters a convex shape only once, so a contact with an edge leaves no corner to try.
-    if (const std::optional<Contact> contact = CastEdges(sweep))
-        return contact;
-    return CastCorners(sweep);
+    if (mCorners.size() == 1)
+        return CastDisc(mCorners[0].point, mRounding, sweep, solidity);
+    return IsEmpty() ? std::nullopt : CastPolygon(sweep, solidity);
 }
 
-Contact ConvexShape::Nearest(Vec2 from) const {
-    // The nearest point lies on the edge whose line the point is farthest outside of, or at one of its ends.
-    const auto height = [from](const Corner& corner) { return glm::dot(corner.Normal(), from - corner.point); };
-    const Corner& edge = *std::ranges::max_element(mCorners, {}, height);
-    const float along = glm::dot(edge.along, from - edge.point);
-    const Vec2 point = edge.point + edge.along * std::clamp(along, 0.0f, edge.length);
-
-    const bool isCircle = edge.length == 0;
-    if (!isCircle && (height(edge) <= 0 || (along >= 0 && along <= edge.length)))
-        return {point, edge.Normal(), height(edge)};
-
-    const float distance = glm::length(from - point);
-    const Vec2 normal = distance > 0 ? (from - point) / distance : Vec2(0, 1);
-    return {point + normal * mRounding, normal, distance - mRounding};
-}
-
-std::optional<Contact> ConvexShape::Overlap(const Sweep& sweep) const {
-    const Vec2 gap = glm::max(mMin - sweep.origin, sweep.origin - mMax);
-    if (IsEmpty() || std::max(gap.x, gap.y) > sweep.radius)
-        return std::nullopt;
-    const Contact nearest = Nearest(sweep.origin);
-    if (nearest.distance > sweep.radius)
-        return std::nullopt;
-    return Contact{nearest.point, nearest.normal, 0};
-}
-
-std::optional<Contact> ConvexShape::CastEdges(const Sweep& sweep) const {
+/// With every edge pushed out by the circle's radius, the circle is a point and its sweep a ray. The last of those
+/// lines that the ray crosses inward names the edge where it can touch: on the edge itself, or at one of its ends.
+std::optional<Contact> ConvexShape::CastPolygon(const Sweep& sweep, Solidity solidity) const {
+    const Corner* nearest = nullptr;
+    const Corner* entered = nullptr;
+    float widestGap = -kInfinity;
+    float entry = -kInfinity;
     for (const Corner& edge : mCorners) {
-        const Vec2 normal = edge.Normal();
-        const Vec2 start = sweep.origin - edge.point;
-        const float approach = -glm::dot(normal, sweep.direction);
-        const float gap = glm::dot(normal, start) - sweep.radius;
-        if (approach <= kMinApproach || gap < -kTolerance)
-            continue;
-        const float distance = std::max(gap, 0.0f) / approach;
-        const float along = glm::dot(edge.along, start + sweep.direction * distance);
-        if (along >= 0 && along <= edge.length)
-            return Contact{edge.point + edge.along * along, normal, distance};
+        const float gap = glm::dot(edge.Normal(), sweep.origin - edge.point) - sweep.radius;
+        const float approach = -glm::dot(edge.Normal(), sweep.direction);
+        // An edge that it is outside of and does not approach is never crossed: that comes out as out of reach.
+        const float crossing = gap / std::max(approach, kMinApproach);
+        nearest = gap > widestGap ? &edge : nearest;
+        widestGap = std::max(widestGap, gap);
+        entered = crossing > entry ? &edge : entered;
+        entry = std::max(entry, crossing);
     }
-    return std::nullopt;
-}
 
-std::optional<Contact> ConvexShape::CastCorners(const Sweep& sweep) const {
-    const float reach = sweep.radius + mRounding;
-    const Vec2 left(-sweep.direction.y, sweep.direction.x);
-    std::optional<Contact> first;
-    for (const Corner& corner : mCorners) {
-        const float ahead = glm::dot(sweep.direction, corner.point - sweep.origin);
-        const float aside = glm::dot(left, corner.point - sweep.origin);
-        // The tolerance lets a circle slide along a row of flush bricks without catching on their seams.
-        if (ahead <= 0 || std::abs(aside) >= reach - kTolerance)
-            continue;
-        const float halfChord = std::sqrt(reach * reach - aside * aside);
-        const float distance = std::max(ahead - halfChord, 0.0f);
-        if (first && first->distance <= distance)
-            continue;
-        const Vec2 normal = -(sweep.direction * halfChord + left * aside) / reach;
-        first = Contact{corner.point + normal * mRounding, normal, distance};
-    }
-    return first;
+    // A circle that starts inside all the lines can only touch where it is nearest.
+    const bool startsInside = widestGap <= 0;
+    const Corner& edge = startsInside ? *nearest : *entered;
+    if (!startsInside && glm::dot(edge.Normal(), sweep.direction) >= -kMinApproach)
+        return std::nullopt;
+
+    const float distance = startsInside ? 0 : entry;
+    const float along = glm::dot(edge.along, sweep.origin - edge.point + sweep.direction * distance);
+    const Vec2 point = edge.point + edge.along * std::clamp(along, 0.f, edge.length);
+    if (along < 0 || along > edge.length)
+        return CastDisc(point, 0, sweep, solidity);
+    if (startsInside)
+        return StartInContact(point, edge.Normal(), sweep, solidity);
+    return Contact{point, edge.Normal(), distance};
 }
 
 } // namespace vexa

@@ -37,8 +37,7 @@ public:
     static bool IsConvex(std::span<const Vec2> corners);
 
     bool IsEmpty() const { return mCorners.empty(); }
-    Vec2 Min() const { return mMin; }
-    Vec2 Max() const { return mMax; }
+    const Rect& Bounds() const { return mBounds; }
 
     std::optional<Contact> Cast(const Sweep& sweep, Solidity solidity) const;
 
@@ -52,16 +51,11 @@ private:
         Vec2 Normal() const { return {along.y, -along.x}; }
     };
 
-    /// The surface point nearest to `from`; the distance is negative inside the shape.
-    Contact Nearest(Vec2 from) const;
-    std::optional<Contact> Overlap(const Sweep& sweep) const;
-    std::optional<Contact> CastEdges(const Sweep& sweep) const;
-    std::optional<Contact> CastCorners(const Sweep& sweep) const;
+    std::optional<Contact> CastPolygon(const Sweep& sweep, Solidity solidity) const;
 
     std::vector<Corner> mCorners;
     float mRounding = 0;
-    Vec2 mMin{};
-    Vec2 mMax{};
+    Rect mBounds;
 };
 
 } // namespace vexa

@@ -16,47 +16,47 @@ LayerMask Physics::DefaultLayers() {
 std::optional<CastHit> Physics::CircleCast(Vec2 origin, float radius, Vec2 direction, float maxDistance,
                                            LayerMask layers) {
     const Sweep sweep{origin, Normalized(direction), radius};
-    if (sweep.direction == Vec2{})
+    if (sweep.direction == Vec2{} || !std::isfinite(origin.x + origin.y + direction.x + direction.y))
         return std::nullopt;
-    if (mTreeStale)
-        RebuildTree();
+    if (mIndexStale)
+        RebuildIndex();
 
-    constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
     Contact nearest{.distance = maxDistance};
-    uint32_t nearestId = kNone;
-    mTree.Walk(sweep, maxDistance, [&](uint32_t id) {
-        const Collider* collider = mColliders[id].GetIfAlive();
-        if (!collider || !collider->IsRunning() || !layers.Has(collider->Object().GetLayer()))
+    size_t nearestPlace = mIndexed.size();
+    mIndex.Walk(sweep, maxDistance, [&](size_t place) {
+        const Collider& collider = *mIndexed[place];
+        if (!collider.IsRunning() || !layers.Has(collider.Object().GetLayer()))
             return nearest.distance;
-        const auto contact =
-            collider->mShape.Cast(sweep, collider->mPassThrough ? Solidity::PassThrough : Solidity::Solid);
-        if (contact && std::pair(contact->distance, id) < std::pair(nearest.distance, nearestId)) {
+        const auto contact = collider.mShape.Cast(sweep, collider.mPassThrough ? Solidity::PassThrough : Solidity::Solid);
+        if (contact && std::pair(contact->distance, place) < std::pair(nearest.distance, nearestPlace)) {
             nearest = *contact;
-            nearestId = id;
+            nearestPlace = place;
         }
         return nearest.distance;
     });
 
-    if (nearestId == kNone)
+    if (nearestPlace == mIndexed.size())
         return std::nullopt;
-    const Ref<Collider>& collider = mColliders[nearestId];
+    Collider* collider = mIndexed[nearestPlace];
     return CastHit{nearest.point, nearest.normal, nearest.distance, collider, &collider->Object()};
 }
 
-void Physics::RebuildTree() {
-    mTreeStale = false;
+void Physics::RebuildIndex() {
+    mIndexStale = false;
     std::erase_if(mColliders, [](const Ref<Collider>& collider) { return !collider; });
-    mLeaves.clear();
-    for (uint32_t id = 0; id < mColliders.size(); ++id) {
-        Collider& collider = *mColliders[id];
-        collider.mIndexed = collider.IsRunning();
-        if (!collider.mIndexed)
+    mIndexed.clear();
+    mBoxes.clear();
+    for (Collider* collider : mColliders) {
+        collider->mIndexed = collider->IsRunning();
+        if (!collider->mIndexed)
             continue;
-        collider.RefreshShape();
-        if (!collider.mShape.IsEmpty())
-            mLeaves.push_back({collider.mShape.Min(), collider.mShape.Max(), id});
+        collider->RefreshShape();
+        if (collider->mShape.IsEmpty())
+            continue;
+        mIndexed.push_back(collider);
+        mBoxes.push_back(collider->mShape.Bounds());
     }
-    mTree.Build(mLeaves);
+    mIndex.Build(mBoxes);
 }
 
 } // namespace vexa

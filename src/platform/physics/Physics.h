@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/physics/BoundsTree.h"
+#include "platform/physics/BandIndex.h"
 #include "platform/physics/Collider.h"
 
 namespace vexa {
@@ -37,14 +37,16 @@ private:
     friend class Collider;
 
     void Add(Collider& collider) { mColliders.emplace_back(&collider); }
-    void Invalidate() { mTreeStale = true; }
-    void RebuildTree();
+    void Invalidate() { mIndexStale = true; }
+    void RebuildIndex();
 
-    /// Oldest first; a leaf's id is its place here.
+    /// Oldest first.
     std::vector<Ref<Collider>> mColliders;
-    std::vector<BoundsTree::Leaf> mLeaves;
-    BoundsTree mTree;
-    bool mTreeStale = false;
+    /// Those in the index, in the same order, and their boxes. Destroying one makes the index stale.
+    std::vector<Collider*> mIndexed;
+    std::vector<Rect> mBoxes;
+    BandIndex mIndex;
+    bool mIndexStale = false;
 };
 
 } // namespace vexa
