@@ -25,7 +25,8 @@ void BandIndex::Build(std::span<const Rect> boxes) {
     }
     const Vec2 extent = mBounds.Size() + kMargin;
     mBandsPerUnit = float(kBands) / extent;
-    mStride = std::max(kStrideInBoxes * thickness / float(boxes.size()), std::max(extent.x, extent.y) / kMostStridesAcross);
+    mStride =
+        std::max(kStrideInBoxes * thickness / float(boxes.size()), std::max(extent.x, extent.y) / kMostStridesAcross);
 
     for (size_t place = 0; place < boxes.size(); ++place) {
         const Word bit = Word{1} << place % kWordBits;

@@ -27,7 +27,8 @@ std::optional<CastHit> Physics::CircleCast(Vec2 origin, float radius, Vec2 direc
         const Collider& collider = *mIndexed[place];
         if (!collider.IsRunning() || !layers.Has(collider.Object().GetLayer()))
             return nearest.distance;
-        const auto contact = collider.mShape.Cast(sweep, collider.mPassThrough ? Solidity::PassThrough : Solidity::Solid);
+        const auto contact =
+            collider.mShape.Cast(sweep, collider.mPassThrough ? Solidity::PassThrough : Solidity::Solid);
         if (contact && std::pair(contact->distance, place) < std::pair(nearest.distance, nearestPlace)) {
             nearest = *contact;
             nearestPlace = place;
