@@ -114,7 +114,7 @@ private:
             output.Put(AssetLayout::kBundleFolder + bundle.name, Digest({contents}), [&] { return bundle.ToZip(); });
         }
         for (const auto& [path, table] : mTables) {
-            const std::string places = table.Places();
+            const std::string& places = table.Places();
             output.Put(AssetLayout::kPlacesFolder + path + ".txt", Digest({places}), [&] { return places; });
         }
         output.Finish();

@@ -16,7 +16,7 @@ public:
     /// One JSON array, a row to the line.
     std::string ToJson() const;
     /// "file:line" of each row, a row to the line, with which vexa-check points at the sources.
-    std::string Places() const { return mPlaces; }
+    const std::string& Places() const { return mPlaces; }
 
 private:
     std::string mRows;

@@ -5,6 +5,7 @@
 #include "platform/assets/AssetLayout.h"
 #include "platform/assets/Manifest.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace vexa {

@@ -3,6 +3,7 @@
 #include "framework/resource/BundleMngr.h"
 #include "framework/resource/EditorBackEnds.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace vexa {

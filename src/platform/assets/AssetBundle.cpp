@@ -6,6 +6,8 @@
 
 #include <zip.h>
 
+#include <array>
+
 namespace vexa {
 
 std::shared_ptr<AssetBundle> AssetBundle::Open(const std::string& file) {

@@ -6,6 +6,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
+#include <span>
+
 namespace vexa {
 namespace {
 

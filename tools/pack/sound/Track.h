@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ public:
     };
 
     static constexpr int kSampleRate = 44100;
-    static size_t FrameAt(double seconds) { return static_cast<size_t>(seconds * kSampleRate + 0.5); }
+    static size_t FrameAt(double seconds) { return std::lround(seconds * kSampleRate); }
 
     const std::vector<Frame>& Frames() const { return mFrames; }
 

@@ -2,6 +2,8 @@
 
 #include "pack/templates/Layout.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -213,7 +215,7 @@ Element TemplateSet::Include(const std::string& path, Element include, const Sco
         else if (param.Find("default"))
             scope.variables[name] = {Substituted(param, scope.variables).Get("default"), {}};
         else
-            include.Fail("the template '" + path + "' needs the attribute '" + name + "'");
+            include.Fail(fmt::format("the template '{}' needs the attribute '{}'", path, name));
     }
 
     std::vector<Element> appended;
