@@ -19,6 +19,7 @@
 #include "sdk/SDKManager.h"
 #include "sdk/analytics/FBManager.h"
 #include "ui/core/UILogo.h"
+#include "ui/core/UIManager.h"
 
 namespace vexa {
 
@@ -45,7 +46,7 @@ void GameMainLogic::RegSubModule() {
     ModuleMngr::Register(TableManager::Instance());
     // TODO: ModuleMngr::Register(GameManager::Instance());
     ModuleMngr::Register(GlobalData::Instance());
-    // TODO: ModuleMngr::Register(UIManager::Instance());
+    ModuleMngr::Register(UIManager::Instance());
     ModuleMngr::Register(SoundManager::Instance());
     ModuleMngr::Register(GDPRManager::Instance());
     ModuleMngr::Register(BuglyManager::Instance());

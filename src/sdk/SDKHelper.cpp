@@ -9,6 +9,7 @@
 #include "sdk/SDKManager.h"
 #include "sdk/SDKSettings.h"
 #include "sdk/bridges/VorkaNativeUtil.h"
+#include "ui/core/UIManager.h"
 
 namespace vexa {
 namespace {
@@ -24,7 +25,7 @@ BannerState& Banner() {
 
 /// The row of the screen that the banner rule goes by; none while the rule does not apply.
 const Record_view* TopScreen() {
-    return nullptr; // TODO: Banner().enteredMainUI ? UIManager GetLastViewConfig() : nullptr
+    return Banner().enteredMainUI ? UIManager::GetLastViewConfig() : nullptr;
 }
 
 bool CanHoldBlockers(const Record_view& screen) {

@@ -8,6 +8,7 @@
 #include "sdk/SDKHelper.h"
 #include "sdk/analytics/FBManager.h"
 #include "sdk/bridges/VorkaNativeUtil.h"
+#include "ui/core/UIManager.h"
 
 namespace vexa {
 namespace {
@@ -18,7 +19,7 @@ constexpr int kFramesPerTick = 61;
 } // namespace
 
 bool SDKManager::Init() {
-    // TODO: UIManager::Instance().subject.Register(mUIObserver);
+    UIManager::Instance().subject.Register(mUIObserver);
     mUIObserver.BindEvtN(UIEvt::PanelClose, {this, &SDKManager::OnPanelClose});
     mSubject.Register(mObserver);
     for (ISDK* service : std::initializer_list<ISDK*>{&mAnalytics, &mAttribution, &mAds, &mPay})
@@ -29,7 +30,7 @@ bool SDKManager::Init() {
 
 void SDKManager::Fini() {
     mUIObserver.UnbindEvtN(UIEvt::PanelClose, {this, &SDKManager::OnPanelClose});
-    // TODO: UIManager::Instance().subject.Unregister(mUIObserver);
+    UIManager::Instance().subject.Unregister(mUIObserver);
     mSubject.Unregister(mObserver);
     for (ISDK* service : std::initializer_list<ISDK*>{&mAnalytics, &mAttribution, &mAds, &mPay})
         service->Fini();

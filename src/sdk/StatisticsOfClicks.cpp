@@ -4,6 +4,7 @@
 #include "sdk/NativeUI.h"
 #include "sdk/SDKHelper.h"
 #include "sdk/SDKManager.h"
+#include "ui/core/UIManager.h"
 
 namespace vexa {
 namespace {
@@ -42,7 +43,7 @@ void StatisticsOfClicks::ShowNativeAd(int level, NativeUI* view) {
 }
 
 void StatisticsOfClicks::StatisticsButtonClick() {
-    // TODO: UIManager::Instance().subject.Notify(UIEvt::StatisticsOfAD);
+    UIManager::Instance().subject.Notify(UIEvt::StatisticsOfAD);
 }
 
 } // namespace vexa

@@ -13,7 +13,7 @@
 #include "config/CommonTools.h"
 #include "config/GameConfig.h"
 #include "game/GameBase.h"
-// TODO: #include "ui/core/UIManager.h"
+#include "ui/core/UIManager.h"
 #include "game/GameManager.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -171,7 +171,7 @@ void Behavior_Brust::Explode() {
     mBrick->PlaySound(BoardSound::kExplosion);
     mBrick->AddEffect(Die_Brust);
     Game().SubjectMsg(AllCells(Game()), SceneEvt::Brust);
-    // TODO: UIManager::ShakeScreen();
+    UIManager::ShakeScreen();
     GameManager::Instance().SujectMsg(SceneEvt::ShakeScreen);
 }
 

@@ -9,7 +9,7 @@
 #include "board/effects/EffectPaths.h"
 #include "board/views/Shape.h"
 #include "game/GameBase.h"
-// TODO: #include "ui/core/UIManager.h"
+#include "ui/core/UIManager.h"
 #include "platform/animation/Tween.h"
 #include "platform/engine/Random.h"
 
@@ -77,7 +77,7 @@ void Behavior_Scatte::Trigger() {
 
 void Behavior_Coin::OnCollide() {
     mBrick->AddEffect(BrickEffect::Bomb_Gold);
-    // TODO: UIManager::Notify(UIEvt::ObtainGold, mBrick);
+    UIManager::Notify(UIEvt::ObtainGold, mBrick);
     mBrick->PlaySound(BoardSound::kCoin);
     Vanish();
 }
@@ -87,7 +87,7 @@ void Behavior_Gem::OnCollide() {
     mBrick->PlaySound(BoardSound::kGem);
     Vanish();
     Game().Statistics().AddGem(1);
-    // TODO: UIManager::Notify(UIEvt::GemChange, mBrick);
+    UIManager::Notify(UIEvt::GemChange, mBrick);
 }
 
 void Behavior_Gift::OnCollide() {

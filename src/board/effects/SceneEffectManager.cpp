@@ -7,7 +7,7 @@
 #include "game/GameManager.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/Panel.h"
-// TODO: #include "ui/core/UIManager.h"
+#include "ui/core/UIManager.h"
 
 namespace vexa {
 namespace {
@@ -31,7 +31,7 @@ bool SceneEffectManager::EffectGroup::Accepts() const {
 }
 
 int SceneEffectManager::DepthAboveScreens() {
-    return kDepthOverScreen; // TODO: add UIManager::GetCurrentMaxDepth()
+    return UIManager::GetCurrentMaxDepth() + kDepthOverScreen;
 }
 
 GameEffect* SceneEffectManager::ShowEffect(std::string_view effectName, Vec2 pos, int id) {
@@ -73,7 +73,7 @@ GameEffect* SceneEffectManager::CreateEffect(const std::string& effPath) {
 
 SceneObject& SceneEffectManager::Root() {
     if (!mEffRoot.GetIfAlive()) {
-        mEffRoot = &SceneObject::Create("SceneEffects"); // TODO: under UIManager::UIRoot()
+        mEffRoot = &SceneObject::Create("SceneEffects", UIManager::UIRoot());
         mEffRoot->SetLayer(Layer("UI"));
         mEffRoot->Add<Panel>().SetDepth(DepthAboveScreens());
     }

@@ -30,7 +30,7 @@ public:
 
     template <class Owner, class Method, class Class>
     Delegate(Owner* owner, Method Class::*method)
-        : mOwner(owner->GetLifeline()), mTarget(new BoundMethod<Class, Method>(owner, method)) {}
+        : mOwner(owner->GetLifeline()), mTarget(new BoundMethod<Class, Method>(static_cast<Class*>(owner), method)) {}
 
     template <class F>
     Delegate(const Trackable* owner, F closure) requires(!std::is_member_pointer_v<F> && kCallable<F>)

@@ -55,10 +55,14 @@ public:
     Fields& Parts(std::string_view id, std::vector<Ref<T>>& parts) {
         return AddPart<T>(Kind::Parts, id, parts);
     }
+    template <class T>
+    Fields& OptionalParts(std::string_view id, std::vector<Ref<T>>& parts) {
+        return AddPart<T>(Kind::OptionalParts, id, parts);
+    }
 
 private:
     friend class ObjectBuilder;
-    enum class Kind { Attribute, State, Part, OptionalPart, Parts };
+    enum class Kind { Attribute, State, Part, OptionalPart, Parts, OptionalParts };
 
     struct Field {
         Kind kind;

@@ -144,11 +144,12 @@ void ObjectBuilder::BindPart(const Made& made, const Fields::Field& field) {
         found = FindById(*scope, id);
 
     const std::string_view owner = made.component->ClassName();
-    if (found.empty() && field.kind == Fields::Kind::OptionalPart && (!redirected || id.empty()))
+    const bool isOptional = field.kind == Fields::Kind::OptionalPart || field.kind == Fields::Kind::OptionalParts;
+    if (found.empty() && isOptional && (!redirected || id.empty()))
         return;
     if (found.empty())
         throw std::runtime_error(fmt::format("{} needs a part with id \"{}\"", owner, id));
-    if (field.kind != Fields::Kind::Parts)
+    if (field.kind == Fields::Kind::Part || field.kind == Fields::Kind::OptionalPart)
         found = {*std::ranges::min_element(found, {}, DepthOf)};
     for (SceneObject* object : found)
         if (!field.bind(*object, field.value))

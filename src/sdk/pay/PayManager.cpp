@@ -16,6 +16,9 @@
 #include "sdk/analytics/AnalyticsThinkingdata.h"
 #include "sdk/analytics/FBManager.h"
 #include "sdk/bridges/VorkaPurchaseUtils.h"
+#include "ui/core/UIManager.h"
+#include "ui/core/dialogs/UIConfirmPanel.h"
+#include "ui/core/dialogs/WaitPanels.h"
 
 namespace vexa {
 namespace {
@@ -31,11 +34,11 @@ VorkaPurchaseUtils& Store() {
 }
 
 void ShowWaitScreen() {
-    // TODO: open UIBuyWaitPanel
+    UIManager::OpenUI<UIBuyWaitPanel>();
 }
 
 void CloseWaitScreen() {
-    // TODO: hide and destroy UIBuyWaitPanel
+    UIManager::HideUI<UIBuyWaitPanel>();
 }
 
 int CreditedOrders(const std::string& storeId) {
@@ -153,8 +156,8 @@ const ProductInfo* PayManager::GetProductInfo(std::string_view storeId) const {
     return FindByKey(mStoreProducts, &ProductInfo::productId, storeId);
 }
 
-void PayManager::Tell(const std::string& /*textKey*/) {
-    // TODO: UIConfirmPanel::ShowConfirm(CommonTools::FormatLan(textKey))
+void PayManager::Tell(const std::string& textKey) {
+    UIConfirmPanel::ShowConfirm(CommonTools::FormatLan(textKey));
 }
 
 void PayManager::BuyProduct(const PayData& request) {

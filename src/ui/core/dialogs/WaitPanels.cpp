@@ -1,0 +1,8 @@
+#include "ui/core/dialogs/WaitPanels.h"
+
+namespace vexa {
+
+VEXA_COMPONENT(UINetWaitPanel);
+VEXA_COMPONENT(UIBuyWaitPanel);
+
+} // namespace vexa

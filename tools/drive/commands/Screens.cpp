@@ -1,0 +1,51 @@
+#include "Command.h"
+#include "Driver.h"
+#include "platform/base/Text.h"
+#include "ui/core/UIManager.h"
+#include "ui/core/UIView.h"
+
+namespace vexa::drive {
+namespace {
+
+constexpr double kDefaultPatience = 30;
+
+Json ShownScreens() {
+    Json names = Json::Array();
+    for (const UIView* screen : UIManager::ShownScreens())
+        names.Append(screen->UIName());
+    return names;
+}
+
+const Command kScreens("screens", [](Driver&, Arguments&) -> Json { return Json::Object{{"screens", ShownScreens()}}; });
+
+const Command kUntil("until", [](Driver& driver, Arguments& args) -> Json {
+    const std::string screen(args.Word());
+    const double seconds = args.Empty() ? kDefaultPatience : args.Number();
+    if (!driver.RunUntil([&] { return UIManager::IsPanelShow(screen); }, seconds))
+        Fail("{} was not shown within {} seconds; shown: {}", screen, seconds, ShownScreens().Dump());
+    return {};
+});
+
+const Command kOpen("open", [](Driver& driver, Arguments& args) -> Json {
+    const std::string screen(args.Word());
+    const std::string argument(args.Empty() ? "" : args.Rest());
+    driver.RunUntil([] { return UIManager::UIRoot() != nullptr; }, kDefaultPatience);
+    if (const auto number = text::ParseInt(argument))
+        UIManager::OpenAndAnnounce(screen, *number);
+    else
+        UIManager::OpenAndAnnounce(screen, argument.empty() ? ScreenParam() : ScreenParam(argument));
+    if (!UIManager::GetPanelScript(screen))
+        Fail("{} did not open", screen);
+    return {};
+});
+
+const Command kClose("close", [](Driver&, Arguments& args) -> Json {
+    if (args.Empty())
+        UIManager::HideAllUI();
+    else
+        UIManager::HideUI(args.Word());
+    return {};
+});
+
+} // namespace
+} // namespace vexa::drive
