@@ -10,7 +10,7 @@ namespace vexa {
 namespace {
 
 constexpr int kTiles = 100;
-constexpr int kBalls = 500;
+constexpr int kDrawnBalls = 500;
 constexpr int kEmitters = 20;
 constexpr int kParticlesEach = 50;
 
@@ -21,7 +21,7 @@ std::string BusyBoard() {
         xml += fmt::format("<sprite sprite='Tile_rose' size='104' pos='{} {}'><label size='90 60' depth='1'/></sprite>",
                            i % 10 * 108 - 486, 600 - i / 10 * 108);
     xml += "<panel name='Balls' depth='9'>";
-    for (int i = 0; i < kBalls; ++i)
+    for (int i = 0; i < kDrawnBalls; ++i)
         xml += "<sprite sprite='Circle' size='32'/>";
     xml += "</panel><panel depth='10'>";
     for (int i = 0; i < kEmitters; ++i)

@@ -15,7 +15,7 @@ constexpr Millis kFirstMonday = 4 * kDay;
 /// The game fetches the schedule once a day.
 constexpr Millis kLookAhead = 2 * kDay;
 
-void Require(bool holds, const std::string& complaint) {
+void RequireRule(bool holds, const std::string& complaint) {
     if (!holds)
         throw JsonError(complaint);
 }
@@ -32,14 +32,14 @@ bool IsRedeemable(const GiftCode::Reward& reward) {
 
 void Validate(const Rules& rules) {
     for (const EventRule& event : rules.events)
-        Require(event.openHours > 0 && event.openHours < event.everyHours,
-                event.activityId + ": a round must last, and close before the next opens");
+        RequireRule(event.openHours > 0 && event.openHours < event.everyHours,
+                    event.activityId + ": a round must last, and close before the next opens");
     const ContestRule& contest = rules.contest;
-    Require(contest.rivals >= 2 && contest.rivals <= contest.rivalIds, "contest: needs from 2 to rivalIds rivals");
-    Require(contest.fewestGems > 0 && contest.fewestGems <= contest.mostGems, "contest: the gems are out of order");
+    RequireRule(contest.rivals >= 2 && contest.rivals <= contest.rivalIds, "contest: needs from 2 to rivalIds rivals");
+    RequireRule(contest.fewestGems > 0 && contest.fewestGems <= contest.mostGems, "contest: the gems are out of order");
     for (const GiftCode& gift : rules.giftCodes)
-        Require(!gift.code.empty() && std::ranges::all_of(gift.reward, IsRedeemable),
-                "giftCodes: a code is empty, or has a reward that the game cannot credit");
+        RequireRule(!gift.code.empty() && std::ranges::all_of(gift.reward, IsRedeemable),
+                    "giftCodes: a code is empty, or has a reward that the game cannot credit");
 }
 
 } // namespace

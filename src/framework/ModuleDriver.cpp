@@ -6,13 +6,13 @@
 namespace vexa {
 namespace {
 
-constexpr float kSlowDeviceDpi = 320;
-constexpr int kCoresOfFastDevice = 4;
+constexpr float kHighestDpiWhenSlow = 320;
+constexpr int kFewestCoresWhenFast = 4;
 
 bool IsKnownToBeSlow(const Device& device) {
     if (device.name.find("unknow") != std::string::npos)
         return false;
-    return device.cores < kCoresOfFastDevice || device.graphics.find("Adreno (TM) 4") != std::string::npos;
+    return device.cores < kFewestCoresWhenFast || device.graphics.find("Adreno (TM) 4") != std::string::npos;
 }
 
 } // namespace
@@ -24,12 +24,12 @@ void ModuleDriver::StandardizationScreen() {
     Log::Warning("Processor Count : {}", device.cores);
     Log::Warning("GraphicsDeviceName : {}", device.graphics);
     Log::Warning("Resolution : {}x{} DPI:{} ", device.resolution.y, device.resolution.x, device.dpi);
-    if (!IsKnownToBeSlow(device) || device.dpi <= kSlowDeviceDpi)
+    if (!IsKnownToBeSlow(device) || device.dpi <= kHighestDpiWhenSlow)
         return;
 
-    const Vec2 scaled = Vec2(device.resolution) * (kSlowDeviceDpi / device.dpi);
+    const Vec2 scaled = Vec2(device.resolution) * (kHighestDpiWhenSlow / device.dpi);
     device.resolution = glm::ivec2(glm::ceil(scaled + 0.5f));
-    Log::Warning("Resolution : {}x{} {}", std::ceil(scaled.y), std::ceil(scaled.x), kSlowDeviceDpi);
+    Log::Warning("Resolution : {}x{} {}", std::ceil(scaled.y), std::ceil(scaled.x), kHighestDpiWhenSlow);
 }
 
 void ModuleDriver::OnAfterFrame() {

@@ -13,10 +13,10 @@
 #include "config/CommonTools.h"
 #include "config/GameConfig.h"
 #include "game/GameBase.h"
-#include "ui/core/UIManager.h"
 #include "game/GameManager.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "ui/core/UIManager.h"
 
 namespace vexa {
 namespace {

@@ -9,9 +9,9 @@
 #include "board/effects/EffectPaths.h"
 #include "board/views/Shape.h"
 #include "game/GameBase.h"
-#include "ui/core/UIManager.h"
 #include "platform/animation/Tween.h"
 #include "platform/engine/Random.h"
+#include "ui/core/UIManager.h"
 
 namespace vexa {
 namespace {

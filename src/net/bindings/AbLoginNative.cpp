@@ -8,7 +8,7 @@ namespace {
 
 using Listener = AbLoginNative::Listener;
 
-struct Native {
+struct LoginEntries {
     static constexpr const char* Dll = AbLoginNative::Dll;
     VEXA_NATIVE_ENTRY(x9ablogin_install);
     VEXA_NATIVE_ENTRY(x9ablogin_uninstall);
@@ -86,23 +86,23 @@ void ResumeGame(int handle) {
 }
 
 template <bool isBinary>
-constexpr NativeCallbackTable<X9LoginCallbacks> kCallbacks{
+constexpr NativeCallbackTable<X9LoginCallbacks> kLoginCallbacks{
     {AsInitAbRecord, LocalRecord2AbRecord<isBinary>, AbRecord2LocalRecord<isBinary>, AfterLoginSuc, AfterLoginFail,
      Login3rd, Logout3rd, FetchUserInfo3rd, PauseGame, ResumeGame}};
 
 } // namespace
 
 int AbLoginNative::x9ablogin_install(Listener& listener, bool isBinaryLocalRecord) {
-    const auto& table = isBinaryLocalRecord ? kCallbacks<true> : kCallbacks<false>;
-    return Native::x9ablogin_install(ObjectStore::Store(ObjectStore::Borrow(listener)), &table, table.MemorySize);
+    const auto& table = isBinaryLocalRecord ? kLoginCallbacks<true> : kLoginCallbacks<false>;
+    return LoginEntries::x9ablogin_install(ObjectStore::Store(ObjectStore::Borrow(listener)), &table, table.MemorySize);
 }
 
 int AbLoginNative::x9ablogin_uninstalls() {
-    return Native::x9ablogin_uninstall();
+    return LoginEntries::x9ablogin_uninstall();
 }
 
 int AbLoginNative::x9ablogin_login(EUdidType kind) {
-    return Native::x9ablogin_login(int(kind));
+    return LoginEntries::x9ablogin_login(int(kind));
 }
 
 std::string AbLoginNative::x9ablogin_loadStringRecord() {

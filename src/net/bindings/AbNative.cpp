@@ -6,7 +6,7 @@
 namespace vexa {
 namespace {
 
-struct Native {
+struct BookEntries {
     static constexpr const char* Dll = AbNative::Dll;
     VEXA_NATIVE_ENTRY(x9ab_install);
     VEXA_NATIVE_ENTRY(x9ab_uninstall);
@@ -20,27 +20,28 @@ void OnOutSync(int handle, int code, const char* token) {
         [=](AbNative::Listener& listener) { listener.OnOutSync(AbNative::eErrCode(code), FromNative(token)); });
 }
 
-constexpr NativeCallbackTable<X9BookCallbacks> kCallbacks{{OnOutSync}};
+constexpr NativeCallbackTable<X9BookCallbacks> kBookCallbacks{{OnOutSync}};
 
 } // namespace
 
 int AbNative::x9ab_install(Listener& listener) {
-    return Native::x9ab_install(ObjectStore::Store(ObjectStore::Borrow(listener)), &kCallbacks, kCallbacks.MemorySize);
+    return BookEntries::x9ab_install(ObjectStore::Store(ObjectStore::Borrow(listener)), &kBookCallbacks,
+                                     kBookCallbacks.MemorySize);
 }
 
 int AbNative::x9ab_uninstalls() {
-    return Native::x9ab_uninstall();
+    return BookEntries::x9ab_uninstall();
 }
 
 int AbNative::x9ab_httpAb(std::string_view key, std::string_view json) {
     if (Trace::IsOn())
         Trace::Report("action", std::string(key), Json::Parse(json));
-    return Native::x9ab_httpAb(key, json);
+    return BookEntries::x9ab_httpAb(key, json);
 }
 
 int AbNative::x9ab_startForceSync(ForceSyncCallbackDelegate callback) {
     const int handle = ObjectStore::Store(std::make_shared<ForceSyncCallbackDelegate>(std::move(callback)));
-    const int status = Native::x9ab_startForceSync(handle);
+    const int status = BookEntries::x9ab_startForceSync(handle);
     ObjectStore::Remove(handle);
     return status;
 }

@@ -5,7 +5,7 @@
 namespace vexa {
 namespace {
 
-struct Native {
+struct CoreEntries {
     static constexpr const char* Dll = CoreNative::Dll;
     VEXA_NATIVE_ENTRY(x9core_init);
     VEXA_NATIVE_ENTRY(x9core_getMainRecvQueue);
@@ -17,20 +17,20 @@ void OnReportRow(int handle, const char* table, const char* data) {
         [=](CoreNative::Listener& listener) { listener.OnReportRow(FromNative(table), FromNative(data)); });
 }
 
-constexpr NativeCallbackTable<X9CoreCallbacks> kCallbacks{{OnReportRow}};
+constexpr NativeCallbackTable<X9CoreCallbacks> kCoreCallbacks{{OnReportRow}};
 
 } // namespace
 
 int CoreNative::x9core_init(const std::string& gameName, Listener& listener, int maxStoreCount) {
     ObjectStore::Init(maxStoreCount);
-    return Native::x9core_init(gameName, ObjectStore::Store(ObjectStore::Borrow(listener)), &kCallbacks,
-                               kCallbacks.MemorySize);
+    return CoreEntries::x9core_init(gameName, ObjectStore::Store(ObjectStore::Borrow(listener)), &kCoreCallbacks,
+                                    kCoreCallbacks.MemorySize);
 }
 
 std::string CoreNative::x9core_getMainRecvQueue() {
     constexpr int kCapacity = 100;
     char name[kCapacity + 1] = {};
-    Native::x9core_getMainRecvQueue(name, kCapacity);
+    CoreEntries::x9core_getMainRecvQueue(name, kCapacity);
     return name;
 }
 

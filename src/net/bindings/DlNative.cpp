@@ -8,7 +8,7 @@ namespace {
 constexpr int kNoProgress = -1;
 constexpr std::string_view kInvalidHandle = "[dl] invalid handle, in OnDlCallback.";
 
-struct Native {
+struct DownloadEntries {
     static constexpr const char* Dll = DlNative::Dll;
     VEXA_NATIVE_ENTRY(x9dl_install);
     VEXA_NATIVE_ENTRY(x9dl_uninstall);
@@ -42,16 +42,16 @@ void OnProgressCallback(int handle, const char* url, unsigned downloaded, unsign
                                     [=](const Callback& progress) { progress(FromNative(url), downloaded, total); });
 }
 
-constexpr NativeCallbackTable<X9DownloadCallbacks> kCallbacks{{OnDlCallback, OnProgressCallback}};
+constexpr NativeCallbackTable<X9DownloadCallbacks> kDownloadCallbacks{{OnDlCallback, OnProgressCallback}};
 
 } // namespace
 
 int DlNative::x9dl_install() {
-    return Native::x9dl_install(&kCallbacks, kCallbacks.MemorySize);
+    return DownloadEntries::x9dl_install(&kDownloadCallbacks, kDownloadCallbacks.MemorySize);
 }
 
 int DlNative::x9dl_uninstalls() {
-    return Native::x9dl_uninstall();
+    return DownloadEntries::x9dl_uninstall();
 }
 
 int DlNative::x9dl_httpDownload(const std::string& url, const std::string& target, bool supportResume,
@@ -63,8 +63,8 @@ int DlNative::x9dl_httpDownload(const std::string& url, const std::string& targe
         completion->progressHandle =
             ObjectStore::Store(std::make_shared<ProgressCallbackDelegate>(std::move(progress)));
 
-    const int status = Native::x9dl_httpDownload(url, target, supportResume, replyLoop, replyHandle, progressLoop,
-                                                 completion->progressHandle);
+    const int status = DownloadEntries::x9dl_httpDownload(url, target, supportResume, replyLoop, replyHandle,
+                                                          progressLoop, completion->progressHandle);
     if (status < 0)
         Release(replyHandle);
     return status;

@@ -7,7 +7,7 @@ namespace {
 
 using HttpRequest = HttpNative::HttpRequest;
 
-struct Native {
+struct HttpEntries {
     static constexpr const char* Dll = HttpNative::Dll;
     VEXA_NATIVE_ENTRY(x9http_install);
     VEXA_NATIVE_ENTRY(x9http_uninstall);
@@ -44,28 +44,28 @@ void OnHttpCallback(int handle, int completed, const char* url, int resultCode, 
     ObjectStore::Remove(handle);
 }
 
-constexpr NativeCallbackTable<X9HttpCallbacks> kCallbacks{{OnHttpCallback}};
+constexpr NativeCallbackTable<X9HttpCallbacks> kHttpCallbacks{{OnHttpCallback}};
 
 } // namespace
 
 int HttpNative::x9http_install() {
-    return Native::x9http_install(&kCallbacks, kCallbacks.MemorySize);
+    return HttpEntries::x9http_install(&kHttpCallbacks, kHttpCallbacks.MemorySize);
 }
 
 int HttpNative::x9http_uninstalls() {
-    return Native::x9http_uninstall();
+    return HttpEntries::x9http_uninstall();
 }
 
 int HttpNative::x9httpreq_send(X9HttpRequest* request, HttpCallbackDelegate callback, const std::string& replyLoop) {
     const int handle = callback ? ObjectStore::Store(std::make_shared<HttpCallbackDelegate>(std::move(callback))) : 0;
-    const int status = Native::x9httpreq_send(request, replyLoop, handle);
+    const int status = HttpEntries::x9httpreq_send(request, replyLoop, handle);
     if (status < 0)
         ObjectStore::Remove(handle);
     return status;
 }
 
 HttpRequest HttpRequest::create(EHttpType type) {
-    return HttpRequest(Native::x9httpreq_create(int(type)));
+    return HttpRequest(HttpEntries::x9httpreq_create(int(type)));
 }
 
 bool HttpRequest::send(HttpCallbackDelegate callback, const std::string& replyLoop) {
@@ -73,104 +73,104 @@ bool HttpRequest::send(HttpCallbackDelegate callback, const std::string& replyLo
 }
 
 HttpRequest& HttpRequest::setUrl(const std::string& url) {
-    Native::x9httpreq_setUrl(mHandle, url);
+    HttpEntries::x9httpreq_setUrl(mHandle, url);
     return *this;
 }
 
 HttpRequest& HttpRequest::setRetry(int count) {
-    Native::x9httpreq_setRetry(mHandle, count);
+    HttpEntries::x9httpreq_setRetry(mHandle, count);
     return *this;
 }
 
 HttpRequest& HttpRequest::setOther(void* other) {
-    Native::x9httpreq_setOther(mHandle, other);
+    HttpEntries::x9httpreq_setOther(mHandle, other);
     return *this;
 }
 
 HttpRequest& HttpRequest::setTimeoutForConnect(int seconds) {
-    Native::x9httpreq_setTimeoutForConnect(mHandle, seconds);
+    HttpEntries::x9httpreq_setTimeoutForConnect(mHandle, seconds);
     return *this;
 }
 
 HttpRequest& HttpRequest::setTimeoutForRead(int seconds) {
-    Native::x9httpreq_setTimeoutForRead(mHandle, seconds);
+    HttpEntries::x9httpreq_setTimeoutForRead(mHandle, seconds);
     return *this;
 }
 
 HttpRequest& HttpRequest::setSSLVerification(const std::string& caFile) {
-    Native::x9httpreq_setSSLVerification(mHandle, caFile);
+    HttpEntries::x9httpreq_setSSLVerification(mHandle, caFile);
     return *this;
 }
 
 HttpRequest& HttpRequest::setHeaderPartten(const std::string& set) {
-    Native::x9httpreq_setHeaderPartten(mHandle, set);
+    HttpEntries::x9httpreq_setHeaderPartten(mHandle, set);
     return *this;
 }
 
 HttpRequest& HttpRequest::addHeader(const std::string& name, const std::string& value) {
-    Native::x9httpreq_addHeader(mHandle, name, value);
+    HttpEntries::x9httpreq_addHeader(mHandle, name, value);
     return *this;
 }
 
 HttpRequest& HttpRequest::addParam(const std::string& name, const std::string& value) {
-    Native::x9httpreq_addParam(mHandle, name, value);
+    HttpEntries::x9httpreq_addParam(mHandle, name, value);
     return *this;
 }
 
 HttpRequest& HttpRequest::asRawBody(const std::string& contentType) {
-    Native::x9httpreq_asRawBody(mHandle, contentType);
+    HttpEntries::x9httpreq_asRawBody(mHandle, contentType);
     return *this;
 }
 
 HttpRequest& HttpRequest::asRawTextBody() {
-    Native::x9httpreq_asRawTextBody(mHandle);
+    HttpEntries::x9httpreq_asRawTextBody(mHandle);
     return *this;
 }
 
 HttpRequest& HttpRequest::asRawJsonBody() {
-    Native::x9httpreq_asRawJsonBody(mHandle);
+    HttpEntries::x9httpreq_asRawJsonBody(mHandle);
     return *this;
 }
 
 HttpRequest& HttpRequest::asRawXmlBody() {
-    Native::x9httpreq_asRawXmlBody(mHandle);
+    HttpEntries::x9httpreq_asRawXmlBody(mHandle);
     return *this;
 }
 
 HttpRequest& HttpRequest::asRawHtmlBody() {
-    Native::x9httpreq_asRawHtmlBody(mHandle);
+    HttpEntries::x9httpreq_asRawHtmlBody(mHandle);
     return *this;
 }
 
 HttpRequest& HttpRequest::asFormUrlEncodedBody() {
-    Native::x9httpreq_asFormUrlEncodedBody(mHandle);
+    HttpEntries::x9httpreq_asFormUrlEncodedBody(mHandle);
     return *this;
 }
 
 HttpRequest& HttpRequest::asFormBody() {
-    Native::x9httpreq_asFormBody(mHandle);
+    HttpEntries::x9httpreq_asFormBody(mHandle);
     return *this;
 }
 
 HttpRequest& HttpRequest::addFormFile(const std::string& field, const std::string& path, const std::string& fileName,
                                       const std::string& mimeType) {
-    Native::x9httpreq_addFormFile(mHandle, field, path, fileName, mimeType);
+    HttpEntries::x9httpreq_addFormFile(mHandle, field, path, fileName, mimeType);
     return *this;
 }
 
 HttpRequest& HttpRequest::addFormMemFile(const std::string& field, std::string_view bytes, const std::string& fileName,
                                          const std::string& mimeType) {
-    Native::x9httpreq_addFormMemFile(mHandle, field, bytes.data(), unsigned(bytes.size()), fileName, mimeType);
+    HttpEntries::x9httpreq_addFormMemFile(mHandle, field, bytes.data(), unsigned(bytes.size()), fileName, mimeType);
     return *this;
 }
 
 HttpRequest& HttpRequest::addFormContent(const std::string& field, const std::string& content) {
-    Native::x9httpreq_addFormContent(mHandle, field, content);
+    HttpEntries::x9httpreq_addFormContent(mHandle, field, content);
     return *this;
 }
 
 HttpRequest& HttpRequest::setRawBody(const std::string& body) {
-    Native::x9httpreq_setRawBody(mHandle, body);
+    HttpEntries::x9httpreq_setRawBody(mHandle, body);
     return *this;
 }
 

@@ -8,7 +8,7 @@
 namespace vexa {
 namespace {
 
-constexpr std::uintmax_t kMaxFileBytes = 256 * 1024;
+constexpr std::uintmax_t kMaxReportBytes = 256 * 1024;
 constexpr std::size_t kMaxMessageBytes = 4096;
 
 std::string DescribeCurrentException() {
@@ -25,7 +25,7 @@ std::string DescribeCurrentException() {
 
 } // namespace
 
-LocalCrashReporter::LocalCrashReporter() : mFile("errors.jsonl", kMaxFileBytes) {
+LocalCrashReporter::LocalCrashReporter() : mFile("errors.jsonl", kMaxReportBytes) {
     // Reports are stamped from any thread, so the clock must exist already and end after this does.
     Engine::Service<Clock>();
 }

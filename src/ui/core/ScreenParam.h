@@ -19,8 +19,14 @@ public:
 
     bool IsSet() const { return mValue.has_value(); }
     /// None when it holds nothing, or something else.
-    template <class T> const T* As() const { return std::any_cast<T>(&mValue); }
-    template <class T> T Or(T fallback) const { return As<T>() ? *As<T>() : fallback; }
+    template <class T>
+    const T* As() const {
+        return std::any_cast<T>(&mValue);
+    }
+    template <class T>
+    T Or(T fallback) const {
+        return As<T>() ? *As<T>() : fallback;
+    }
 
 private:
     std::any mValue;

@@ -27,15 +27,25 @@ SceneObject* ShowCopy(SceneObject& copy) {
 
 } // namespace
 
-void UIElement::Subscribe(Observer<SceneEvt>& observer) { GameManager::Instance().SceneSubject().Register(observer); }
+void UIElement::Subscribe(Observer<SceneEvt>& observer) {
+    GameManager::Instance().SceneSubject().Register(observer);
+}
 
-void UIElement::Subscribe(Observer<DataEvt>& observer) { GlobalData::Instance().subject.Register(observer); }
+void UIElement::Subscribe(Observer<DataEvt>& observer) {
+    GlobalData::Instance().subject.Register(observer);
+}
 
-void UIElement::Subscribe(Observer<UIEvt>& observer) { UIManager::Instance().subject.Register(observer); }
+void UIElement::Subscribe(Observer<UIEvt>& observer) {
+    UIManager::Instance().subject.Register(observer);
+}
 
-void UIElement::Subscribe(Observer<SDKEvent>& observer) { SDKManager::Instance().mSubject.Register(observer); }
+void UIElement::Subscribe(Observer<SDKEvent>& observer) {
+    SDKManager::Instance().mSubject.Register(observer);
+}
 
-void UIElement::Subscribe(Observer<ActivityEvt>& observer) { ActivityManager::RegisteEvt(observer); }
+void UIElement::Subscribe(Observer<ActivityEvt>& observer) {
+    ActivityManager::RegisteEvt(observer);
+}
 
 void UIElement::ClearMessageListener() {
     // An observer without callbacks hears nothing, and leaves its subject when it is freed with this component.

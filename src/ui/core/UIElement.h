@@ -18,7 +18,8 @@ class UIElement : public Component {
 public:
     /// Listens on the bus that carries `Evt`: SceneEvt, DataEvt, UIEvt, SDKEvent or ActivityEvt. A callback that takes
     /// `const EventArgs&` hears the event when it is sent with arguments, any other when it is sent without.
-    template <class Evt, class Callback> void AddMessageListener(Evt event, Callback callback) {
+    template <class Evt, class Callback>
+    void AddMessageListener(Evt event, Callback callback) {
         Observer<Evt>& observer = std::get<Observer<Evt>>(mObservers);
         Subscribe(observer);
         if constexpr (TakesArguments(static_cast<Callback*>(nullptr)))
@@ -27,7 +28,8 @@ public:
             observer.BindEvt(event, {this, std::move(callback)});
     }
 
-    template <class Evt, class Method, class Class> void RemoveMessageListener(Evt event, Method Class::*method) {
+    template <class Evt, class Method, class Class>
+    void RemoveMessageListener(Evt event, Method Class::*method) {
         Observer<Evt>& observer = std::get<Observer<Evt>>(mObservers);
         if constexpr (TakesArguments(static_cast<Method Class::**>(nullptr)))
             observer.UnbindEvtN(event, {this, method});
@@ -38,28 +40,39 @@ public:
     void ClearMessageListener();
 
     /// The callback may take the clicked object. A `UIButtonEvent` on the object gives it the game's press behaviour.
-    template <class Callback> void AddButtonEvent(SceneObject* button, Callback callback) {
+    template <class Callback>
+    void AddButtonEvent(SceneObject* button, Callback callback) {
         AddClick(button, {this, std::move(callback)});
     }
     /// Only takes a callback off a plain button; one that a `UIButtonEvent` holds stays.
-    template <class Method, class Class> void RemoveButtonEvent(SceneObject* button, Method Class::*method) {
+    template <class Method, class Class>
+    void RemoveButtonEvent(SceneObject* button, Method Class::*method) {
         RemoveClick(button, {this, method});
     }
 
-    /// A copy of `original` under `parent`, switched on, at the parent's origin and unscaled. None when either is missing.
+    /// A copy of `original` under `parent`, switched on, at the parent's origin and unscaled. None when either is
+    /// missing.
     static SceneObject* Copy(SceneObject* parent, const SceneObject* original);
     static SceneObject* Copy(SceneObject* parent, const Template* original);
-    template <class T, class Original> static T* Copy(SceneObject* parent, const Original& original) {
+    template <class T, class Original>
+    static T* Copy(SceneObject* parent, const Original& original) {
         SceneObject* copy = Copy(parent, original);
         return copy ? copy->template Get<T>() : nullptr;
     }
 
-    template <class T> static std::shared_ptr<T> LoadAsset(const std::string& path) { return ResMngr::LoadAsset<T>(path); }
-    template <class T, class Callback> void LoadAssetAsy(const std::string& path, Callback callback) {
+    template <class T>
+    static std::shared_ptr<T> LoadAsset(const std::string& path) {
+        return ResMngr::LoadAsset<T>(path);
+    }
+    template <class T, class Callback>
+    void LoadAssetAsy(const std::string& path, Callback callback) {
         ResMngr::LoadAssetAsync<T>(path, {this, std::move(callback)});
     }
 
-    template <class Callback> TaskId DelayCall(double seconds, Callback callback) { return After(seconds, std::move(callback)); }
+    template <class Callback>
+    TaskId DelayCall(double seconds, Callback callback) {
+        return After(seconds, std::move(callback));
+    }
 
     using Component::SetActive;
     /// Switches the object, or the component's object, when it exists.
@@ -70,12 +83,22 @@ protected:
     /// An instance of the template at `path` under `root`, unscaled; none when it does not load.
     static SceneObject* Spawn(const std::string& path, SceneObject* root, Vec2 localPosition);
 
-    template <class Evt> void StopListening() { std::get<Observer<Evt>>(mObservers).UnbindAll(); }
+    template <class Evt>
+    void StopListening() {
+        std::get<Observer<Evt>>(mObservers).UnbindAll();
+    }
 
 private:
-    template <class Class> static constexpr bool TakesArguments(void (Class::**)(const EventArgs&)) { return true; }
-    template <class Class> static constexpr bool TakesArguments(void (Class::**)(const EventArgs&) const) { return true; }
-    template <class Callback> static constexpr bool TakesArguments(Callback*) {
+    template <class Class>
+    static constexpr bool TakesArguments(void (Class::**)(const EventArgs&)) {
+        return true;
+    }
+    template <class Class>
+    static constexpr bool TakesArguments(void (Class::**)(const EventArgs&) const) {
+        return true;
+    }
+    template <class Callback>
+    static constexpr bool TakesArguments(Callback*) {
         return std::is_invocable_v<Callback&, const EventArgs&>;
     }
 
@@ -87,7 +110,8 @@ private:
     static void AddClick(SceneObject* button, ClickCallback callback);
     static void RemoveClick(SceneObject* button, const ClickCallback& callback);
 
-    std::tuple<Observer<SceneEvt>, Observer<DataEvt>, Observer<UIEvt>, Observer<SDKEvent>, Observer<ActivityEvt>> mObservers;
+    std::tuple<Observer<SceneEvt>, Observer<DataEvt>, Observer<UIEvt>, Observer<SDKEvent>, Observer<ActivityEvt>>
+        mObservers;
 };
 
 } // namespace vexa

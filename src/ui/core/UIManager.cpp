@@ -20,7 +20,9 @@ const Record_view* FindConfig(std::string_view panelId) {
     return config;
 }
 
-bool TakesPartInStacking(const UIView& view) { return view.UIDepth() <= UIManager::PANEL_DEPTH_MAX; }
+bool TakesPartInStacking(const UIView& view) {
+    return view.UIDepth() <= UIManager::PANEL_DEPTH_MAX;
+}
 
 } // namespace
 
@@ -70,7 +72,9 @@ void UIManager::OpenAndAnnounce(std::string_view panelId, ScreenParam param, boo
         Notify(UIEvt::PanelOpen, panelId);
 }
 
-void UIManager::OpenUI(std::string_view panelId, ScreenParam param) { Instance().Open(panelId, std::move(param)); }
+void UIManager::OpenUI(std::string_view panelId, ScreenParam param) {
+    Instance().Open(panelId, std::move(param));
+}
 
 bool UIManager::Open(std::string_view panelId, ScreenParam param) {
     if (Find(panelId)) {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "framework/Subject.h"
 #include "framework/SubModule.h"
+#include "framework/Subject.h"
 #include "framework/events/UIEvt.h"
 #include "platform/engine/Component.h"
 #include "ui/core/ScreenParam.h"
@@ -28,10 +28,14 @@ public:
     bool IsInited() const override { return m_Root != nullptr; }
     void Update() override;
 
-    template <class T> static std::string_view ViewId() { return ComponentRegistry::NameOf(typeid(T)); }
+    template <class T>
+    static std::string_view ViewId() {
+        return ComponentRegistry::NameOf(typeid(T));
+    }
 
     /// Opens the screen, or brings it to the top and shows it again. A new one is announced with `UIEvt::PanelOpen`.
-    template <class T> static void OpenUI(ScreenParam param = {}, bool bAsyn = false) {
+    template <class T>
+    static void OpenUI(ScreenParam param = {}, bool bAsyn = false) {
         OpenAndAnnounce(ViewId<T>(), std::move(param), bAsyn);
     }
     /// The same for code that only knows the screen's name.
@@ -40,15 +44,24 @@ public:
     static void OpenUI(std::string_view panelId, ScreenParam param = {});
 
     /// Closes a loaded screen and sends `UIEvt::PanelClose`. Both events carry the view id, as text.
-    template <class T> static void HideUI(bool bDestroy = true) { HideUI(ViewId<T>(), bDestroy); }
+    template <class T>
+    static void HideUI(bool bDestroy = true) {
+        HideUI(ViewId<T>(), bDestroy);
+    }
     static void HideUI(std::string_view panelId, bool bDestroy = true);
     /// Closes every screen, without events.
     static void HideAllUI(bool bDestroy = true);
 
-    template <class T> static bool IsPanelShow() { return IsPanelShow(ViewId<T>()); }
+    template <class T>
+    static bool IsPanelShow() {
+        return IsPanelShow(ViewId<T>());
+    }
     static bool IsPanelShow(std::string_view panelId);
     /// The loaded screen, whatever its state.
-    template <class T> static T* GetPanelScript() { return static_cast<T*>(GetPanelScript(ViewId<T>())); }
+    template <class T>
+    static T* GetPanelScript() {
+        return static_cast<T*>(GetPanelScript(ViewId<T>()));
+    }
     static UIView* GetPanelScript(std::string_view panelId);
     /// The screens in the state Show, bottom first.
     static std::vector<UIView*> ShownScreens();
@@ -62,7 +75,8 @@ public:
     static Camera* UICamera() { return Instance().m_UICamera; }
 
     /// Sends an event to the screens.
-    template <class... Values> static void Notify(UIEvt event, const Values&... values) {
+    template <class... Values>
+    static void Notify(UIEvt event, const Values&... values) {
         Instance().subject.Notify(event, values...);
     }
 

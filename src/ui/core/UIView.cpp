@@ -85,7 +85,9 @@ void UIView::ClearNetWorkListener() {
         NetworkManager::Instance().RemoveRequest(key);
 }
 
-SceneObject* UIView::CreateADClear() { return PlayEffect("UI/UIPrefab/UIClearAD", &Object()); }
+SceneObject* UIView::CreateADClear() {
+    return PlayEffect("UI/UIPrefab/UIClearAD", &Object());
+}
 
 void UIView::SetADClearDepth(SceneObject* ad, int correct) {
     // TODO: go through UIClearADPanel::SetPanelDepth

@@ -34,9 +34,15 @@ public:
     int GetMaxDepth() const;
 
     /// The callback takes the text field's object and whether it gained the focus.
-    template <class Callback> void AddInputEvent(SceneObject* field, Callback callback) { AddSelect(field, {this, std::move(callback)}); }
+    template <class Callback>
+    void AddInputEvent(SceneObject* field, Callback callback) {
+        AddSelect(field, {this, std::move(callback)});
+    }
     /// Has the callback called once a second.
-    template <class Callback> void RegistCountDown(Callback callback) { AddCountDown({this, std::move(callback)}); }
+    template <class Callback>
+    void RegistCountDown(Callback callback) {
+        AddCountDown({this, std::move(callback)});
+    }
 
     /// A reply that arrives after the screen was destroyed reaches no callback.
     void SendHttpRequest(std::string_view funName, const HttpRequestBase& request);

@@ -11,7 +11,8 @@ public:
     virtual void Refresh() {}
 
     /// Taking away one scene-event callback ends all of them.
-    template <class Evt, class Method> void RemoveMessageListener(Evt event, Method method) {
+    template <class Evt, class Method>
+    void RemoveMessageListener(Evt event, Method method) {
         UIElement::RemoveMessageListener(event, method);
         if constexpr (std::is_same_v<Evt, SceneEvt>)
             StopListening<SceneEvt>();

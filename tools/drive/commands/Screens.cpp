@@ -16,7 +16,9 @@ Json ShownScreens() {
     return names;
 }
 
-const Command kScreens("screens", [](Driver&, Arguments&) -> Json { return Json::Object{{"screens", ShownScreens()}}; });
+const Command kScreens("screens", [](Driver&, Arguments&) -> Json {
+    return Json::Object{{"screens", ShownScreens()}};
+});
 
 const Command kUntil("until", [](Driver& driver, Arguments& args) -> Json {
     const std::string screen(args.Word());

@@ -6,9 +6,13 @@ namespace vexa {
 
 VEXA_COMPONENT(UIPromitPanel);
 
-void UIPromitPanel::Describe(Fields& fields) { fields.Part("message", m_Content).Part("ok", m_Button); }
+void UIPromitPanel::Describe(Fields& fields) {
+    fields.Part("message", m_Content).Part("ok", m_Button);
+}
 
-void UIPromitPanel::OnCreate() { AddButtonEvent(m_Button, &UIPromitPanel::Close); }
+void UIPromitPanel::OnCreate() {
+    AddButtonEvent(m_Button, &UIPromitPanel::Close);
+}
 
 void UIPromitPanel::ShowPanel() {
     UIView::ShowPanel();

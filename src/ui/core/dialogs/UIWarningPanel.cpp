@@ -7,7 +7,9 @@ namespace vexa {
 
 VEXA_COMPONENT(UIWarningPanel);
 
-void UIWarningPanel::Describe(Fields& fields) { fields.Part("message", content).Part("ok", OkButton).Part("no", NoButton); }
+void UIWarningPanel::Describe(Fields& fields) {
+    fields.Part("message", content).Part("ok", OkButton).Part("no", NoButton);
+}
 
 void UIWarningPanel::OnCreate() {
     AddButtonEvent(OkButton, [this] { Answer(true); });

@@ -18,7 +18,9 @@ VEXA_COMPONENT(GradeMask);
 VEXA_COMPONENT(GradeMaskWidget);
 VEXA_COMPONENT(UIGradeMaskTexture);
 
-void GradeMask::Check(Checker& checker) const { RequireAll(checker, texList); }
+void GradeMask::Check(Checker& checker) const {
+    RequireAll(checker, texList);
+}
 
 void GradeMask::SetMaskTexture(int index) {
     if (std::exchange(mLastLevel, index) == index)

@@ -33,7 +33,9 @@ void EffectRemoval::RemoveNow(SceneObject& effect) const {
         effect.Destroy();
 }
 
-void EffectRemoval::SetPool(GameObjectPool* pool) { mPool = pool; }
+void EffectRemoval::SetPool(GameObjectPool* pool) {
+    mPool = pool;
+}
 
 void UIEffect::OnEnable() {
     mPlayTimes = ParticleSystemLength();
@@ -61,6 +63,8 @@ float UIEffect::ParticleSystemLength() const {
     return longest;
 }
 
-void UIEffectScript::Show() { Restart(Object()); }
+void UIEffectScript::Show() {
+    Restart(Object());
+}
 
 } // namespace vexa

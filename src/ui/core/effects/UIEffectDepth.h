@@ -10,7 +10,9 @@ class UIEffectWidget final : public Widget {};
 /// Sorts the effect on its object, a particle emitter or a line, between the widgets of its screen.
 class UIEffectDepth final : public Component {
 public:
-    void Describe(Fields& fields) override { fields.Attribute("effectDepth", mDepth).Attribute("changeOnce", bChangeOnce); }
+    void Describe(Fields& fields) override {
+        fields.Attribute("effectDepth", mDepth).Attribute("changeOnce", bChangeOnce);
+    }
 
     /// Moves the effect to another depth. With `changeOnce`, only the first move counts.
     void OnRenderChange(int depth);

@@ -11,19 +11,19 @@ public:
 
     float Slide() const { return mSlide; }
     void SetSlide(float level) {
- mSlide = Clamp01(level);
- Apply();
- }
+        mSlide = Clamp01(level);
+        Apply();
+    }
     float UpOffset() const { return up_offset; }
     void SetUpOffset(float offset) {
- up_offset = offset;
- Apply();
- }
+        up_offset = offset;
+        Apply();
+    }
     float DownOffset() const { return down_offset; }
     void SetDownOffset(float offset) {
- down_offset = offset;
- Apply();
- }
+        down_offset = offset;
+        Apply();
+    }
     float Freq() const { return bubble_freq; }
     void SetFreq(float frequency);
     float FreqRate() const { return bubble_freq_rate; }

@@ -15,9 +15,13 @@ void NumberDrawerScale::Describe(Fields& fields) {
     fields.Attribute("numberInterval", NumberInterval).Choice("numberAlign", Align, "left right center");
 }
 
-int NumberDrawerScale::SlotCount() const { return std::min(maxIntLenth, int(m_numbers.size())); }
+int NumberDrawerScale::SlotCount() const {
+    return std::min(maxIntLenth, int(m_numbers.size()));
+}
 
-float NumberDrawerScale::SlotWidth(int slot) const { return m_numbers[slot]->Object().LocalScale().x * float(NumberInterval); }
+float NumberDrawerScale::SlotWidth(int slot) const {
+    return m_numbers[slot]->Object().LocalScale().x * float(NumberInterval);
+}
 
 void NumberDrawerScale::SetNumberRapid(int number) {
     if (std::exchange(m_curNumber, number) == number)

@@ -14,7 +14,8 @@ TweenProgressBar& TweenProgressBar::Begin(ProgressBar& bar, float duration, floa
     tween.OnFinished = {};
     tween.SetEnabled(duration > 0);
     if (duration > 0) {
-        Tween::Value(tween, 0, 1, duration, {&tween, &TweenProgressBar::Sample}).OnFinished({&tween, &TweenProgressBar::Finish});
+        Tween::Value(tween, 0, 1, duration, {&tween, &TweenProgressBar::Sample})
+            .OnFinished({&tween, &TweenProgressBar::Finish});
     } else {
         Tween::Stop(tween, Tween::Kind::Value);
         tween.Sample(1);
@@ -22,11 +23,17 @@ TweenProgressBar& TweenProgressBar::Begin(ProgressBar& bar, float duration, floa
     return tween;
 }
 
-ProgressBar& TweenProgressBar::Bar() const { return *Ref(Object().Get<ProgressBar>()); }
+ProgressBar& TweenProgressBar::Bar() const {
+    return *Ref(Object().Get<ProgressBar>());
+}
 
-float TweenProgressBar::Value() const { return Bar().Value(); }
+float TweenProgressBar::Value() const {
+    return Bar().Value();
+}
 
-void TweenProgressBar::SetValue(float value) { Bar().SetValue(value); }
+void TweenProgressBar::SetValue(float value) {
+    Bar().SetValue(value);
+}
 
 void TweenProgressBar::Sample(float factor) {
     SetValue(Lerp(from, to, Clamp01(factor)));

@@ -8,7 +8,9 @@ namespace vexa {
 
 VEXA_COMPONENT(UIPropEffectItem);
 
-void UIPropEffectItem::Describe(Fields& fields) { fields.Part("icon", m_Icon).Part("count", m_Num); }
+void UIPropEffectItem::Describe(Fields& fields) {
+    fields.Part("icon", m_Icon).Part("count", m_Num);
+}
 
 void UIPropEffectItem::SetData(const std::string& propId, int num) {
     const auto* prop = TableManager::GetRecord<Record_Prop>(propId);
