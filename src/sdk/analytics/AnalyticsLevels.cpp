@@ -5,6 +5,7 @@
 #include "data/DailyTaskManager.h"
 #include "data/GlobalData.h"
 #include "data/ResultData.h"
+#include "game/GameManager.h"
 #include "sdk/SDKManager.h"
 #include "sdk/analytics/AnalyticsEvent.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
@@ -47,9 +48,11 @@ void NormalLevel(const ResultData& result) {
 }
 
 void ClassicLevel(const ResultData& result) {
-    const int rounds = 0; // TODO: the round count of GameManager's current game; log "ClassicLevel Error!" without one
+    const GameBase* game = GameManager::Instance().CurrentGame();
+    if (!game || game->Type() != GameType::Classics)
+        return Log::Error("ClassicLevel Error!");
     AnalyticsEvent event("qd_classic");
-    event.Add("duration", result.level_time).Add("fallnum", rounds).AddFlag("end", !result.halfWayQuit);
+    event.Add("duration", result.level_time).Add("fallnum", game->RoundCount()).AddFlag("end", !result.halfWayQuit);
     event.Add("best_fallnum", GlobalData::GetUserInt(UserMainKey::ClassicsMode, UserDataKey::BestScore).value_or(0));
     event.Add("top_level", result.maxLevel).Add("first_time", result.EnterType);
     AddItems(event, result);
