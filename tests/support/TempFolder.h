@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace vexa {
 
@@ -22,6 +24,12 @@ public:
     }
 
     const std::filesystem::path& Path() const { return mPath; }
+    std::string File(const std::string& name) const { return mPath / name; }
+    void Write(const std::string& name, const std::string& bytes) const { std::ofstream(File(name)) << bytes; }
+    std::string Read(const std::string& name) const {
+        std::ifstream file(File(name));
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
 
 private:
     std::filesystem::path mPath;

@@ -1,0 +1,243 @@
+#include "backend/Api.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/base/Text.h"
+
+namespace vexa::backend {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Millis kMondayNoon = 1'780'315'200'000;
+
+Rules RulesWithGiftCodes() {
+    const Json reward = Json::Parse(R"([{"itemid":"1001","value":500,"commond":""}])");
+    Json rules = Json::Parse(Rules::ShippedText());
+    rules.Set("giftCodes", Json::Array{Json::Object{{"code", "Once"}, {"reward", reward}, {"maxUses", 1}},
+                                       Json::Object{{"code", "Old"}, {"validUntil", kMondayNoon}},
+                                       Json::Object{{"code", "Soon"}, {"validFrom", kMondayNoon + 1}}});
+    return Rules::Parse(rules.Dump());
+}
+
+class Backend : public testing::Test {
+protected:
+    Backend() { LogIn("first device"); }
+
+    void LogIn(const std::string& device) {
+        const Json identity = Ask("deviceLogin", Json(Json::Object{{"deviceId", device}}).Dump());
+        userId = identity["userId"].AsString();
+        token = identity["token"].AsString();
+    }
+
+    int CodeOf(const std::string& endpoint, const std::string& body = "") {
+        return api.Handle({endpoint, userId, token, body})["code"].AsInt();
+    }
+
+    Json Ask(const std::string& endpoint, const std::string& body = "") {
+        const Json envelope = api.Handle({endpoint, userId, token, body});
+        EXPECT_EQ(envelope["time"].AsInt64(), now);
+        if (envelope["code"].AsInt() != 0)
+            throw std::runtime_error(envelope.Dump());
+        return Json::Parse(envelope["data"].AsString());
+    }
+
+    std::string Value(std::string_view mainKey, const char* key) {
+        const Json userData = Ask("doLogin");
+        for (const Json& entry : userData[mainKey].Items())
+            if (entry["key"] == key)
+                return entry["value"].AsString();
+        return "absent";
+    }
+
+    std::vector<Round> Schedule(const char* activityId) {
+        const auto number = [](const Json& value) { return text::ParseInt64(value.AsString()).value(); };
+        const Json rows = Ask("activityData", R"({"platform":"Android","code":"1"})");
+        std::vector<Round> rounds;
+        for (const Json& row : rows.Items())
+            if (row["activityId"] == activityId)
+                rounds.push_back({number(row["openNum"]), number(row["openTime"]), number(row["closeTime"])});
+        return rounds;
+    }
+
+    void Journal(const std::string& key, const std::string& body) {
+        const Json action = Json::Object{{"id", key + body}, {"key", key}, {"body", body}};
+        Ask("sync", Json(Json::Object{{"actions", Json::Array{action}}}).Dump());
+    }
+
+    Millis now = kMondayNoon;
+    Api api{"", RulesWithGiftCodes(), [this] { return now; }};
+    std::string userId;
+    std::string token;
+};
+
+TEST_F(Backend, GivesANewPlayerEveryValueThatAFeatureNeedsToStart) {
+    const std::tuple<const char*, const char*, std::string> expected[] = {
+        {"signInfo", "signTimes", "0"},
+        {"signInfo", "lastSignTime", "0"},
+        {"signInfo", "IfSign", "0"},
+        {"videos", "signVideo", "1"},
+        {"videos", "shopVideo", "5"},
+        {"disCounts", "threeDiscounts", "4"},
+        {"afData", "lookRewardedVideoCount", "0"},
+        {"UserBaseInfo", "createTime", std::to_string(kMondayNoon)},
+        {"activityData", "giftPackState", "-1"},
+        {"activityData", "pigRankStep", "-1"},
+        {"activityData", "pigCollectCoin", "0"},
+        {"weeklyConfig", "comboAddition", "10"},
+    };
+    for (const auto& [mainKey, key, value] : expected)
+        EXPECT_EQ(Value(mainKey, key), value) << key;
+    EXPECT_EQ(Json::Parse(Value("activityData", "starCollect"))["ID"], "0");
+    EXPECT_EQ(Json::Parse(Value("activityData", "weeklyInfo"))["rank_num"], -1);
+}
+
+TEST_F(Backend, LetsATokenActOnlyForItsOwnUserAndOnlyUntilTheNextLogin) {
+    const auto [firstUser, firstToken] = std::pair(userId, token);
+    LogIn("second device");
+    EXPECT_EQ(api.Handle({"doLogin", firstUser, token})["code"], -999);
+    EXPECT_EQ(api.Handle({"doLogin", firstUser, ""})["code"], -999);
+    EXPECT_EQ(api.Handle({"doLogin", "1 OR 1=1", firstToken})["code"], -999);
+
+    Ask("saveEvaluation", R"({"userId":")" + firstUser + R"(","starCount":4,"MAXLevelIndex":9,"currentLan":1})");
+    EXPECT_EQ(Ask("hadSaveEvluation"), true);
+
+    LogIn("first device");
+    EXPECT_EQ(userId, firstUser);
+    EXPECT_EQ(Ask("hadSaveEvluation"), false);
+    EXPECT_EQ(api.Handle({"doLogin", firstUser, firstToken})["code"], -999);
+}
+
+TEST_F(Backend, RefusesMalformedRequestsAndChangesNothing) {
+    const Json before = Ask("doLogin");
+    const std::pair<const char*, const char*> requests[] = {
+        {"noSuchThing", "{}"},
+        {"doSign", "{"},
+        {"doSign", "[]"},
+        {"doSign", R"({"signIndex":"one"})"},
+        {"doVideo", R"({"key":"maxVit"})"},
+        {"savePigRankData", R"({"pigRankStep":"2","pigCollectCoin":-5})"},
+        {"saveUserStarCollect", R"({"ID":"1","vit":1,"starts":[{}],"vitCoolEndTime":0})"},
+        {"saveClassicBestScore", R"({"bestScore":99999999999})"},
+        {"giftStateParameter", R"({"curGiftState":"5"})"},
+        {"getRobotInfo", R"({"ID":"-1"})"},
+        {"deviceLogin", R"({"deviceId":""})"},
+    };
+    for (const auto& [endpoint, body] : requests)
+        EXPECT_EQ(CodeOf(endpoint, body), -2) << endpoint << body;
+    EXPECT_EQ(Ask("doLogin"), before);
+}
+
+TEST_F(Backend, TakesARecordOnlyOnTopOfTheRevisionItBuildsOn) {
+    const auto put = [this](const char* record, int base, const char* writer) {
+        return CodeOf("sync", Json(Json::Object{{"record", record}, {"revision", base}, {"writer", writer}}).Dump());
+    };
+    EXPECT_EQ(put("first", 0, "a"), 0);
+    EXPECT_EQ(put("sent again, the confirmation having been lost", 0, "a"), 0);
+    EXPECT_EQ(put("from elsewhere", 0, "b"), 1);
+    EXPECT_EQ(put("second", 1, "b"), 0);
+    EXPECT_EQ(put("stale", 1, "a"), 1);
+    EXPECT_EQ(Ask("getRecord")["record"], "second");
+}
+
+TEST_F(Backend, SignsOnceADayAndRepeatsTheLastWeekOfTheCalendar) {
+    std::vector<int> counts;
+    for (int day = 0; day < 99; ++day, now += kDay) {
+        ASSERT_EQ(Value("signInfo", "IfSign"), "0");
+        counts.push_back(Ask("doSign", R"({"signIndex":1})")["signTimes"].AsInt());
+        ASSERT_NE(Value("signInfo", "IfSign"), "0");
+        ASSERT_NE(CodeOf("doSign", R"({"signIndex":1})"), 0);
+    }
+    EXPECT_THAT(std::span(counts).last(4), ElementsAre(96, 97, 91, 92));
+}
+
+TEST_F(Backend, CountsVideosAndDiscountsDownToZeroAndRefillsThemAtMidnight) {
+    EXPECT_EQ(Ask("doVideo", R"({"key":"signVideo"})").Dump(), R"({"key":"signVideo","value":"0"})");
+    Ask("doVideo", R"({"key":"shopVideo"})");
+    for (int i = 0; i < 6; ++i)
+        Ask("doThreeDiscounts", "{}");
+
+    now += 12 * kHour - 1;
+    EXPECT_EQ(Value("videos", "shopVideo"), "4");
+    EXPECT_EQ(Value("disCounts", "threeDiscounts"), "0");
+    ++now;
+    EXPECT_EQ(Value("videos", "signVideo"), "1");
+    EXPECT_EQ(Value("disCounts", "threeDiscounts"), "4");
+}
+
+TEST_F(Backend, SchedulesEveryEventWithinAWeekOfAnyDateWithAGapBetweenRounds) {
+    for (int step = 0; step < 100; ++step, now += 37 * kHour + step * kDay) {
+        for (const char* event : {"bank", "giftpack", "starcollect", "weekly", "onelife"}) {
+            const std::vector<Round> rounds = Schedule(event);
+            ASSERT_EQ(rounds.size(), 2u);
+            ASSERT_LE(rounds[0].opens, now);
+            ASSERT_LT(rounds[0].closes, rounds[1].opens);
+            ASSERT_NE(rounds[0].id, rounds[1].id);
+            ASSERT_TRUE(now < rounds[0].closes || (now < rounds[1].opens && rounds[1].opens < now + 7 * kDay)) << event;
+        }
+    }
+}
+
+TEST_F(Backend, AdvancesTheGiftPackAndRestartsACycleThatNobodyWasThereFor) {
+    const std::string start = std::to_string(now);
+    EXPECT_EQ(Ask("giftStateParameter", R"({"curGiftState":"curGiftState"})"), "1");
+    now += 4 * kDay - 1;
+    EXPECT_EQ(Value("activityData", "openGiftTime"), start);
+    ++now;
+    EXPECT_EQ(Value("activityData", "openGiftTime"), std::to_string(now));
+    for (const char* stage : {"2", "3", "4", "5", "5"})
+        EXPECT_EQ(Ask("giftStateParameter", R"({"curGiftState":"buyGiftState"})"), stage);
+}
+
+TEST_F(Backend, KeepsTheSameRivalsAllRoundAndRanksThePlayerAgainstTheirLastGems) {
+    const Round round = Schedule("weekly")[0];
+    const std::string id = fmt::format(R"("ID":"{}")", round.id);
+    std::map<int, int> gems;
+    Json rivals;
+    for (; now < round.closes; now += 6 * kHour) {
+        rivals = Ask("getRobotInfo", "{" + id + "}");
+        for (const Json& rival : rivals.Items())
+            ASSERT_LE(std::exchange(gems[rival["id"].AsInt()], rival["stoneNum"].AsInt()), rival["stoneNum"].AsInt());
+        ASSERT_EQ(gems.size(), rivals.Items().size());
+    }
+
+    const auto rankAtLogin = [this] { return Json::Parse(Value("activityData", "weeklyInfo"))["rank_num"].AsInt(); };
+    const int thirdBest = rivals.Items()[2]["stoneNum"].AsInt();
+    Journal("WeeklyData", "not JSON");
+    Journal("WeeklyData", R"({"weeklyData":{"ID":"1","gemCount":9999}})");
+    Journal("WeeklyData", fmt::format(R"({{"weeklyData":{{{},"gemCount":{}}}}})", id, thirdBest));
+    Ask("saveUserWeeklyInfo", "{" + id + R"(,"rank_num":-1,"vit":5,"vitCoolEndTime":0})");
+    EXPECT_EQ(Ask("getRankNumber", "{" + id + "}"), 3);
+
+    now = round.closes - 1;
+    EXPECT_EQ(rankAtLogin(), -1);
+    now += 30 * kDay;
+    EXPECT_EQ(rankAtLogin(), 3);
+    Journal("weeklyRankReward", "{" + id + "}");
+    EXPECT_EQ(rankAtLogin(), -1);
+}
+
+TEST_F(Backend, GrantsAGiftCodeOnceAndSaysWhyItRefusesOthers) {
+    const auto redeem = [this](const std::string& code) { return Ask("activityCode", R"({"GiftKey":")" + code + "\"}"); };
+    EXPECT_EQ(redeem(" ONCE ").Dump(), R"({"state":0,"reward":[{"itemid":"1001","value":500,"commond":""}]})");
+    EXPECT_EQ(redeem("")["state"], 1);
+    EXPECT_EQ(redeem("Old")["state"], 2);
+    EXPECT_EQ(redeem("once").Dump(), R"({"state":3,"reward":[]})");
+    EXPECT_EQ(redeem("Soon")["state"], 5);
+    LogIn("second device");
+    EXPECT_EQ(redeem("Once")["state"], 4);
+}
+
+TEST(BackendRules, ShipWithoutGiftCodesAndRefuseWhatCouldNotWork) {
+    EXPECT_TRUE(Rules::Parse(Rules::ShippedText()).giftCodes.empty());
+    const std::pair<const char*, const char*> changes[] = {
+        {"events", R"([{"activityId":"bank","openHours":24,"everyHours":24}])"},
+        {"contest", R"({"rivals":9,"rivalIds":5,"mostGems":9,"fewestGems":1})"},
+        {"giftCodes", R"([{"code":"Ball","reward":[{"itemid":"2002","value":1}]}])"},
+    };
+    for (const auto& [name, value] : changes)
+        EXPECT_THROW(Rules::Parse(Json::Parse(Rules::ShippedText()).Set(name, Json::Parse(value)).Dump()), JsonError);
+}
+
+} // namespace
+} // namespace vexa::backend
