@@ -218,7 +218,9 @@ TEST_F(Backend, KeepsTheSameRivalsAllRoundAndRanksThePlayerAgainstTheirLastGems)
 }
 
 TEST_F(Backend, GrantsAGiftCodeOnceAndSaysWhyItRefusesOthers) {
-    const auto redeem = [this](const std::string& code) { return Ask("activityCode", R"({"GiftKey":")" + code + "\"}"); };
+    const auto redeem = [this](const std::string& code) {
+        return Ask("activityCode", R"({"GiftKey":")" + code + "\"}");
+    };
     EXPECT_EQ(redeem(" ONCE ").Dump(), R"({"state":0,"reward":[{"itemid":"1001","value":500,"commond":""}]})");
     EXPECT_EQ(redeem("")["state"], 1);
     EXPECT_EQ(redeem("Old")["state"], 2);

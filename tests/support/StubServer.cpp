@@ -7,7 +7,8 @@ namespace vexa {
 struct StubServer::State {
     void Handle(const httplib::Request& request, httplib::Response& response) {
         const std::scoped_lock lock(mutex);
-        requests.push_back({request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body});
+        requests.push_back(
+            {request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body});
         for (const auto& [field, part] : request.files)
             requests.back().body += field + ":" + part.filename + "=" + part.content + ";";
         if (status != 200)
