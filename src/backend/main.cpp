@@ -46,7 +46,7 @@ void ServeUntilInterrupted(Server::Options options) {
 int main(int argc, char** argv) try {
     using namespace vexa::backend;
     Server::Options options{.clock = SystemTime};
-    std::string address = "127.0.0.1:8642";
+    std::string address = "127.0.0.1:8480";
 
     CLI::App app("The backend of Vexa. Point the game at it with --backend URL.");
     app.add_option("--listen", address, "Where to listen; port 0 picks a free one")

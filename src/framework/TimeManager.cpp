@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "data/GlobalData.h"
 #include "framework/PlayerKey.h"
 #include "net/NetworkManager.h"
 #include "platform/engine/Device.h"
@@ -72,9 +71,7 @@ void TimeManager::CheckDayChange() {
     if (!IsAcrossDay())
         return;
     mLastLoginTime = 0; // until the reply sets it again
-    GlobalData::ClearUserData();
-    GlobalData::ClearActivityData();
-    NetworkManager::Instance().LoadUserData();
+    NetworkManager::Instance().ReloadUserData();
 }
 
 void TimeManager::RegistCountDown(Action callback) {

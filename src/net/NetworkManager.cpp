@@ -4,11 +4,12 @@
 #include "config/GameConfig.h"
 #include "framework/Debuger.h"
 #include "framework/TimeManager.h"
-#include "net/HttpRespondBase.h"
 #include "net/X9SdkHandler.h"
 #include "net/bindings/HttpNative.h"
 #include "platform/base/Trace.h"
 #include "platform/engine/Time.h"
+#include "ui/core/UIManager.h"
+#include "ui/core/dialogs/UIConfirmPanel.h"
 
 namespace vexa {
 namespace {
@@ -27,21 +28,6 @@ void LogTransportFailure(int resultCode) {
         Log::Error("网络未知错误{}", resultCode);
 }
 
-/// The envelope of a reply; none, and a line in the log, for a transfer that did not bring one.
-std::optional<HttpRespondBase> ReadEnvelope(bool completed, const std::string& url, int resultCode,
-                                            const std::string& body) {
-    const auto envelope = completed ? CommonTools::Deserialization<HttpRespondBase>(body) : std::nullopt;
-    // An error page in JSON has no code, and must not pass for a success.
-    const bool isRefusal = envelope && envelope->code != HttpRespondBase::kSuccess;
-    if (!completed || (!IsHttpSuccess(resultCode) && !isRefusal)) {
-        LogTransportFailure(resultCode);
-        return std::nullopt;
-    }
-    if (!envelope)
-        Log::Error("szBody: {} url:{}", body, url);
-    return envelope;
-}
-
 void SetClock(std::int64_t serverTime, double sentAt) {
     if (serverTime <= 0)
         return;
@@ -54,7 +40,7 @@ void SetClock(std::int64_t serverTime, double sentAt) {
 
 bool NetworkManager::Init() {
     subject.Register(mObserver);
-    // TODO: register mUIObserver with UIManager's subject
+    UIManager::Instance().subject.Register(mUIObserver);
     mObserver.BindEvt(NetEvent::BeginLogin, {this, &NetworkManager::BeginLogin});
     mUIObserver.BindEvtN(UIEvt::PanelOpen, {this, &NetworkManager::MainUIOpen});
     return true;
@@ -64,7 +50,7 @@ void NetworkManager::Fini() {
     mObserver.UnbindEvt(NetEvent::BeginLogin, {this, &NetworkManager::BeginLogin});
     mUIObserver.UnbindEvtN(UIEvt::PanelOpen, {this, &NetworkManager::MainUIOpen});
     subject.Unregister(mObserver);
-    // TODO: unregister mUIObserver from UIManager's subject
+    UIManager::Instance().subject.Unregister(mUIObserver);
     if (GameConfig::kUseAccountBook)
         X9SdkHandler::Instance().onAppQuit();
 }
@@ -147,8 +133,22 @@ void NetworkManager::RequestCallback(const std::string& key, double sentAt, bool
     Log::Error("网络回调错误 {}", failure.what());
 }
 
-void NetworkManager::ShowError(const char* /*textKey*/, int /*code*/, Action /*onConfirm*/) {
-    // TODO: open UIConfirmPanel
+std::optional<HttpRespondBase> NetworkManager::ReadEnvelope(bool completed, const std::string& url, int resultCode,
+                                            const std::string& body) {
+    const auto envelope = completed ? CommonTools::Deserialization<HttpRespondBase>(body) : std::nullopt;
+    // An error page in JSON has no code, and must not pass for a success.
+    const bool isRefusal = envelope && envelope->code != HttpRespondBase::kSuccess;
+    if (!completed || (!IsHttpSuccess(resultCode) && !isRefusal)) {
+        LogTransportFailure(resultCode);
+        return std::nullopt;
+    }
+    if (!envelope)
+        Log::Error("szBody: {} url:{}", body, url);
+    return envelope;
+}
+
+void NetworkManager::ShowError(const char* textKey, int code, Action onConfirm) {
+    UIConfirmPanel::ShowConfirm(fmt::format("{}\n{}", CommonTools::FormatLan(textKey), code), std::move(onConfirm));
 }
 
 } // namespace vexa

@@ -9,6 +9,7 @@
 #include "framework/events/NetEvent.h"
 #include "framework/events/UIEvt.h"
 #include "net/HttpRequestBase.h"
+#include "net/HttpRespondBase.h"
 
 namespace vexa {
 
@@ -37,6 +38,8 @@ public:
 
     /// Fetches the user data and the event schedule, each only if its cache is empty.
     void LoadUserData();
+    /// Empties both caches first.
+    void ReloadUserData();
     void RequestActivityData();
     /// The reply handler for the video of the sign-in screen.
     void VideoPostCallback(bool succeeded, const std::string& data, std::int64_t serverTime);
@@ -48,10 +51,11 @@ public:
     void DataOutSync(int code, const std::string& outSyncToken);
 
     /// Uploads an account that an early build kept in files, once for each version, and then logs in. Dormant.
-    void ChangeServerFix();
+    void ChangeServerFix(const std::string& backendUrl = kMigrationUrl);
 
 private:
     static constexpr const char* kApiPath = "/trelvan/api/";
+    static constexpr const char* kMigrationUrl = "http://127.0.0.1:8480";
     static constexpr const char* kHeaderSet = "game_vexa_headers";
 
     friend class Singleton<NetworkManager>;
@@ -62,21 +66,23 @@ private:
     bool Post(std::string_view funName, const HttpRequestBase* body, const std::string& key);
     void RequestCallback(const std::string& key, double sentAt, bool completed, const std::string& url, int resultCode,
                          const std::string& body);
-    void ShowError(const char* textKey, int code, Action onConfirm);
+    /// The envelope of a reply; none, and a line in the log, for a transfer that did not bring one.
+    static std::optional<HttpRespondBase> ReadEnvelope(bool completed, const std::string& url, int resultCode, const std::string& body);
+    static void ShowError(const char* textKey, int code, Action onConfirm);
     static void AddHeaders(const char* set, const std::string& userId, const std::string& token,
                            const std::string& scene, int gameId);
 
     void BeginLogin();
+    void RequestLogin();
     void OnLoginFailed();
-    void RetryLogin();
-    bool LoadRecord();
+    void ReplaceDamagedRecord();
+    void OnLoggedIn();
     void EnterGame();
     void MainUIOpen(const EventArgs& args);
     void LoginPostCallback(bool succeeded, const std::string& data, std::int64_t serverTime);
     void ActivityPostCallback(bool succeeded, const std::string& data, std::int64_t serverTime);
     void OnReLogin();
     void OnOutSyncConfirm();
-    void ClearForLogin();
 
     void ChangeServerFixCallBack(bool completed, const std::string& url, int resultCode, const std::string& body);
 

@@ -1,13 +1,224 @@
 #include "net/NetworkManager.h"
 
-// TODO: the login, once the player data has landed.
-namespace vexa {
+#include "config/CommonTools.h"
+#include "config/GameConfig.h"
+#include "data/DailyTaskManager.h"
+#include "data/GlobalData.h"
+#include "events/ActivityManager.h"
+#include "framework/Debuger.h"
+#include "framework/TimeManager.h"
+#include "game/GameManager.h"
+#include "net/BuglyManager.h"
+#include "net/HttpRequests.h"
+#include "net/HttpResponses.h"
+#include "net/X9SdkHandler.h"
+#include "net/bindings/HttpNative.h"
+#include "sdk/SDKHelper.h"
+#include "sdk/SDKManager.h"
+#include "sdk/analytics/AnalyticsThinkingdata.h"
+#include "ui/core/UIManager.h"
+#include "ui/core/dialogs/UIConfirmPanel.h"
+#include "ui/core/dialogs/WaitPanels.h"
 
-void NetworkManager::BeginLogin() {}
-void NetworkManager::LoginResult(bool, const std::string&, const std::string&, const std::string&) {}
-void NetworkManager::DataOutSync(int, const std::string&) {}
-void NetworkManager::LoadUserData() {}
-void NetworkManager::MainUIOpen(const EventArgs&) {}
-void NetworkManager::OnReLogin() {}
+// Logging in, fetching the day's data, and getting back in after the account has fallen out of sync.
+namespace vexa {
+namespace {
+
+/// Clears the screen for a new login, whose success opens the first screen again.
+void StartOver() {
+    AbNative::x9ab_clearWaitingRestartGame();
+    GameManager::Instance().LeaveGame();
+    UIManager::HideAllUI();
+    UIManager::OpenUI<UINetWaitPanel>();
+}
+
+/// A player who has not yet won a star goes straight into the first level.
+void OpenFirstScreen() {
+    if (GlobalData::GetLevelStar(1) > 0) {
+        // TODO: open UIMainPanel
+        return;
+    }
+    UIManager::HideAllUI();
+    GlobalData::SetGameMode(GameMode::Normal);
+    // TODO: open UIBattlePanel with 1
+
+    // TODO: open UIBeginerGuidePanel with 1, then UIFakeHandPanel
+}
+
+void AdoptCreationTime() {
+    if (!GlobalData::Record().CreateTime.value_or("").empty())
+        return;
+    GlobalData::SafeModifyValue([](GameRecord& record) {
+        record.CreateTime = GlobalData::GetUserData(UserMainKey::UserBaseInfo, UserDataKey::CreateTime);
+    });
+    AnalyticsThinkingdata::Instance().EnterGame();
+}
+
+void Announce(DataEvt event) {
+    GlobalData::Instance().subject.Notify(event);
+}
+
+} // namespace
+
+void NetworkManager::BeginLogin() {
+    if (GameConfig::kUseAccountBook)
+        Login(true);
+}
+
+void NetworkManager::Login(bool needInitHttp) {
+    GlobalData::SetUserName(SDKHelper::GetDeviceId(true));
+    X9SdkHandler::Instance().onStart(GlobalData::UserName(), needInitHttp);
+    mFirstConnect = true;
+    RequestLogin();
+}
+
+void NetworkManager::RequestLogin() {
+    UIManager::OpenUI<UINetWaitPanel>();
+    if (mFirstConnect)
+        X9SdkHandler::Instance().quicklogin();
+    else
+        AbLoginNative::x9ablogin_reLogin();
+}
+
+void NetworkManager::LoginResult(bool result, const std::string& userId, const std::string& token,
+                                 const std::string& scene) {
+    const bool wasReplacingRecord = std::exchange(mIsReplacingRecord, false);
+    UIManager::HideUI<UINetWaitPanel>();
+    if (!result) {
+        OnLoginFailed();
+        return;
+    }
+
+    Debuger::LogFormat("LoginSuccess {} {}", userId, scene);
+    AddHeaders(kHeaderSet, userId, token, scene, GameConfig::GameId());
+    SDKManager::Instance().LoginThinkingData(userId);
+    GlobalData::SetUserId(userId);
+    GlobalData::SetUserToken(token);
+    GlobalData::SetSceneID(scene);
+
+    if (GlobalData::LoadData())
+        OnLoggedIn();
+    else if (wasReplacingRecord)
+        OnLoginFailed();
+    else
+        ReplaceDamagedRecord();
+}
+
+void NetworkManager::AddHeaders(const char* set, const std::string& userId, const std::string& token,
+                                const std::string& scene, int gameId) {
+    HttpNative::x9http_addHeaderPartten(set, "userid", userId);
+    HttpNative::x9http_addHeaderPartten(set, "version", SDKHelper::GetVersionCode());
+    HttpNative::x9http_addHeaderPartten(set, "channelId", "50");
+    HttpNative::x9http_addHeaderPartten(set, "protocolVer", "1");
+    HttpNative::x9http_addHeaderPartten(set, "token", token);
+    HttpNative::x9http_addHeaderPartten(set, "gameid", std::to_string(gameId));
+    HttpNative::x9http_addHeaderPartten(set, "scene", scene);
+}
+
+void NetworkManager::OnLoginFailed() {
+    Debuger::Log("LoginFail");
+    UIConfirmPanel::ShowConfirm(CommonTools::FormatLan("Net_Text1"), {this, &NetworkManager::RequestLogin});
+}
+
+void NetworkManager::ReplaceDamagedRecord() {
+    mIsReplacingRecord = true;
+    UIManager::OpenUI<UINetWaitPanel>();
+    AbLoginNative::x9ablogin_rePull();
+}
+
+void NetworkManager::OnLoggedIn() {
+    EnterGame();
+    if (std::exchange(mFirstConnect, false))
+        ReloadUserData();
+    SDKManager::Instance().PayLogin();
+    SDKManager::Instance().SetClearAD();
+    BuglyManager::Instance().SetUserID(GlobalData::UserId());
+}
+
+void NetworkManager::EnterGame() {
+    SDKManager::Instance().Login();
+    AnalyticsThinkingdata::Instance().EnterGame();
+    OpenFirstScreen();
+}
+
+void NetworkManager::ReloadUserData() {
+    GlobalData::ClearUserData();
+    GlobalData::ClearActivityData();
+    LoadUserData();
+}
+
+void NetworkManager::LoadUserData() {
+    if (!GlobalData::IsHaveUserData())
+        SendHttpRequest(ServerAPI::DoLogin, HttpCallback(this, &NetworkManager::LoginPostCallback));
+    if (!GlobalData::IsHaveActivityData())
+        RequestActivityData();
+}
+
+void NetworkManager::RequestActivityData() {
+    HttpRequestActivity request;
+    request.platform = ServerAPI::Platform;
+    request.code = SDKHelper::GetVersionCode();
+    request.callback = {this, &NetworkManager::ActivityPostCallback};
+    SendHttpRequest(ServerAPI::Activity, request);
+}
+
+void NetworkManager::MainUIOpen(const EventArgs& args) {
+    if (!mFirstConnect && args.GetOr(0, std::string()) == "UIMainPanel")
+        LoadUserData();
+}
+
+void NetworkManager::LoginPostCallback(bool, const std::string& data, std::int64_t serverTime) try {
+    if (const auto reply = CommonTools::Deserialization<HttpRespondUserData>(R"({"userData":)" + data + "}"))
+        for (const auto& [mainKey, values] : reply->userData)
+            GlobalData::UpdateUserData(mainKey, values);
+    AdoptCreationTime();
+    TimeManager::Instance().SetLastLoginTime(serverTime);
+
+    Announce(DataEvt::SignState);
+    ActivityManager::DataChange();
+    ActivityManager::SubjectMsg(ActivityEvt::LoginDataCallBack);
+    Announce(DataEvt::ActivityChange);
+    Announce(DataEvt::LoginEnd);
+    DailyTaskManager::Instance().EnterGame();
+} catch (const std::exception& failure) {
+    Log::Error("userdate 更新错误 {}", failure.what());
+}
+
+void NetworkManager::ActivityPostCallback(bool, const std::string& data, std::int64_t) {
+    if (const auto rows = CommonTools::Deserialization<std::vector<ActivityData>>(data))
+        GlobalData::SaveActivityData(*rows);
+    ActivityManager::DataChange();
+    ActivityManager::SubjectMsg(ActivityEvt::ActivityDataCallBack);
+    Announce(DataEvt::ActivityChange);
+}
+
+void NetworkManager::VideoPostCallback(bool, const std::string& data, std::int64_t) {
+    if (const auto entry = CommonTools::Deserialization<UserData>(data))
+        GlobalData::UpdateUserData(UserMainKey::Video, *entry);
+    Announce(DataEvt::SignState);
+}
+
+void NetworkManager::DataOutSync(int code, const std::string&) {
+    Debuger::LogErrorFormat("DataOutSync {}", code);
+    GameManager::Instance().LeaveGame();
+    if (code == int(AbNative::eErrCode::UserIdInvalid))
+        ShowError("Net_Text3", code, {this, &NetworkManager::OnReLogin});
+    else
+        ShowError("Net_Text2", code, {this, &NetworkManager::OnOutSyncConfirm});
+}
+
+void NetworkManager::OnReLogin() try {
+    StartOver();
+    AbLoginNative::x9ablogin_reLogin();
+} catch (const std::exception& failure) {
+    Log::Error("重新登录异常 {}", failure.what());
+}
+
+void NetworkManager::OnOutSyncConfirm() try {
+    StartOver();
+    AbLoginNative::x9ablogin_rePull();
+} catch (const std::exception& failure) {
+    Log::Error("不同步重新拉取数据异常 {}", failure.what());
+}
 
 } // namespace vexa

@@ -1,10 +1,12 @@
 #include "net/X9SdkHandler.h"
 
 #include "config/GameConfig.h"
+#include "data/GlobalData.h"
 #include "net/NetworkManager.h"
 #include "net/bindings/HttpNative.h"
 #include "net/bindings/ObjectStore.h"
 #include "platform/engine/Device.h"
+#include "sdk/analytics/AnalyticsThinkingdata.h"
 
 namespace vexa {
 namespace {
@@ -77,8 +79,8 @@ void X9SdkHandler::ForceSyncCallback(bool, int, int, const std::string&) {
     Log::Info("=== ForceSyncCallback");
 }
 
-void X9SdkHandler::OnReportRow(const std::string& /*table*/, const std::string& /*data*/) {
-    // TODO: AnalyticsThinkingdata BreakDownReportRow
+void X9SdkHandler::OnReportRow(const std::string& table, const std::string& data) {
+    AnalyticsThinkingdata::Instance().BreakDownReportRow(table, data);
 }
 
 void X9SdkHandler::OnOutSync(AbNative::eErrCode outSyncCode, const std::string& outSyncToken) {
@@ -86,7 +88,7 @@ void X9SdkHandler::OnOutSync(AbNative::eErrCode outSyncCode, const std::string& 
 }
 
 std::string X9SdkHandler::AsInitAbRecord() {
-    return ""; // TODO: ToJsonText(GlobalData::CreatNewRecord())
+    return ToJsonText(GlobalData::CreatNewRecord());
 }
 
 void X9SdkHandler::AfterLoginSuc(const std::string& userId, const std::string& token, const std::string& scene, int) {

@@ -1,0 +1,186 @@
+#include "net/NetworkManager.h"
+
+#include <gmock/gmock.h>
+
+#include "app/Application.h"
+#include "config/CommonTools.h"
+#include "config/GameConfig.h"
+#include "data/GlobalData.h"
+#include "net/HttpRequests.h"
+#include "platform/base/Database.h"
+#include "platform/base/Trace.h"
+#include "platform/engine/Prefs.h"
+#include "platform/engine/Time.h"
+#include "platform/services/LocalConsent.h"
+#include "support/LogCapture.h"
+#include "support/StubServer.h"
+#include "support/TempFolder.h"
+#include "ui/core/UIManager.h"
+#include "ui/core/dialogs/UIConfirmPanel.h"
+
+namespace vexa {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Pair;
+
+class BackendClient : public testing::Test {
+protected:
+    /// Without consent the game stops short of its login.
+    void StartGame(bool consents = true) {
+        game.reset();
+        game.emplace(LaunchOptions{.dataFolder = folder.Path(), .simulation = LaunchOptions::Simulation{}});
+        if (consents)
+            Engine::Service<LocalConsent>().Script(true);
+        game->Start();
+        RunFrames(120);
+    }
+
+    void RunFrames(int count) {
+        for (int i = 0; i < count; ++i) {
+            game->GetEngine().Settle();
+            game->GetEngine().RunFrame();
+        }
+    }
+
+    std::string Send() {
+        HttpRequestRobotInfo request;
+        request.callback = [this](bool, const std::string& data, std::int64_t) { heard.push_back(data); };
+        return NetworkManager::Instance().SendHttpRequest(ServerAPI::GetRobotInfo, request);
+    }
+
+    static bool CloseDialog() {
+        const bool wasShown = UIManager::IsPanelShow<UIConfirmPanel>();
+        UIManager::HideUI<UIConfirmPanel>();
+        return wasShown;
+    }
+
+    void Overwrite(const char* file, const char* sql) { Database(folder.File(file), "").Run(sql); }
+
+    LogCapture log;
+    TempFolder folder;
+    StubServer stub;
+    std::vector<std::string> heard;
+    std::optional<Application> game;
+};
+
+TEST_F(BackendClient, PostsTheRecordWithTheHeadersOfTheLogin) {
+    StartGame();
+    GameConfig::UseBackend(stub.Url());
+    Send();
+    RunFrames(1);
+    const StubServer::Request request = stub.Requests().at(0);
+    EXPECT_EQ(request.target, "/trelvan/api/getRobotInfo");
+    EXPECT_EQ(request.body, R"({"ID":null})");
+    EXPECT_THAT(request.headers, testing::IsSupersetOf(std::map<std::string, std::string>{
+        {"userid", GlobalData::UserId()}, {"token", GlobalData::UserToken()}, {"scene", "device"},
+        {"channelId", "50"}, {"protocolVer", "1"}, {"gameid", "1"}}));
+    EXPECT_THAT(log.lines, testing::Each(testing::Not(testing::HasSubstr(GlobalData::UserToken()))));
+}
+
+TEST_F(BackendClient, TellsTheRequesterOnlyOfASuccessAndThePlayerOnlyOfARefusal) {
+    struct Case {
+        int status;
+        const char* body;
+        std::vector<std::string> heard;
+        bool showsDialog;
+    };
+    const Case cases[] = {
+        {200, R"({"code":0,"data":"[1]"})", {"[1]"}, false},
+        {200, R"({"data":7})", {"7"}, false},
+        {200, R"({"code":3,"time":5})", {}, true},
+        {401, R"({"code":-999})", {}, true},
+        {502, R"({"error":"bad gateway","time":5})", {}, false},
+        {200, "<html>", {}, false},
+        {200, "", {}, false},
+    };
+    StartGame();
+    GameConfig::UseBackend(stub.Url());
+    for (const Case& test : cases) {
+        stub.AnswerWith(test.status, test.body);
+        Send();
+        RunFrames(2);
+        EXPECT_EQ(std::exchange(heard, {}), test.heard) << test.body;
+        EXPECT_EQ(CloseDialog(), test.showsDialog) << test.body;
+        EXPECT_GE(CommonTools::ServerNow(), Clock::kDefaultUtcMillis) << test.body;
+    }
+}
+
+TEST_F(BackendClient, ARemovedRequestSetsNoClockAndCallsNobodyButStillShowsItsError) {
+    StartGame();
+    GameConfig::UseBackend(stub.Url());
+    stub.AnswerWith(200, R"({"code":0,"data":"x","time":5000})");
+    NetworkManager::Instance().RemoveRequest(Send());
+    RunFrames(1);
+    EXPECT_GE(CommonTools::ServerNow(), Clock::kDefaultUtcMillis);
+
+    const std::string removed = Send();
+    Send();
+    NetworkManager::Instance().RemoveRequest(removed);
+    RunFrames(1);
+    EXPECT_THAT(heard, ElementsAre("x"));
+    EXPECT_EQ(CommonTools::ServerNow(), 5000);
+
+    stub.AnswerWith(200, R"({"code":3})");
+    NetworkManager::Instance().RemoveRequest(Send());
+    RunFrames(1);
+    EXPECT_TRUE(CloseDialog());
+}
+
+TEST_F(BackendClient, FetchesTheDaysDataOnceAtMidnightEvenIfAnOlderReplyWasStillWaiting) {
+    StartGame();
+    HttpRequestSign sign;
+    sign.callback = [] {};
+    NetworkManager::Instance().SendHttpRequest(ServerAPI::DoSign, sign);
+    game->GetEngine().Settle();
+
+    Trace::Recorder recorder;
+    Engine::Service<Clock>().Skip(12 * 3600);
+    RunFrames(300);
+    std::vector<std::string> requests;
+    for (const TraceEvent& event : recorder.Take())
+        if (event.kind == "request")
+            requests.push_back(event.name);
+    EXPECT_THAT(requests, testing::AllOf(Contains("doLogin").Times(1), Contains("activityData").Times(1)));
+    EXPECT_EQ(GlobalData::GetUserData("signInfo", "signTimes"), "1");
+    EXPECT_EQ(GlobalData::GetUserData("signInfo", "IfSign"), "0");
+    EXPECT_NEAR(CommonTools::ServerNow(), Time::UtcMillis(), 100);
+}
+
+TEST_F(BackendClient, PullsARecordThatCannotBeReadAndNeverSavesOverTheLastCopy) {
+    StartGame();
+    GlobalData::AddCoin(70);
+    game.reset();
+
+    Overwrite("vexa-account.db", "UPDATE record SET text = '{broken', unsent = 1");
+    StartGame();
+    EXPECT_EQ(GlobalData::Coins(), 70);
+    game.reset();
+
+    Overwrite("vexa-account.db", "DELETE FROM record");
+    Overwrite("backend.db", "UPDATE players SET record = '{broken too'");
+    StartGame();
+    EXPECT_TRUE(CloseDialog());
+    GlobalData::AddCoin(1);
+    game.reset();
+    EXPECT_TRUE(Database(folder.File("backend.db"), "").Query("SELECT 1 FROM players WHERE record = '{broken too'").Next());
+}
+
+TEST_F(BackendClient, MarksAnOldAccountAsMigratedOnlyOnceTheBackendHasTakenIt) {
+    folder.Write("accountData.txt", R"({"UserId":"7","Token":"old token"})");
+    folder.Write("vexa_7.txt", R"({"coin":5})");
+    for (const int code : {-999, 0}) {
+        StartGame(false);
+        stub.AnswerWith(200, fmt::format(R"({{"code":{}}})", code));
+        NetworkManager::Instance().ChangeServerFix(stub.Url());
+        RunFrames(10);
+        EXPECT_EQ(stub.Requests().back().body, R"({"coin":5})");
+        EXPECT_THAT(stub.Requests().back().headers, Contains(Pair("token", "old token")));
+        EXPECT_EQ(Prefs::HasKey("LastVersion"), code == 0);
+        EXPECT_TRUE(GlobalData::HasRecord());
+    }
+}
+
+} // namespace
+} // namespace vexa
