@@ -27,8 +27,8 @@ Json LogIn(Database& database, const Body& body, Millis now) {
 
 Api::Api(const std::string& databasePath, Rules rules, Clock clock)
     : mRules(std::move(rules)), mClock(std::move(clock)), mDatabase(databasePath, Player::Schema()) {
-    if (mDatabase.ReplacedDamagedFile())
-        Log::Warning("{} was damaged and has been set aside", databasePath);
+    if (!mDatabase.SetAsideFile().empty())
+        Log::Warning("the backend's database is damaged and was set aside as {}", mDatabase.SetAsideFile());
 }
 
 Json Api::Handle(const Request& request) {

@@ -12,8 +12,11 @@ namespace {
 constexpr int kBusyTimeoutMs = 3000;
 
 void Check(sqlite3* connection, int result) {
-    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
-        throw DatabaseError(sqlite3_errmsg(connection), result == SQLITE_CORRUPT || result == SQLITE_NOTADB);
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
+        return;
+    const std::string message = sqlite3_errmsg(connection);
+    // One kind of damaged header has no result code of its own.
+    throw DatabaseError(message, result == SQLITE_CORRUPT || result == SQLITE_NOTADB || message == "unsupported file format");
 }
 
 /// SQLite would create the file readable by all. Its log files take their mode from this one.
@@ -23,12 +26,13 @@ void CreatePrivateFile(const std::string& path) {
         close(file);
 }
 
-void SetAside(const std::string& path) {
+std::string SetAside(const std::string& path) {
     std::string aside = path + ".damaged";
     for (int number = 2; access(aside.c_str(), F_OK) == 0; ++number)
         aside = path + ".damaged" + std::to_string(number);
     for (const char* suffix : {"", "-wal", "-shm"})
         std::rename((path + suffix).c_str(), (aside + suffix).c_str());
+    return aside;
 }
 
 } // namespace
@@ -45,12 +49,20 @@ std::int64_t Database::Rows::Int(int column) const {
     return sqlite3_column_int64(mStatement.get(), column);
 }
 
+double Database::Rows::Real(int column) const {
+    return sqlite3_column_double(mStatement.get(), column);
+}
+
 std::string Database::Rows::Text(int column) const {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(mStatement.get(), column));
     return bytes ? std::string(bytes, sqlite3_column_bytes(mStatement.get(), column)) : std::string();
 }
 
-void Database::Rows::Bind(int index, std::int64_t value) {
+void Database::Rows::Bind(int index, double value) {
+    Check(sqlite3_db_handle(mStatement.get()), sqlite3_bind_double(mStatement.get(), index, value));
+}
+
+void Database::Rows::BindInt(int index, std::int64_t value) {
     Check(sqlite3_db_handle(mStatement.get()), sqlite3_bind_int64(mStatement.get(), index, value));
 }
 
@@ -74,11 +86,10 @@ Database::Database(const std::string& path, const char* schema) : mConnection(nu
         Open(path, schema);
     } catch (const DatabaseError& error) {
         if (!error.IsDamage())
-            throw;
+            throw DatabaseError("cannot open " + path + ": " + error.what(), false);
         mStatements.clear();
         mConnection.reset();
-        SetAside(path);
-        mReplacedDamagedFile = true;
+        mSetAsideFile = SetAside(path);
         Open(path, schema);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -33,12 +34,15 @@ public:
         /// Moves to the first or the next row; false when there is none.
         bool Next();
         std::int64_t Int(int column) const;
+        double Real(int column) const;
         std::string Text(int column) const;
 
     private:
         friend class Database;
         explicit Rows(sqlite3_stmt* statement);
-        void Bind(int index, std::int64_t value);
+        void Bind(int index, std::integral auto value) { BindInt(index, value); }
+        void BindInt(int index, std::int64_t value);
+        void Bind(int index, double value);
         void Bind(int index, std::string_view value);
 
         std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> mStatement;
@@ -61,7 +65,8 @@ public:
     /// by an empty one. With an empty path, nothing is kept.
     Database(const std::string& path, const char* schema);
 
-    bool ReplacedDamagedFile() const { return mReplacedDamagedFile; }
+    /// The new name of the damaged file that was found at opening; empty if there was none.
+    const std::string& SetAsideFile() const { return mSetAsideFile; }
 
     /// `sql` must be a literal: its prepared form is kept under its address.
     template <class... Values>
@@ -84,7 +89,7 @@ private:
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> mConnection;
     std::map<const char*, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> mStatements;
-    bool mReplacedDamagedFile = false;
+    std::string mSetAsideFile;
 };
 
 } // namespace vexa

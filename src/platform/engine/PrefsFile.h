@@ -5,9 +5,8 @@
 #include <optional>
 #include <thread>
 
+#include "platform/base/Database.h"
 #include "platform/engine/Prefs.h"
-
-struct sqlite3;
 
 namespace vexa {
 
@@ -28,12 +27,11 @@ public:
 private:
     using Changes = std::map<std::string, std::optional<Prefs::Value>>;
 
-    int Load(const std::string& path, Prefs::Values& values);
     bool Write(const Changes& changes);
     bool WritePending();
     void RunWriter();
 
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> mDatabase;
+    Database mDatabase;
     Changes mStaged;
 
     /// Held for a whole write, so that batches reach the file in order.

@@ -59,7 +59,7 @@ LocalStore::Contents LocalStore::Load() {
     Contents contents;
     try {
         mDatabase.emplace(mPath, kSchema);
-        if (mDatabase->ReplacedDamagedFile())
+        if (!mDatabase->SetAsideFile().empty())
             Core::Get().Report("x9_account", "incident=damaged_copy");
         if (auto row = mDatabase->Query("SELECT text, origin, revision, writer, unsent FROM record"); row.Next())
             contents.record = {row.Text(0), row.Text(1), row.Int(2), row.Text(3), row.Int(4) != 0};
@@ -68,7 +68,7 @@ LocalStore::Contents LocalStore::Load() {
     } catch (const DatabaseError& error) {
         // What could not be read must not be written over either.
         mDatabase.reset();
-        Core::Log("ab", "playing without a local copy; " + mPath + ": " + error.what());
+        Core::Log("ab", "playing without a local copy: " + std::string(error.what()));
     }
     return contents;
 }
