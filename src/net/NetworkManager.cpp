@@ -134,7 +134,7 @@ void NetworkManager::RequestCallback(const std::string& key, double sentAt, bool
 }
 
 std::optional<HttpRespondBase> NetworkManager::ReadEnvelope(bool completed, const std::string& url, int resultCode,
-                                            const std::string& body) {
+                                                            const std::string& body) {
     const auto envelope = completed ? CommonTools::Deserialization<HttpRespondBase>(body) : std::nullopt;
     // An error page in JSON has no code, and must not pass for a success.
     const bool isRefusal = envelope && envelope->code != HttpRespondBase::kSuccess;

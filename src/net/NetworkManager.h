@@ -67,7 +67,8 @@ private:
     void RequestCallback(const std::string& key, double sentAt, bool completed, const std::string& url, int resultCode,
                          const std::string& body);
     /// The envelope of a reply; none, and a line in the log, for a transfer that did not bring one.
-    static std::optional<HttpRespondBase> ReadEnvelope(bool completed, const std::string& url, int resultCode, const std::string& body);
+    static std::optional<HttpRespondBase> ReadEnvelope(bool completed, const std::string& url, int resultCode,
+                                                       const std::string& body);
     static void ShowError(const char* textKey, int code, Action onConfirm);
     static void AddHeaders(const char* set, const std::string& userId, const std::string& token,
                            const std::string& scene, int gameId);

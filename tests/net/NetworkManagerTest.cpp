@@ -73,9 +73,13 @@ TEST_F(BackendClient, PostsTheRecordWithTheHeadersOfTheLogin) {
     const StubServer::Request request = stub.Requests().at(0);
     EXPECT_EQ(request.target, "/trelvan/api/getRobotInfo");
     EXPECT_EQ(request.body, R"({"ID":null})");
-    EXPECT_THAT(request.headers, testing::IsSupersetOf(std::map<std::string, std::string>{
-        {"userid", GlobalData::UserId()}, {"token", GlobalData::UserToken()}, {"scene", "device"},
-        {"channelId", "50"}, {"protocolVer", "1"}, {"gameid", "1"}}));
+    EXPECT_THAT(request.headers,
+                testing::IsSupersetOf(std::map<std::string, std::string>{{"userid", GlobalData::UserId()},
+                                                                         {"token", GlobalData::UserToken()},
+                                                                         {"scene", "device"},
+                                                                         {"channelId", "50"},
+                                                                         {"protocolVer", "1"},
+                                                                         {"gameid", "1"}}));
     EXPECT_THAT(log.lines, testing::Each(testing::Not(testing::HasSubstr(GlobalData::UserToken()))));
 }
 
@@ -164,7 +168,8 @@ TEST_F(BackendClient, PullsARecordThatCannotBeReadAndNeverSavesOverTheLastCopy) 
     EXPECT_TRUE(CloseDialog());
     GlobalData::AddCoin(1);
     game.reset();
-    EXPECT_TRUE(Database(folder.File("backend.db"), "").Query("SELECT 1 FROM players WHERE record = '{broken too'").Next());
+    EXPECT_TRUE(
+        Database(folder.File("backend.db"), "").Query("SELECT 1 FROM players WHERE record = '{broken too'").Next());
 }
 
 TEST_F(BackendClient, MarksAnOldAccountAsMigratedOnlyOnceTheBackendHasTakenIt) {

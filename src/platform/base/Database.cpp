@@ -16,7 +16,8 @@ void Check(sqlite3* connection, int result) {
         return;
     const std::string message = sqlite3_errmsg(connection);
     // One kind of damaged header has no result code of its own.
-    throw DatabaseError(message, result == SQLITE_CORRUPT || result == SQLITE_NOTADB || message == "unsupported file format");
+    throw DatabaseError(message,
+                        result == SQLITE_CORRUPT || result == SQLITE_NOTADB || message == "unsupported file format");
 }
 
 /// SQLite would create the file readable by all. Its log files take their mode from this one.

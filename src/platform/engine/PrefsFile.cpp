@@ -67,7 +67,9 @@ bool PrefsFile::WritePending() {
 bool PrefsFile::Write(const Changes& changes) try {
     Database::Transaction transaction(mDatabase);
     for (const auto& change : changes) {
-        const auto put = [&](const auto& value) { mDatabase.Run("REPLACE INTO prefs VALUES (?, ?)", change.first, value); };
+        const auto put = [&](const auto& value) {
+            mDatabase.Run("REPLACE INTO prefs VALUES (?, ?)", change.first, value);
+        };
         if (change.second)
             std::visit(put, *change.second);
         else
