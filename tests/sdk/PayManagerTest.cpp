@@ -1,9 +1,12 @@
 #include "config/CommonTools.h"
 #include "platform/services/LocalStore.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/PointerListener.h"
 #include "sdk/SDKHelper.h"
 #include "sdk/SDKManager.h"
 #include "sdk/bridges/VorkaPurchaseUtils.h"
 #include "support/PlayerTest.h"
+#include "ui/core/UIManager.h"
 
 namespace vexa {
 namespace {
@@ -14,6 +17,8 @@ constexpr double kWeek = 7 * 86'400;
 class PayManagerTest : public PlayerTest {
 protected:
     PayManagerTest() {
+        SceneObject::Create("UIRoot");
+        AddModule(UIManager::Instance());
         GlobalData::SetUserId("player");
         store.Script(PurchaseStatus::kBought);
         Connect();
@@ -28,6 +33,19 @@ protected:
     void Buy(const std::string& configId, Action callback) {
         sdk.BuyProduct(PayData(configId, {{PropId::Coin, 7}}, std::move(callback)));
         RunFrames(2);
+    }
+
+    static SceneObject& Part(const char* screen, const char* name) {
+        return *Ref(Ref(UIManager::UIRoot()->FindDescendant(screen))->FindDescendant(name));
+    }
+
+    /// Closes the confirm dialog and answers what it said; empty when it was not shown.
+    static std::string TakeNotice() {
+        if (!UIManager::IsPanelShow("UIConfirmPanel"))
+            return "";
+        const std::string notice = Part("UIConfirmPanel", "message").Get<Label>()->Text();
+        UIManager::HideUI("UIConfirmPanel");
+        return notice;
     }
 
     SDKManager& sdk = SDKManager::Instance();
@@ -55,11 +73,34 @@ TEST_F(PayManagerTest, APurchaseIsCreditedBeforeItsCallbackAndReportedAsTheFirst
     EXPECT_NE(Bodies("analytics", "af_purchase"), "");
 }
 
-TEST_F(PayManagerTest, AFailedPurchaseCreditsNothing) {
-    for (const int status : {102, 201, 204, 903, 555}) {
+TEST_F(PayManagerTest, TheSheetShowsThePriceAndTheGameWaitsForItsAnswer) {
+    store.Script(std::nullopt);
+    for (const auto& [button, coins] : {std::pair{"decline", 0}, {"accept", 7}}) {
+        Buy(kPack, [] {});
+        EXPECT_TRUE(UIManager::IsPanelShow("UIBuyWaitPanel"));
+        EXPECT_EQ(Part("StoreSheet", "detail").Get<Label>()->Text(), sdk.GetPriceFromConfigID(kPack));
+
+        SceneObject& pressed = Part("StoreSheet", button);
+        PointerListener::Of(pressed).Clicked(pressed);
+        RunFrames();
+        EXPECT_FALSE(UIManager::IsPanelShow("UIBuyWaitPanel"));
+        EXPECT_EQ(GlobalData::Coins(), coins);
+    }
+}
+
+TEST_F(PayManagerTest, AFailedPurchaseCreditsNothingAndIsExplainedWhenThatHelps) {
+    const std::pair<int, const char*> failures[] = {
+        {102, ""}, {204, ""}, {555, ""}, {201, "UI_BuyError_NetError"}, {903, "UI_Google_Text2"}};
+    for (const auto& [status, textKey] : failures) {
         store.Script(status);
         Buy(kPack, [] { FAIL(); });
+        EXPECT_EQ(TakeNotice(), CommonTools::FormatLan(textKey)) << status;
     }
+    store.SetAvailable(false);
+    Buy(kPack, [] { FAIL(); });
+    EXPECT_EQ(TakeNotice(), CommonTools::FormatLan("UI_Google_Text1"));
+
+    EXPECT_FALSE(UIManager::IsPanelShow("UIBuyWaitPanel"));
     EXPECT_EQ(GlobalData::Coins(), 0);
     EXPECT_EQ(Names("action") + Names("request"), "");
 }
