@@ -11,6 +11,7 @@
 #include "framework/TimeManager.h"
 #include "framework/resource/ResMngr.h"
 #include "framework/sound/SoundManager.h"
+#include "game/GameManager.h"
 #include "net/BuglyManager.h"
 #include "net/GDPRManager.h"
 #include "net/NetworkManager.h"
@@ -44,7 +45,7 @@ void GameMainLogic::RegSubModule() {
     ModuleMngr::Register(ResMngr::Instance());
     ModuleMngr::Register(InputModule::Instance());
     ModuleMngr::Register(TableManager::Instance());
-    // TODO: ModuleMngr::Register(GameManager::Instance());
+    ModuleMngr::Register(GameManager::Instance());
     ModuleMngr::Register(GlobalData::Instance());
     ModuleMngr::Register(UIManager::Instance());
     ModuleMngr::Register(SoundManager::Instance());

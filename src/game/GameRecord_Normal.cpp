@@ -1,0 +1,59 @@
+#include "game/GameRecord_Normal.h"
+
+#include "board/Brick.h"
+#include "board/Lattice.h"
+#include "board/balls/BallKinds.h"
+#include "game/Game_Normal.h"
+
+namespace vexa {
+
+void GameRecord_Normal::Save(const GameBase& base) {
+    const auto& game = dynamic_cast<const Game_Normal&>(base);
+    mRoundCount = game.mRoundCount;
+    mMaxHp = game.mMaxHp;
+    mMinHp = game.mMinHp;
+    mStartPos = game.mStartPos;
+    mGameStatistics = game.mGameStatistics;
+    mBallCount = game.BallCount();
+
+    mBrickList.clear();
+    mBrickList.reserve(game.Bricks().size());
+    for (const auto& brick : game.Bricks()) {
+        const Lattice* anchor = brick->Grid();
+        mBrickList.push_back({.mBlockData = brick->SharedData(),
+                              .mHp = brick->Hp(),
+                              .mIceValue = brick->Data().mIceValue,
+                              .mLine = anchor ? anchor->Line() : -1,
+                              .mRow = anchor ? anchor->Row() : -1,
+                              .mIsDie = brick->IsDie(),
+                              .mIsInstant = brick->IsInstant(),
+                              .mIsOpen = brick->IsOpen()});
+    }
+}
+
+void GameRecord_Normal::Recover(GameBase& base) const {
+    auto& game = dynamic_cast<Game_Normal&>(base);
+    game.mRoundCount = mRoundCount;
+    game.mMaxHp = mMaxHp;
+    game.mMinHp = mMinHp;
+    game.mStartPos = mStartPos;
+    game.mGameStatistics = mGameStatistics;
+
+    // Balls first: a teleport counts them when it is placed.
+    for (int i = 0; i < mBallCount; ++i)
+        game.AddNewBall<Ball_Normal>(false);
+
+    for (const BrickRec& saved : mBrickList) {
+        saved.mBlockData->mIceValue = saved.mIceValue;
+        const auto brick = std::make_shared<Brick>(game, saved.mBlockData);
+        brick->SetIsDie(saved.mIsDie);
+        brick->SetIsInstant(saved.mIsInstant);
+        if (Lattice* anchor = game.GridsOfRL(saved.mLine, saved.mRow); anchor && !saved.mIsDie) {
+            game.PlaceBrick(*brick, *anchor);
+            brick->Restore(saved.mHp, saved.mIsOpen);
+        }
+        game.AddBrick(brick);
+    }
+}
+
+} // namespace vexa

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "game/GameBase.h"
+#include "game/buffs/GameBuffer.h"
+
+namespace vexa {
+
+class Ball_Recover;
+class Ball_Shoot;
+class GameArea;
+
+/// The game of a designed level: a board of bricks that step down after every volley. It owns the cells, bricks and
+/// balls and keeps the score; its turn states drive the rounds. The wide, classic and demo games are variants of it.
+class Game_Normal : public GameBase {
+public:
+    /// New rows enter below the top line, which stays free for balls to run along.
+    static constexpr int kEntryLine = 2;
+
+    Game_Normal();
+    ~Game_Normal() override;
+
+    void Init(SceneObject& gameRoot, std::shared_ptr<LevelData> levelData) override;
+    void Start() override;
+    void Stop() override;
+    void Clean() override { ClearDieBrick(); }
+    bool CanRollback() const override;
+    std::shared_ptr<GameDataRecord> Save() const override;
+    GameType Type() const override { return GameType::Normal; }
+
+    Lattice* GridsOfRL(int line, int row) const override;
+    void SubjectMsg(const std::vector<Lattice*>& grids, SceneEvt evt) override;
+    void AddBrick(std::shared_ptr<Brick> brick) override;
+    void BrickAttachGrid(Brick* brick, Lattice* grid, bool tachPos) override;
+    void BrickUnAttachGrid(Brick* brick, Lattice* grid) override;
+    void AddScore(int hp, Vec2 pos) override;
+    bool CheckInGameArea(Vec2 pos) const override;
+    Vec2 ShootPos() const override;
+
+    // The turn states ask the game for the next one, so that each variant can answer with states of its own.
+    virtual void ChangeAimState();
+    virtual void ChangeShootState(Vec2 direction);
+    virtual void ChangeCleanState(bool roundEnd);
+    virtual void ChangeBackState(bool roundFin);
+
+    /// Called each time the player may aim, and once after each volley.
+    virtual void RoundBegin();
+    virtual void RoundEnd();
+    /// The bricks destroyed so far in this round.
+    int DestoryCount() const { return mCollideIndex; }
+
+    /// One for each cell of the level, empty ones too, in entering order; then those added during play.
+    const BrickList& Bricks() const { return mBricks; }
+    /// Builds a brick's view and puts it on a cell.
+    void PlaceBrick(Brick& brick, Lattice& cell);
+    /// Takes a brick off all its cells and destroys it.
+    void RemoveBrick(Brick& brick);
+    void ClearDieBrick();
+    /// Works out the range of hit points anew and has the bricks pick their colours from it.
+    void CheckImgRefresh();
+    /// The cells of a line whose bricks have hit points left.
+    std::vector<Lattice*> LiveCellsOfLine(int line) const;
+    /// Nothing is left to hit, and nothing waits to enter.
+    bool IsCleared() const;
+    /// Destroys every brick and ball, ready for a snapshot to rebuild them.
+    void EmptyBoard();
+
+    template <class Kind, class... Args>
+    Kind& AddNewBall(bool ifHead, Args... args) {
+        auto ball = std::make_shared<Kind>(*this, args...);
+        AddBall(ball, ifHead);
+        return *ball;
+    }
+    /// Gives every ball another sprite.
+    void TryUseBall(std::string icon);
+
+    /// Where the next volley starts: where the first ball of the last one came back.
+    Vec2 StartPos() const { return mStartPos; }
+    void SetStartPos(Vec2 pos) { mStartPos = pos; }
+    /// The launcher, and the marker where the balls gather; each is made when it is first shown or hidden.
+    Ball_Shoot* ShootBall() const { return mShootBall.get(); }
+    Ball_Recover* RecoverBall() const { return mRecovertBall.get(); }
+    void ShowShootBall(bool show);
+    void ShowRecoverBall(bool show, Vec2 pos);
+    GameArea& Area() const;
+
+    /// Buffs wait here from when they are sent until the player may aim.
+    bool HasHeldBuffs() const { return !mHeldBuffs.empty(); }
+    BuffList TakeHeldBuffs() { return std::exchange(mHeldBuffs, {}); }
+
+protected:
+    /// Builds the cells, bricks and balls of the level on an area of that template.
+    void BuildBoard(const std::string& areaPath, SceneObject& gameRoot, std::shared_ptr<LevelData> levelData);
+    void DestroyBoard();
+    void DestroyBricks();
+    /// The parts of RoundBegin and RoundEnd that the screens hear nothing of.
+    void BeginRoundOnBoard();
+    void EndRoundOnBoard();
+
+    BrickList mBricks;
+
+private:
+    friend class GameRecord_Normal;
+
+    void InitGrid();
+    void InitConveyors();
+    void InitBrick();
+    void InitBall();
+    void InitEff();
+    void UseBallSkin(const std::string& ballId);
+    void TellBallsOfSkin();
+    void TidyBall();
+
+    void ShakeScreen();
+    void OnChangeUseBall(const EventArgs& args);
+    void OnChangeBrokenEff(const EventArgs& args);
+    void OnAddBuff(const EventArgs& args);
+
+    Ref<GameArea> mGameArea;
+    /// Line by line from the top left.
+    std::vector<std::unique_ptr<Lattice>> mGrids;
+    Rect mBorders;
+    Vec2 mStartPos{};
+    std::shared_ptr<Ball_Shoot> mShootBall;
+    std::shared_ptr<Ball_Recover> mRecovertBall;
+    BuffList mHeldBuffs;
+    int mCollideIndex = 0;
+};
+
+/// A designed level that is not nine columns wide. Its cells are scaled so that the board keeps its width.
+class Game_Multi final : public Game_Normal {
+public:
+    void Init(SceneObject& gameRoot, std::shared_ptr<LevelData> levelData) override;
+    GameType Type() const override { return GameType::Multi; }
+};
+
+} // namespace vexa

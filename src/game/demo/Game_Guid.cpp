@@ -1,0 +1,114 @@
+#include "game/demo/Game_Guid.h"
+
+#include "board/Brick.h"
+#include "board/balls/BallKinds.h"
+#include "ui/core/UIManager.h"
+#include "game/turn/State_NL_Clean.h"
+#include "game/turn/State_NL_Shoot.h"
+#include "game/turn/StepDown.h"
+#include "game/turn/TurnStates.h"
+
+namespace vexa {
+namespace {
+
+constexpr float kCellScale = 0.81666666f;
+constexpr float kReplayDelay = 1;
+
+} // namespace
+
+/// Places the first rows, without a snapshot.
+class State_Guid_Start final : public StateOf<Game_Normal> {
+public:
+    using StateOf::StateOf;
+
+    void OnEnter() override {
+        PlaceStartRows(mGame);
+        mGame.ChangeAimState();
+    }
+};
+
+/// A volley after which the launcher goes back to where it stood, so that every play is the same.
+class State_Guid_Shoot final : public State_NL_Shoot {
+public:
+    using State_NL_Shoot::State_NL_Shoot;
+
+    void OnLeave() override {
+        const Vec2 start = mGame.StartPos();
+        State_NL_Shoot::OnLeave();
+        mGame.SetStartPos(start);
+    }
+};
+
+/// Runs the conveyors, and then the whole demo again.
+class State_Guid_Trans final : public State_NL_Trans {
+public:
+    explicit State_Guid_Trans(Game_Guid& game) : State_NL_Trans(game), mDemo(game) {}
+
+private:
+    void OnArrived() override { DelayCall(kReplayDelay, {&mDemo, &Game_Guid::Play}); }
+
+    Game_Guid& mDemo;
+};
+
+/// Steps the bricks down; a demo is neither won nor lost.
+class State_Guid_Clean final : public State_NL_Clean {
+public:
+    State_Guid_Clean(Game_Guid& game, bool roundEnd) : State_NL_Clean(game, roundEnd), mDemo(game) {}
+
+private:
+    void AfterProp() override {}
+    void AfterVolley() override {
+        mGame.RoundEnd();
+        DropBrick(mGame);
+        mGame.RoundBegin();
+        mGame.CheckImgRefresh();
+        if (mGame.Level()->mConveyDatas.empty())
+            DelayCall(kReplayDelay, {&mDemo, &Game_Guid::Play});
+        else
+            mGame.Sm().Change<State_Guid_Trans>(mDemo);
+    }
+
+    Game_Guid& mDemo;
+};
+
+void Game_Guid::Init(SceneObject& gameRoot, std::shared_ptr<LevelData> levelData) {
+    if (levelData) {
+        mCol = levelData->mColumn;
+        mLine = levelData->mRow;
+    }
+    mScal = kCellScale;
+    BuildBoard("GameNew/GameArea_Guid", gameRoot, std::move(levelData));
+    for (const auto& brick : mBricks)
+        mOriginalCells.push_back(brick->SharedData());
+}
+
+void Game_Guid::Stop() {
+    mSm.Close();
+    DestroyBoard();
+    // The real battle screen has heard the demo's volleys, and must go back to showing its props.
+    UIManager::Notify(UIEvt::ShowProp);
+}
+
+void Game_Guid::Play() {
+    DestroyAll();
+    mSm.Change<State_Guid_Start>(*this);
+    ChangeShootState(mAimDic);
+}
+
+void Game_Guid::DestroyAll() {
+    DestroyBricks();
+    for (const auto& cell : mOriginalCells) {
+        cell->mIceValue = 0;
+        AddBrick(std::make_shared<Brick>(*this, cell));
+    }
+}
+
+void Game_Guid::ChangeShootState(Vec2 direction) {
+    mSm.Change<State_Guid_Shoot>(*this, direction);
+}
+
+void Game_Guid::ChangeCleanState(bool roundEnd) {
+    mSm.Change<State_Guid_Clean>(*this, roundEnd);
+}
+
+} // namespace vexa

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/Game_Normal.h"
+
+namespace vexa {
+
+/// The small game that plays itself on the screen that introduces a brick or a prop: one volley, one step down, and
+/// the same again. It stands far from the real board, and is seen through its own camera.
+///
+/// The screen owns it, not the game manager: Init, register SceneObserver() on the manager's subject, Start, Update
+/// once a frame, and in the end Stop and Engine::Retire it.
+class Game_Guid final : public Game_Normal {
+public:
+    void Init(SceneObject& gameRoot, std::shared_ptr<LevelData> levelData) override;
+    void Start() override { Play(); }
+    void Stop() override;
+
+    void SetAimDic(Vec2 direction) { mAimDic = direction; }
+    /// Resets the board and shoots.
+    void Play();
+
+    void ChangeShootState(Vec2 direction) override;
+    void ChangeCleanState(bool roundEnd) override;
+    /// A rollback is meant for the real game.
+    void ChangeBackState(bool /*roundFin*/) override {}
+    void RoundBegin() override { BeginRoundOnBoard(); }
+    void RoundEnd() override { EndRoundOnBoard(); }
+
+private:
+    void DestroyAll();
+
+    Vec2 mAimDic{0, 1};
+    /// The level's cells in entering order, without the bricks that a play adds.
+    BlockRow mOriginalCells;
+};
+
+} // namespace vexa

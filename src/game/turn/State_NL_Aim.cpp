@@ -1,0 +1,208 @@
+#include "game/turn/State_NL_Aim.h"
+
+#include <algorithm>
+
+#include "board/balls/BallKinds.h"
+#include "data/GlobalData.h"
+#include "data/PropId.h"
+#include "framework/InputModule.h"
+#include "game/GameArea.h"
+#include "game/GameAssets.h"
+#include "game/Game_Normal.h"
+#include "game/Props.h"
+#include "ui/core/UIManager.h"
+#include "game/turn/TurnStates.h"
+#include "platform/render/Camera.h"
+
+namespace vexa {
+namespace {
+
+/// A finger rolls a little as it lifts. Within this world distance the shot follows the line that was drawn.
+constexpr float kReleaseSlack = 0.1f;
+constexpr float kSliderMargin = 0.04f;
+/// Closer to a wall than this, in board units, the ball count moves to the launcher's other side.
+constexpr float kLabelRoom = 150;
+
+enum LabelPlace { kNearLeftWall = 1, kInTheOpen = 2, kNearRightWall = 3 };
+
+} // namespace
+
+void State_NL_Aim::OnEnter() {
+    mStartPoint = mTouchPoint = mGame.StartPos();
+    BindEvents();
+    mGame.ShowShootBall(true);
+    mGame.ShootBall()->ShowNum(true);
+    FreshBallNum();
+    mGame.RoundBegin();
+    UIManager::Notify(UIEvt::ShowProp);
+    if (!IsDestroyed() && mGame.HasHeldBuffs())
+        OnAddBuff();
+}
+
+void State_NL_Aim::OnLeave() {
+    mPreview.Clear();
+    mGame.ShootBall()->SubjectMsg(SceneEvt::BeginShoot);
+    mGame.ShowShootBall(false);
+}
+
+void State_NL_Aim::BindEvents() {
+    BindTouch(InputModule::OnTouchDown(), {this, &State_NL_Aim::OnTouch});
+    BindTouch(InputModule::OnTouchDrag(), {this, &State_NL_Aim::OnDrag});
+    BindTouch(InputModule::OnTouchUp(), {this, &State_NL_Aim::OnShoot});
+    BindEvtN(SceneEvt::SlidingBlock, {this, &State_NL_Aim::OnSlidingBlock});
+    BindEvt(SceneEvt::FakeHandPos, {this, &State_NL_Aim::OnFakeHandPos});
+    BindEvt(SceneEvt::GetAimAngle, {this, [this] { mSendAimAngle = true; }});
+    BindEvtN(SceneEvt::PropMissile, {this, &State_NL_Aim::OnPropMissile});
+    BindEvtN(SceneEvt::PropClearLine1, {this, &State_NL_Aim::OnPropClearLine1});
+    BindEvtN(SceneEvt::PropClearLine3, {this, &State_NL_Aim::OnPropClearLine3});
+    BindEvtN(SceneEvt::PropRebound, {this, &State_NL_Aim::OnPropRebound});
+    BindEvtN(SceneEvt::PropAddBall, {this, &State_NL_Aim::OnPropAddBall});
+    BindEvtN(SceneEvt::PropBackRound, {this, &State_NL_Aim::OnBackRound});
+    BindEvtN(SceneEvt::NewUserAddBall, {this, &State_NL_Aim::OnNewUserAddBall});
+    BindEvtN(SceneEvt::TryUseBall, {this, &State_NL_Aim::OnTryUseBall});
+    // The game has bound this event before, so the new buffs are held by the time this state hears of them.
+    BindEvtN(SceneEvt::AddBuff, {this, &State_NL_Aim::OnAddBuff});
+}
+
+void State_NL_Aim::FreshBallNum() {
+    int normal = 0;
+    int extra = 0;
+    for (const auto& ball : mGame.AllBall())
+        if (ball->bDisabled)
+            ++(ball->bExtre ? extra : normal);
+
+    const GameArea& area = mGame.Area();
+    const LabelPlace place = area.DistanceToRight(mStartPoint) <= kLabelRoom  ? kNearRightWall
+                             : area.DistanceToLeft(mStartPoint) <= kLabelRoom ? kNearLeftWall
+                                                                              : kInTheOpen;
+    mGame.ShootBall()->FreshNum(normal, extra, place);
+}
+
+Vec2 State_NL_Aim::BoardPoint(const InputEvent& touch) const {
+    return mGame.GameCamera()->ScreenToWorld(touch.screenPos);
+}
+
+void State_NL_Aim::OnTouch(const InputEvent& touch) {
+    if (mSlider)
+        return;
+    mClickUI = IsOverInterface(touch.screenPos);
+    OnDrag(touch);
+}
+
+void State_NL_Aim::OnDrag(const InputEvent& touch) {
+    if (mSlider)
+        return;
+    mPressed = true;
+    AimAt(mClickUI || IsOverInterface(touch.screenPos) ? mStartPoint : BoardPoint(touch));
+}
+
+void State_NL_Aim::OnShoot(const InputEvent& touch) {
+    if (!std::exchange(mPressed, false) || mClickUI || IsOverInterface(touch.screenPos))
+        return;
+    const Vec2 released = BoardPoint(touch);
+    const Vec2 target = glm::distance(released, mTouchPoint) > kReleaseSlack ? released : mTouchPoint;
+    if (target.y < mStartPoint.y || target == mStartPoint)
+        AimAt(mStartPoint);
+    else
+        Fire(ClampAim(target - mStartPoint));
+}
+
+void State_NL_Aim::OnSlidingBlock(const EventArgs& args) {
+    if (args.Size() == 0)
+        return;
+    const float value = args.Get<float>(0);
+    const bool released = args.GetOr(1, false);
+    mSlider = value >= 0 && !released;
+    if (value < 0)
+        return AimAt(mStartPoint);
+
+    const Vec2 direction = DirectionOf((1 - std::clamp(value, kSliderMargin, 1 - kSliderMargin)) * 180);
+    if (released)
+        Fire(direction);
+    else
+        AimAt(mStartPoint + direction);
+}
+
+void State_NL_Aim::OnFakeHandPos() {
+    // TODO: aim at UIFakeHandPanel::OnFakeHandPos().
+    AimAt(Vec2{});
+}
+
+void State_NL_Aim::AimAt(Vec2 point) {
+    mTouchPoint = point.y < mStartPoint.y ? mStartPoint : point;
+    if (mTouchPoint == mStartPoint) {
+        mPreview.Clear();
+        mGame.ShootBall()->SubjectMsg(SceneEvt::ChangeAimAngle, 0.f);
+        return;
+    }
+    const Vec2 direction = mTouchPoint - mStartPoint;
+    if (GlobalData::UseGoldLine()) {
+        mPreview.DrawGoldLine(mStartPoint, ClampAim(direction));
+        mGame.ShootBall()->SubjectMsg(SceneEvt::ChangeAimAngle, AngleOf(direction));
+    } else {
+        mPreview.DrawNormalLine(mStartPoint, ClampAim(direction));
+    }
+    if (mSendAimAngle)
+        UIManager::Notify(UIEvt::AimAngle, AngleOf(direction));
+}
+
+void State_NL_Aim::Fire(Vec2 direction) {
+    mGame.ChangeShootState(direction);
+    if (mSendAimAngle)
+        UIManager::Notify(UIEvt::GuideEnd);
+}
+
+void State_NL_Aim::OnPropMissile(const EventArgs& args) {
+    Props::Charge(args, PropId::Boom, ConsumeWay::Boom);
+    Props::FireMissile(mGame, Props::Strike::OncePerBrick);
+    mGame.ChangeCleanState(false);
+}
+
+void State_NL_Aim::OnPropClearLine1(const EventArgs& args) {
+    Props::Charge(args, PropId::SubOne, ConsumeWay::SubOne);
+    Props::ClearOneLine(mGame);
+    mGame.ChangeCleanState(false);
+}
+
+void State_NL_Aim::OnPropClearLine3(const EventArgs& args) {
+    if (!args.Get<bool>(0))
+        Props::ChargeClearThreeLines(args.GetOr(1, 0));
+    Props::ClearThreeLines(mGame);
+    mGame.ChangeCleanState(false);
+}
+
+void State_NL_Aim::OnPropRebound(const EventArgs& args) {
+    Props::Charge(args, PropId::Shield, ConsumeWay::Shield);
+    UIManager::Notify(UIEvt::PropUseResult, PropId::Shield);
+    const auto inNextVolley = [](const std::shared_ptr<Ball>& ball) { return ball->bDisabled; };
+    Props::RaiseShield(mGame, static_cast<int>(std::ranges::count_if(mGame.AllBall(), inNextVolley)));
+}
+
+void State_NL_Aim::OnPropAddBall(const EventArgs& args) {
+    Props::Charge(args, PropId::Addball, ConsumeWay::AddBall);
+    UIManager::Notify(UIEvt::PropUseResult, PropId::Addball);
+    Props::AddExtraBalls(mGame);
+    FreshBallNum();
+}
+
+void State_NL_Aim::OnBackRound(const EventArgs& args) {
+    Props::PayForRollback(args);
+    mGame.ChangeBackState(true);
+}
+
+void State_NL_Aim::OnNewUserAddBall(const EventArgs& args) {
+    for (int count = args.GetOr(0, 0); count > 0; --count)
+        mGame.AddNewBall<Ball_NewUser>(false).bExtre = true;
+    FreshBallNum();
+}
+
+void State_NL_Aim::OnTryUseBall(const EventArgs& args) {
+    if (args.Size() > 0)
+        mGame.TryUseBall(args.Get<std::string>(0));
+}
+
+void State_NL_Aim::OnAddBuff() {
+    mGame.Sm().Change<State_NL_AddBuf>(mGame, mGame.TakeHeldBuffs());
+}
+
+} // namespace vexa

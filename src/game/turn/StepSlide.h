@@ -1,0 +1,26 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "platform/base/Math.h"
+#include "platform/engine/Ref.h"
+
+namespace vexa {
+
+class Brick;
+class GameBase;
+
+/// Lets the bricks be seen to slide down. Make it before a step and play it afterwards. Only the pictures lag behind:
+/// cells and colliders are at their new places at once, so the player can shoot straight away.
+class StepSlide {
+public:
+    explicit StepSlide(const GameBase& game);
+    void Play() const;
+
+private:
+    const GameBase& mGame;
+    std::vector<std::pair<Ref<Brick>, Vec2>> mPlacesBefore;
+};
+
+} // namespace vexa

@@ -1,0 +1,119 @@
+#include "game/GameTest.h"
+#include "game/buffs/BallBuffs.h"
+#include "game/buffs/BoardBuffs.h"
+
+namespace vexa {
+namespace {
+
+struct GameBuffs : GameTest {
+    template <class Buff, class... Args>
+    static void Grant(Args... args) {
+        Send(SceneEvt::AddBuff, BuffList{std::make_shared<Buff>(args...)});
+    }
+
+    /// The kinds of the next volley's balls as numbers, in launch order.
+    static std::string Volley() {
+        std::string kinds;
+        for (const auto& ball : Game().AllBall())
+            if (ball->bDisabled)
+                kinds += fmt::format("{} ", static_cast<int>(ball->Type()));
+        return kinds;
+    }
+
+    static constexpr BlockData kBomb{.mBlockType = BlockType::Bomb_Prewar, .mDirType = DirctionType::Cross};
+    static constexpr BlockData kLaser{.mBlockType = BlockType::Laser, .mDirType = DirctionType::Vertical};
+};
+
+TEST_F(GameBuffs, BonusBallsJoinTheVolleyAndOnlyPlainOnesStay) {
+    const struct {
+        std::shared_ptr<GameBuffer> buff;
+        const char* next;
+        const char* after;
+    } cases[] = {
+        {std::make_shared<GameBuf_AddBall>(1, true), "1 1 8 ", "1 1 8 "},
+        {std::make_shared<GameBuf_DoubleBall>(), "1 1 2 2 ", "1 1 "},
+        {std::make_shared<GameBuf_BombBall>(2), "10 10 1 1 ", "1 1 "},
+        {std::make_shared<GameBuf_LaserBall>(1, DirctionType::Around), "9 1 1 ", "1 1 "},
+        {std::make_shared<GameBuf_LightBall>(1), "11 1 1 ", "1 1 "},
+        {std::make_shared<GameBuf_ToLaser>(DirctionType::Cross), "9 9 ", "1 1 "},
+        {std::make_shared<GameBuf_UseProp>(PropId::Addball), "1 1 2 2 2 2 2 2 ", "1 1 "},
+    };
+    for (const auto& [buff, next, after] : cases) {
+        Play(Level({"99", ". . . . 99"}, 2));
+        Send(SceneEvt::AddBuff, BuffList{buff});
+        RunUntil("State_NL_Aim");
+        EXPECT_EQ(Volley(), next);
+        Shoot(90);
+        EXPECT_EQ(Volley(), after) << next;
+    }
+}
+
+TEST_F(GameBuffs, OnesThatArriveAtABadMomentWaitUntilThePlayerAims) {
+    Play(Level({"99"}));
+    Grant<GameBuf_AddBall>(1, false);
+    Grant<GameBuf_AddBall>(2, false);
+    RunUntil("State_NL_Aim");
+    EXPECT_EQ(Game().BallCount(), 4);
+
+    Send(SceneEvt::SlidingBlock, 0.5f, true);
+    Grant<GameBuf_DoubleBall>();
+    EXPECT_EQ(Game().BallCount(), 4);
+    RunUntil("State_NL_Aim");
+    EXPECT_EQ(Game().BallCount(), 8);
+}
+
+TEST_F(GameBuffs, NewBricksFillGapsAfterTheirDelayAndARollbackRemovesThem) {
+    Play(Level({"1 1 1 . 1 1 1 1 1"}));
+    PassRound();
+    const std::string before = Board();
+    Grant<GameBuf_InitAddBrick>(kLaser, 3, "GameEffect/Eff_ZhuanP", 0.4f);
+    RunSeconds(0.3);
+    EXPECT_EQ(Board(), before);
+    RunUntil("State_NL_Aim");
+    EXPECT_TRUE(Game().GridsOfRL(3, 4)->IsType(BlockType::Laser));
+
+    Send(SceneEvt::PropBackRound, true);
+    EXPECT_EQ(Game().BrickRoot()->ChildCount(), 8);
+
+    Grant<GameBuf_InitAddBrick>(kLaser, 20, "", 0.f);
+    EXPECT_TRUE(std::ranges::none_of(Game().GridsOfLine(9), &Lattice::IsEmpty)) << "lines 3 to 8 hold nothing";
+}
+
+TEST_F(GameBuffs, APreLevelPropConvertsOneBrickInEachStretchOfRows) {
+    LevelData level = Level({"25", "25", "25", "25", "25", "25", "25", "25", "25", "1", "."});
+    level.mStartRow = 2;
+    const LevelData& played = *Play(level).Level();
+    Grant<GameBuf_PrewarProp>(kBomb, 1, 3, 3, 0.8f);
+    EXPECT_EQ(Board(), "2,1=1") << "never less than one hit point";
+
+    const auto converted = [&](int firstRow, int lastRow) {
+        int count = 0;
+        for (int row = firstRow; row <= lastRow; ++row)
+            count += played.mBlockDatas[played.GridY() - row][0]->mHp == 20;
+        return count;
+    };
+    EXPECT_EQ(converted(3, 5), 1);
+    EXPECT_EQ(converted(6, 8), 1);
+    EXPECT_EQ(converted(9, 11), 0);
+}
+
+TEST_F(GameBuffs, AConvertedLargeBrickShrinksOntoItsAnchor) {
+    Play(Level({".", "10:2x2", "."}));
+    Grant<GameBuf_PrewarProp>(kBomb, 1, 4, 3, 0.5f);
+    EXPECT_EQ(Board(), "3,1=5");
+    for (const auto& [line, column] : {std::pair{2, 1}, {2, 2}, {3, 2}})
+        EXPECT_EQ(Game().GridsOfRL(line, column)->GetBrick(), nullptr);
+}
+
+TEST_F(GameBuffs, TheFreeMissileStrikesEveryCellAndTheWinWaitsForAVolley) {
+    Play(Level({".", "30:2x2"}));
+    Grant<GameBuf_UseProp>(PropId::Boom);
+    RunUntil("State_NL_Aim");
+    EXPECT_EQ(Board(), "");
+    Send(SceneEvt::SlidingBlock, 0.5f, true);
+    RunSeconds(6);
+    EXPECT_EQ(Heard(UIEvt::ClearAll), 1);
+}
+
+} // namespace
+} // namespace vexa
