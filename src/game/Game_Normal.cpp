@@ -16,12 +16,12 @@
 #include "game/GameAssets.h"
 #include "game/GameManager.h"
 #include "game/GameRecord_Normal.h"
-#include "ui/core/UIManager.h"
 #include "game/turn/State_NL_Aim.h"
 #include "game/turn/State_NL_Clean.h"
 #include "game/turn/State_NL_Shoot.h"
 #include "game/turn/TurnStates.h"
 #include "platform/render/Camera.h"
+#include "ui/core/UIManager.h"
 
 namespace vexa {
 namespace {

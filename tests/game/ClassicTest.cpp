@@ -1,5 +1,5 @@
-#include "framework/PlayerKey.h"
 #include "config/CommonTools.h"
+#include "framework/PlayerKey.h"
 #include "game/GameTest.h"
 #include "game/classic/Game_Classic.h"
 #include "platform/engine/Prefs.h"

@@ -24,7 +24,8 @@ BlockData Cell(std::string_view word) {
         return {.mBlockType = BlockType::AddBall, .mBallValue = 1};
     }
     const char prefix = word.front() == '*' || word.front() == 'D' ? word.front() : '\0';
-    BlockData cell{.mBlockType = prefix == 'D' ? BlockType::Door : BlockType::Normal, .mIceValue = prefix == '*' ? 3 : 0};
+    BlockData cell{.mBlockType = prefix == 'D' ? BlockType::Door : BlockType::Normal,
+                   .mIceValue = prefix == '*' ? 3 : 0};
     std::sscanf(std::string(word.substr(prefix ? 1 : 0)).c_str(), "%d:%dx%d", &cell.mHp, &cell.size_x, &cell.size_y);
     return cell;
 }
@@ -39,7 +40,8 @@ void PushButton(bool down, Vec2 world) {
 GameTest::GameTest() {
     Template(R"(<object name="UIRoot" layer="UI" scale="0.00104166667">
                   <camera name="CameraUI" component="ScreenShake"/>
-                </object>)").Instantiate();
+                </object>)")
+        .Instantiate();
     AddModule(Manager());
     AddModule(GlobalData::Instance());
     AddModule(UIManager::Instance());

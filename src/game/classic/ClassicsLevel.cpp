@@ -101,7 +101,8 @@ std::optional<BlockRow> ClassicsLevel::CreatOneLineBlock(int row) {
         return NoRow("没有配置该行的阶段数据");
 
     const auto* groups = TableManager::GetTable<Table_LevelRandom>();
-    const LevelRandom* group = groups ? groups->GetLevelRandomFromID(std::to_string(GetRandomGroupID(*stage))) : nullptr;
+    const LevelRandom* group =
+        groups ? groups->GetLevelRandomFromID(std::to_string(GetRandomGroupID(*stage))) : nullptr;
     if (!group)
         return NoRow("没有配置该随机组的随机数据");
 

@@ -6,13 +6,13 @@
 #include "board/Lattice.h"
 #include "config/GameConfig.h"
 #include "data/GlobalData.h"
-#include "ui/core/UIManager.h"
 #include "game/classic/ClassicStates.h"
 #include "game/turn/StepSlide.h"
 #include "net/HttpRequests.h"
 #include "net/NetworkManager.h"
 #include "net/ServerAPI.h"
 #include "platform/base/Text.h"
+#include "ui/core/UIManager.h"
 
 namespace vexa {
 
@@ -119,10 +119,11 @@ int Game_Classic::BestScore() {
 void Game_Classic::RecordBestScore() const {
     if (mRoundCount <= BestScore())
         return;
-    GlobalData::UpdateUserData(UserMainKey::ClassicsMode, UserData{UserDataKey::BestScore, std::to_string(mRoundCount)});
+    GlobalData::UpdateUserData(UserMainKey::ClassicsMode,
+                               UserData{UserDataKey::BestScore, std::to_string(mRoundCount)});
     HttpRequestClassics request;
     request.bestScore = mRoundCount;
-    NetworkManager::Instance().SendHttpRequest(ServerAPI::saveClassicBestScore, request);
+    NetworkManager::Instance().SendHttpRequest(ServerAPI::ClassicsScore, request);
 }
 
 } // namespace vexa

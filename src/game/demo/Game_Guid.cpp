@@ -2,11 +2,11 @@
 
 #include "board/Brick.h"
 #include "board/balls/BallKinds.h"
-#include "ui/core/UIManager.h"
 #include "game/turn/State_NL_Clean.h"
 #include "game/turn/State_NL_Shoot.h"
 #include "game/turn/StepDown.h"
 #include "game/turn/TurnStates.h"
+#include "ui/core/UIManager.h"
 
 namespace vexa {
 namespace {

@@ -6,9 +6,9 @@
 #include "data/ResultData.h"
 #include "framework/InputModule.h"
 #include "game/GameAssets.h"
-#include "ui/core/UIManager.h"
 #include "game/merge/PieceShap.h"
 #include "platform/render/Camera.h"
+#include "ui/core/UIManager.h"
 
 namespace vexa {
 namespace {
@@ -155,9 +155,9 @@ void State_CB_Hammer::Return() {
 void State_CB_Fin::OnEnter() {
     BindEvt(SceneEvt::RetainThreeLine, {this, &State_CB_Fin::OnRetainThreeLine});
     UIManager::Notify(UIEvt::GameOver, ResultData{.mBestScore = GlobalData::GetCombineScore(),
-                                              .mCurScore = mGame.CurScore(),
-                                              .mCurCoin = mGame.GetCoins(),
-                                              .mBestNum = mGame.BestNum()});
+                                                  .mCurScore = mGame.CurScore(),
+                                                  .mCurCoin = mGame.GetCoins(),
+                                                  .mBestNum = mGame.BestNum()});
 }
 
 void State_CB_Fin::OnRetainThreeLine() {

@@ -10,7 +10,6 @@
 #include "data/PropId.h"
 #include "framework/ClassName.h"
 #include "game/GameAssets.h"
-#include "ui/core/UIManager.h"
 #include "game/merge/CombineArea.h"
 #include "game/merge/CombineStates.h"
 #include "game/merge/PieceShap.h"
@@ -18,6 +17,7 @@
 #include "platform/engine/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/Sprite.h"
+#include "ui/core/UIManager.h"
 
 namespace vexa {
 namespace {

@@ -10,9 +10,9 @@
 #include "game/GameAssets.h"
 #include "game/Game_Normal.h"
 #include "game/Props.h"
-#include "ui/core/UIManager.h"
 #include "game/turn/TurnStates.h"
 #include "platform/render/Camera.h"
+#include "ui/core/UIManager.h"
 
 namespace vexa {
 namespace {

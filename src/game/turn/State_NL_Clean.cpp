@@ -3,9 +3,9 @@
 #include "config/GameConfig.h"
 #include "game/GameAssets.h"
 #include "game/GameManager.h"
-#include "ui/core/UIManager.h"
 #include "game/turn/StepDown.h"
 #include "game/turn/TurnStates.h"
+#include "ui/core/UIManager.h"
 
 namespace vexa {
 namespace {

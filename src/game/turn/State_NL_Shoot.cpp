@@ -7,8 +7,8 @@
 #include "data/GlobalData.h"
 #include "game/GameAssets.h"
 #include "game/Props.h"
-#include "ui/core/UIManager.h"
 #include "platform/engine/Time.h"
+#include "ui/core/UIManager.h"
 
 namespace vexa {
 namespace {

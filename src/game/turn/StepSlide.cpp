@@ -43,7 +43,8 @@ void StepSlide::Play() const {
         // A conveyor is about to copy and move the pictures of its brick.
         if (brick->Grid()->GetConveyor())
             continue;
-        const auto before = std::ranges::find_if(mPlacesBefore, [=](const auto& place) { return place.first == brick; });
+        const auto before =
+            std::ranges::find_if(mPlacesBefore, [=](const auto& place) { return place.first == brick; });
         const Lattice* above = mGame.GridsOfRL(brick->Grid()->Line() - 1, brick->Grid()->Row());
         if (before != mPlacesBefore.end() && before->second != brick->Position())
             SlidePictures(*brick->Trans(), before->second);

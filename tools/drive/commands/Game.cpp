@@ -5,6 +5,7 @@
 #include "board/Lattice.h"
 #include "data/GlobalData.h"
 #include "framework/ClassName.h"
+#include "framework/ModuleMngr.h"
 #include "game/GameManager.h"
 #include "game/LevelDataManager.h"
 #include "game/merge/CombineStates.h"
@@ -46,8 +47,9 @@ bool IsAiming() {
 }
 
 void LeaveEverything(Driver& driver) {
-    if (!driver.RunUntil([] { return GlobalData::HasRecord(); }, kStartSeconds))
-        Fail("the game did not start up");
+    // TODO: once there is a login, wait for GlobalData::HasRecord() and the first screen instead.
+    if (!driver.RunUntil([] { return ModuleMngr::Instance().Inited(); }, kStartSeconds))
+        Fail("the game did not start up; is the consent dialog waiting?");
     GameManager::Instance().LeaveGame();
     UIManager::HideAllUI(true);
 }
@@ -76,8 +78,8 @@ Json DescribeBricks(const GameBase& game) {
 Json DescribePieces(const Game_Combine& game) {
     Json::Array pieces;
     for (const Piece* piece : game.Pieces())
-        pieces.push_back(
-            Json::Object{{"line", piece->Chess()->Line()}, {"column", piece->Chess()->Row()}, {"number", piece->Num()}});
+        pieces.push_back(Json::Object{
+            {"line", piece->Chess()->Line()}, {"column", piece->Chess()->Row()}, {"number", piece->Num()}});
     return pieces;
 }
 
