@@ -27,7 +27,7 @@ namespace {
 /// Clears the screen for a new login, whose success opens the first screen again.
 void StartOver() {
     AbNative::x9ab_clearWaitingRestartGame();
-    // TODO: GameManager::Instance().LeaveGame();
+    GameManager::Instance().LeaveGame();
     UIManager::HideAllUI();
     UIManager::OpenUI<UINetWaitPanel>();
 }
@@ -200,7 +200,7 @@ void NetworkManager::VideoPostCallback(bool, const std::string& data, std::int64
 
 void NetworkManager::DataOutSync(int code, const std::string&) {
     Debuger::LogErrorFormat("DataOutSync {}", code);
-    // TODO: GameManager::Instance().LeaveGame();
+    GameManager::Instance().LeaveGame();
     if (code == int(AbNative::eErrCode::UserIdInvalid))
         ShowError("Net_Text3", code, {this, &NetworkManager::OnReLogin});
     else

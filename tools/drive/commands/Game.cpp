@@ -5,12 +5,12 @@
 #include "board/Lattice.h"
 #include "data/GlobalData.h"
 #include "framework/ClassName.h"
-#include "framework/ModuleMngr.h"
 #include "game/GameManager.h"
 #include "game/LevelDataManager.h"
 #include "game/merge/CombineStates.h"
 #include "game/turn/State_NL_Aim.h"
 #include "game/turn/State_NL_Shoot.h"
+#include "platform/engine/Scene.h"
 #include "platform/render/Camera.h"
 #include "ui/core/UIManager.h"
 
@@ -46,9 +46,12 @@ bool IsAiming() {
     return IsIn<State_NL_Aim, State_CB_Aim>();
 }
 
+bool HasStartedUp() {
+    return GlobalData::HasRecord() && !Scene::Find("UILogo") && !Scene::Find("UINetWaitPanel");
+}
+
 void LeaveEverything(Driver& driver) {
-    // TODO: once there is a login, wait for GlobalData::HasRecord() and the first screen instead.
-    if (!driver.RunUntil([] { return ModuleMngr::Instance().Inited(); }, kStartSeconds))
+    if (!driver.RunUntil(HasStartedUp, kStartSeconds))
         Fail("the game did not start up; is the consent dialog waiting?");
     GameManager::Instance().LeaveGame();
     UIManager::HideAllUI(true);
