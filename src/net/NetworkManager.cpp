@@ -147,8 +147,15 @@ std::optional<HttpRespondBase> NetworkManager::ReadEnvelope(bool completed, cons
     return envelope;
 }
 
-void NetworkManager::ShowError(const char* textKey, int code, Action onConfirm) {
-    UIConfirmPanel::ShowConfirm(fmt::format("{}\n{}", CommonTools::FormatLan(textKey), code), std::move(onConfirm));
+void NetworkManager::ShowError(const char* textKey, int code, Action recovery) {
+    ShowDialog(fmt::format("{}\n{}", CommonTools::FormatLan(textKey), code), std::move(recovery));
+}
+
+void NetworkManager::ShowDialog(std::string text, Action recovery) {
+    // There is only one dialog. A lesser error replaces its text, but must not cost the player the way back in.
+    if (recovery)
+        mRecovery = std::move(recovery);
+    UIConfirmPanel::ShowConfirm(std::move(text), Action(this, [this] { std::exchange(mRecovery, {})(); }));
 }
 
 } // namespace vexa

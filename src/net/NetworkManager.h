@@ -69,7 +69,8 @@ private:
     /// The envelope of a reply; none, and a line in the log, for a transfer that did not bring one.
     static std::optional<HttpRespondBase> ReadEnvelope(bool completed, const std::string& url, int resultCode,
                                                        const std::string& body);
-    static void ShowError(const char* textKey, int code, Action onConfirm);
+    void ShowError(const char* textKey, int code, Action recovery);
+    void ShowDialog(std::string text, Action recovery);
     static void AddHeaders(const char* set, const std::string& userId, const std::string& token,
                            const std::string& scene, int gameId);
 
@@ -94,6 +95,8 @@ private:
     bool mFirstConnect = false;
     /// The record that the last login gave could not be read, and the backend's is being pulled.
     bool mIsReplacingRecord = false;
+    /// What confirming the error dialog does to get the player back in.
+    Action mRecovery;
     Observer<NetEvent> mObserver;
     Observer<UIEvt> mUIObserver;
 };

@@ -17,7 +17,6 @@
 #include "sdk/SDKManager.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
 #include "ui/core/UIManager.h"
-#include "ui/core/dialogs/UIConfirmPanel.h"
 #include "ui/core/dialogs/WaitPanels.h"
 
 // Logging in, fetching the day's data, and getting back in after the account has fallen out of sync.
@@ -117,7 +116,7 @@ void NetworkManager::AddHeaders(const char* set, const std::string& userId, cons
 
 void NetworkManager::OnLoginFailed() {
     Debuger::Log("LoginFail");
-    UIConfirmPanel::ShowConfirm(CommonTools::FormatLan("Net_Text1"), {this, &NetworkManager::RequestLogin});
+    ShowDialog(CommonTools::FormatLan("Net_Text1"), {this, &NetworkManager::RequestLogin});
 }
 
 void NetworkManager::ReplaceDamagedRecord() {

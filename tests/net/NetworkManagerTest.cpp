@@ -9,9 +9,11 @@
 #include "net/HttpRequests.h"
 #include "platform/base/Database.h"
 #include "platform/base/Trace.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Time.h"
 #include "platform/services/LocalConsent.h"
+#include "platform/render/Camera.h"
 #include "support/LogCapture.h"
 #include "support/StubServer.h"
 #include "support/TempFolder.h"
@@ -130,6 +132,25 @@ TEST_F(BackendClient, ARemovedRequestSetsNoClockAndCallsNobodyButStillShowsItsEr
     NetworkManager::Instance().RemoveRequest(Send());
     RunFrames(1);
     EXPECT_TRUE(CloseDialog());
+}
+
+TEST_F(BackendClient, ASecondErrorDoesNotTakeTheWayBackInOutOfTheDialog) {
+    StartGame();
+    const std::string oldToken = GlobalData::UserToken();
+    GameConfig::UseBackend(stub.Url());
+    for (const char* reply : {R"({"code":-999})", R"({"code":3})"}) {
+        stub.AnswerWith(200, reply);
+        Send();
+        RunFrames(60);
+    }
+    const SceneObject* button = UIManager::GetPanelScript<UIConfirmPanel>()->Object().FindDescendant("ok");
+    const Vec2 ok = UIManager::UICamera()->WorldToScreen(button->WorldPosition());
+    for (const bool isDown : {true, false}) {
+        Input::Current().PushMouseButton(MouseButton::Left, isDown, ok);
+        RunFrames(1);
+    }
+    RunFrames(60);
+    EXPECT_NE(GlobalData::UserToken(), oldToken);
 }
 
 TEST_F(BackendClient, FetchesTheDaysDataOnceAtMidnightEvenIfAnOlderReplyWasStillWaiting) {
