@@ -17,7 +17,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::Key;
 using testing::Not;
 using testing::Pair;
 using EHttpType = HttpNative::EHttpType;
@@ -116,7 +115,7 @@ TEST_F(NativeHttp, SendsTheHeadersAndTheKindOfBodyItIsAskedFor) {
     const auto seen = server.Requests();
     ASSERT_EQ(seen.size(), 5u);
     EXPECT_THAT(seen[0].headers, Contains(Pair("token", "new")));
-    EXPECT_THAT(seen[0].headers, Not(Contains(Key(testing::AnyOf("Content-Type", "Injected")))));
+    EXPECT_THAT(seen[0].headers, Not(Contains(testing::Key(testing::AnyOf("Content-Type", "Injected")))));
     EXPECT_THAT(seen[1].headers, Contains(Pair("Content-Type", "application/json")));
     EXPECT_EQ(seen[1].body, "{}");
     EXPECT_EQ(seen[2].method + seen[2].target, "GET/path?a%20b=c%26d");
