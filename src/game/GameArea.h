@@ -27,14 +27,14 @@ public:
     /// World positions. The borders lie on the inner faces of the walls and of the return line.
     Vec2 StartPos() const { return mStartPos->WorldPosition(); }
     Rect Borders() const;
-    /// How far a point is from the nearest point of the left and of the right wall, in the board's units.
+    /// How far a point is from the left and from the right wall, in the board's units.
     float DistanceToLeft(Vec2 world) const { return mEntities->WorldToLocal(world).x + mSize.x / 2; }
     float DistanceToRight(Vec2 world) const { return mSize.x - DistanceToLeft(world); }
 
 private:
     /// The most room the board may take, in its own units.
     Vec2 mMaxSize{};
-    /// Keeps the board's middle where its bottom edge would be.
+    /// Centres the board on the camera, instead of standing it on a fixed bottom edge.
     bool mCentered = false;
 
     Ref<SceneObject> mEntities;

@@ -74,8 +74,8 @@ LevelData GameTest::Level(std::initializer_list<std::string_view> rows, int ball
 
 Game_Normal& GameTest::Play(LevelData level) {
     Manager().LeaveGame();
-    LevelDataManager::Instance().SetLevelData(std::make_shared<LevelData>(std::move(level)));
-    Manager().PlayGame(GameType::Normal, 0);
+    LevelDataManager::Instance().SetLevelData(std::make_shared<LevelData>(level));
+    Manager().PlayGame(GameType::Normal, level.mLeve);
     return Game();
 }
 

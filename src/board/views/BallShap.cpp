@@ -47,6 +47,7 @@ void BallShap_Laser::Init(const Ball& ball) {
 
 void BallShap_Ready::Describe(Fields& fields) {
     BallShap::Describe(fields);
+    fields.Attribute("countGap", mCountGap);
     fields.Part("count", mShootNum).OptionalPart("cannon", mCannon).OptionalPart("pulse", mAni);
 }
 
@@ -58,14 +59,12 @@ void BallShap_Ready::FreshNum(int num, int exNum, int showType) {
 void BallShap_Ready::SetShowType(int type) {
     if (std::exchange(mCurShowType, type) == type)
         return;
-    if (type == kShowLeft)
-        mShootNum->SetPivot(Widget::kPivotLeft);
-    else if (type == kShowCenter)
-        mShootNum->SetPivot(Widget::kPivotCenter);
-    else if (type == kShowRight)
-        mShootNum->SetPivot(Widget::kPivotRight);
+    // A count that stands beside the ball goes to its left wherever there is room.
+    const bool beside = mCountGap > 0;
+    const float side = type == kShowLeft ? 1 : type == kShowRight || beside ? -1 : 0;
+    mShootNum->SetPivot(side > 0 ? Widget::kPivotLeft : side < 0 ? Widget::kPivotRight : Widget::kPivotCenter);
     SceneObject& label = mShootNum->Object();
-    label.SetLocalPosition({0, label.LocalPosition().y});
+    label.SetLocalPosition({side * mCountGap, label.LocalPosition().y});
 }
 
 void BallShap_Ready::ShowNum(bool flag) {

@@ -70,6 +70,7 @@ private:
     Ref<Label> mShootNum;
     Ref<SceneObject> mCannon;
     Ref<ClipPlayer> mAni;
+    float mCountGap = 0; ///< From the ball to a count beside it; 0 for one above or below.
     int mCurShowType = kShowCenter;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/balls/BallKinds.h"
+#include "board/views/BallShap.h"
 #include "data/GlobalData.h"
 #include "data/PropId.h"
 #include "framework/InputModule.h"
@@ -22,8 +23,6 @@ constexpr float kReleaseSlack = 0.1f;
 constexpr float kSliderMargin = 0.04f;
 /// Closer to a wall than this, in board units, the ball count moves to the launcher's other side.
 constexpr float kLabelRoom = 150;
-
-enum LabelPlace { kNearLeftWall = 1, kInTheOpen = 2, kNearRightWall = 3 };
 
 } // namespace
 
@@ -72,9 +71,9 @@ void State_NL_Aim::FreshBallNum() {
             ++(ball->bExtre ? extra : normal);
 
     const GameArea& area = mGame.Area();
-    const LabelPlace place = area.DistanceToRight(mStartPoint) <= kLabelRoom  ? kNearRightWall
-                             : area.DistanceToLeft(mStartPoint) <= kLabelRoom ? kNearLeftWall
-                                                                              : kInTheOpen;
+    const int place = area.DistanceToRight(mStartPoint) <= kLabelRoom  ? BallShap_Ready::kShowRight
+                             : area.DistanceToLeft(mStartPoint) <= kLabelRoom ? BallShap_Ready::kShowLeft
+                                                                              : BallShap_Ready::kShowCenter;
     mGame.ShootBall()->FreshNum(normal, extra, place);
 }
 
