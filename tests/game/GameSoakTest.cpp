@@ -15,7 +15,8 @@ namespace {
 struct GameSoak : GameTest {
     static LevelData EveryKind() {
         std::ostringstream text;
-        text << std::ifstream(std::filesystem::path(__FILE__).parent_path() / "../scenarios/game/every-kind.json").rdbuf();
+        text << std::ifstream(std::filesystem::path(__FILE__).parent_path() / "../scenarios/game/every-kind.json")
+                    .rdbuf();
         return LevelData::Parse(text.str());
     }
 

@@ -70,8 +70,8 @@ private:
     Ref<Label> mShootNum;
     Ref<SceneObject> mCannon;
     Ref<ClipPlayer> mAni;
-    float mCountGap = 0; ///< From the ball to a count beside it; 0 for one above or below.
-    int mCurShowType = kShowCenter;
+    float mCountGap = 0;  ///< From the ball to a count beside it; 0 for one above or below.
+    int mCurShowType = 0; ///< None yet.
 };
 
 } // namespace vexa

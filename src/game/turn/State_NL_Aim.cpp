@@ -72,8 +72,8 @@ void State_NL_Aim::FreshBallNum() {
 
     const GameArea& area = mGame.Area();
     const int place = area.DistanceToRight(mStartPoint) <= kLabelRoom  ? BallShap_Ready::kShowRight
-                             : area.DistanceToLeft(mStartPoint) <= kLabelRoom ? BallShap_Ready::kShowLeft
-                                                                              : BallShap_Ready::kShowCenter;
+                      : area.DistanceToLeft(mStartPoint) <= kLabelRoom ? BallShap_Ready::kShowLeft
+                                                                       : BallShap_Ready::kShowCenter;
     mGame.ShootBall()->FreshNum(normal, extra, place);
 }
 
