@@ -1,6 +1,7 @@
 #include "events/Activity.h"
 
 #include "events/ActivityManager.h"
+#include "framework/ClassName.h"
 
 namespace vexa {
 
@@ -10,6 +11,11 @@ void Activity::Init() {
 
 void Activity::Fin() {
     ActivityManager::UnRegisteEvt(mActObserver);
+}
+
+void Activity::ReportFailure(const std::string& reason) {
+    if (std::exchange(mLastFailure, reason) != reason)
+        Log::Error("{}: {}", ClassName(typeid(*this)), reason);
 }
 
 } // namespace vexa

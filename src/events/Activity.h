@@ -26,6 +26,17 @@ public:
     /// Called when the user data or the schedule has arrived.
     virtual void DataChange() {}
 
+    /// Runs one of its steps so that bad data troubles no other event. A failure that repeats on every tick is logged
+    /// only once.
+    template <class Step>
+    void Attempt(Step step) {
+        try {
+            step();
+        } catch (const std::exception& failure) {
+            ReportFailure(failure.what());
+        }
+    }
+
     /// Called with its id when its tick opens or closes it. The manager sets them after Init.
     Delegate<void(const std::string&)> OnActivityOpen;
     Delegate<void(const std::string&)> OnActivityClose;
@@ -33,6 +44,11 @@ public:
 protected:
     bool mIsOpen = false;
     Observer<ActivityEvt> mActObserver;
+
+private:
+    void ReportFailure(const std::string& reason);
+
+    std::string mLastFailure;
 };
 
 } // namespace vexa

@@ -1,6 +1,14 @@
 #include "events/ActivityManager.h"
 
 #include "data/GlobalData.h"
+#include "events/addball/Activity_AddBall.h"
+#include "events/bank/Activity_PigRank.h"
+#include "events/offers/Activity_ExclusiveOffer.h"
+#include "events/offers/Activity_GiftPack.h"
+#include "events/onelife/Activity_ClearOneLife.h"
+#include "events/star/Activity_StarCollect.h"
+#include "events/timechest/Activity_TimeChest.h"
+#include "events/weekly/Activity_Weekly.h"
 #include "framework/events/DataEvt.h"
 #include "platform/engine/Time.h"
 
@@ -13,13 +21,20 @@ void Announce(DataEvt event) {
     GlobalData::Instance().subject.Notify(event);
 }
 
+template <class... Activities>
+std::vector<std::unique_ptr<Activity>> MakeAll() {
+    std::vector<std::unique_ptr<Activity>> all;
+    (all.push_back(std::make_unique<Activities>()), ...);
+    return all;
+}
+
 } // namespace
 
 bool ActivityManager::Init() {
-    // TODO: make Activity_PigRank, _GiftPack, _AddBall, _StarCollect, _TimeChest, _Weekly, _ClearOneLife,
-    // _ExclusiveOffer
+    mActivitys = MakeAll<Activity_PigRank, Activity_GiftPack, Activity_AddBall, Activity_StarCollect,
+                         Activity_TimeChest, Activity_Weekly, Activity_ClearOneLife, Activity_ExclusiveOffer>();
     for (const auto& activity : mActivitys) {
-        activity->Init();
+        activity->Attempt([&] { activity->Init(); });
         activity->OnActivityOpen = [] { Announce(DataEvt::ActivityOpen); };
         activity->OnActivityClose = [] { Announce(DataEvt::ActivityClose); };
     }
@@ -36,12 +51,12 @@ void ActivityManager::LogicFrame() {
 
 void ActivityManager::UpdateTime() {
     for (const auto& activity : Instance().mActivitys)
-        activity->UpdateTime();
+        activity->Attempt([&] { activity->UpdateTime(); });
 }
 
 void ActivityManager::DataChange() {
     for (const auto& activity : Instance().mActivitys)
-        activity->DataChange();
+        activity->Attempt([&] { activity->DataChange(); });
 }
 
 bool ActivityManager::IsOpen(std::string_view id) {

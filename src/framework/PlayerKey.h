@@ -34,6 +34,8 @@ inline constexpr const char* ThreeLineOffChange = "ThreeLineOffChange";
 inline constexpr const char* SubThrTimes = "SubThrTimes";
 inline constexpr const char* GBPlayVideoCounts = "GBPlayVideoCounts";
 inline constexpr const char* PreWarPropGuideFlag = "PreWarPropGuideFlag";
+inline constexpr const char* GiftPackPop = "giftPackPop";
+inline constexpr const char* GiftPackStep = "step";
 
 // Floats
 inline constexpr const char* LastSignTimes = "LastSignTimes";

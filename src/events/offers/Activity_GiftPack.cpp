@@ -1,0 +1,167 @@
+#include "events/offers/Activity_GiftPack.h"
+
+#include "config/CommonTools.h"
+#include "config/TypeExtend.h"
+#include "data/GlobalData.h"
+#include "framework/PlayerKey.h"
+#include "net/HttpRequests.h"
+#include "net/NetworkManager.h"
+#include "platform/engine/Prefs.h"
+
+namespace vexa {
+namespace {
+
+constexpr const char* kNoStageYet = "-1";
+constexpr const char* kFirstStage = "1";
+constexpr int kLastSmallStage = 2;
+constexpr int kLastStage = 4;
+/// A cycle that is overdue by more than this is left for the backend to roll at the next login.
+constexpr std::int64_t kRestartGrace = kMillisecondsPerMinute;
+
+void AnnounceGiftChange() {
+    GlobalData::Instance().subject.Notify(DataEvt::ActivityChange);
+}
+
+} // namespace
+
+void ConfiGe_Gift::Fields(JsonFields& field) {
+    field("ID", ID)("ProductID", ProductID)("Award", Award)("Cost", Cost)("min_level", min_level);
+    field("refreshTime", refreshTime)("showTime", showTime)("reShowTime", reShowTime);
+}
+
+bool ConfiGe_Gift::IsReached() const {
+    return min_level <= GlobalData::CurrentLevel();
+}
+
+void Activity_GiftPack::Init() {
+    mObserver.BindEvt(DataEvt::GiftState, {this, &Activity_GiftPack::OnBought});
+    mObserver.BindEvtN(DataEvt::LevelFirstPass, {this, &Activity_GiftPack::OnFirstPass});
+    GlobalData::Instance().subject.Register(mObserver);
+    DataChange();
+}
+
+void Activity_GiftPack::Fin() {
+    mIsOpen = false;
+    mObserver.UnbindAll();
+    GlobalData::Instance().subject.Unregister(mObserver);
+    // TODO: UIHomePanel::UnRegisterPop of "UIGiftPackSmallPanel" and "UIGiftPackPanel"
+}
+
+void Activity_GiftPack::DataChange() {
+    mIsOpen = mHasRow = false;
+    const auto configs = TakeConfiguredRow<ConfiGe_Gift>();
+    if (configs.empty())
+        return;
+    mIsOpen = mHasRow = true;
+    const std::string stage = StoredState(UserDataKey::GiftPackState);
+    if (stage.empty())
+        return;
+    ChooseConfige(configs, stage);
+    GiftTimeChange();
+    if (mIsOpen)
+        QueueSaleScreen(stage);
+}
+
+void Activity_GiftPack::ChooseConfige(const std::vector<ConfiGe_Gift>& configs, const std::string& stage) {
+    if (stage == kNoStageYet) {
+        mCurrentConfige = *std::ranges::find_if(configs, &ConfiGe_Gift::IsReached);
+        RequestStage(ServerAPI::CurGiftState);
+        StartCycleNow();
+    } else if (const auto found = std::ranges::find(configs, stage, &ConfiGe_Gift::ID); found != configs.end()) {
+        mCurrentConfige = *found;
+    }
+}
+
+void Activity_GiftPack::QueueSaleScreen(const std::string& stage) {
+    const int number = TypeExtend::ToInt(stage);
+    if (number < 1 || number > kLastStage)
+        return;
+    [[maybe_unused]] const char* screen = number <= kLastSmallStage ? "UIGiftPackSmallPanel" : "UIGiftPackPanel";
+    // TODO: UIHomePanel::RegisterPop of `screen`, weight 4, once, with `stage`
+    Prefs::SetInt(PlayerKey::GiftPackPop, 1);
+}
+
+void Activity_GiftPack::UpdateTime() {
+    if (mCurrentConfige)
+        GiftTimeChange();
+}
+
+void Activity_GiftPack::GiftTimeChange() {
+    const bool wasOpen = std::exchange(mIsOpen, false);
+    const std::string stage = StoredState(UserDataKey::GiftPackState);
+    if (!mHasRow || (!stage.empty() && TypeExtend::ToInt(stage) > kLastStage))
+        return;
+
+    const ConfiGe_Gift terms = mCurrentConfige.value_or(ConfiGe_Gift());
+    const std::int64_t now = CommonTools::ServerNow();
+    const std::int64_t cycleStart = TypeExtend::ToInt64(StoredState(UserDataKey::OpenGiftTime));
+    const std::int64_t saleStart = cycleStart + (stage == kFirstStage ? 0 : terms.refreshTime);
+    const std::int64_t saleEnd = saleStart + terms.showTime;
+    const std::int64_t nextCycle = cycleStart + terms.showTime + terms.reShowTime;
+    if (stage != kFirstStage && now <= saleStart)
+        return;
+
+    if (now <= saleEnd) {
+        mIsOpen = true;
+        GlobalData::Instance().subject.Notify(DataEvt::ShowGift, saleEnd);
+    } else if (now > nextCycle + kRestartGrace) {
+        mIsOpen = wasOpen;
+    } else if (now >= nextCycle) {
+        SaveOpenGiftTime();
+    }
+}
+
+void Activity_GiftPack::SaveOpenGiftTime() {
+    HttpRequestGiftTime request;
+    request.openGiftTime = ServerAPI::OpenGiftTime;
+    request.callback = [] { AnnounceGiftChange(); };
+    NetworkManager::Instance().SendHttpRequest(ServerAPI::SaveGiftTimePram, request);
+    StartCycleNow();
+}
+
+void Activity_GiftPack::StartCycleNow() {
+    const auto start = float(CommonTools::ServerNow()); // Kept as a float, so it is off by up to a minute.
+    Prefs::SetFloat(PlayerKey::GiftTimeChange, start);
+    StoreState(UserDataKey::OpenGiftTime, std::to_string(std::int64_t(start)));
+}
+
+void Activity_GiftPack::RequestStage(const char* reason) {
+    HttpRequestGift request;
+    request.curGiftState = reason;
+    request.callback = {this, &Activity_GiftPack::OnStage};
+    NetworkManager::Instance().SendHttpRequest(ServerAPI::GiftStateParameter, request);
+}
+
+void Activity_GiftPack::OnStage(bool, const std::string& data, std::int64_t) {
+    if (!data.empty()) {
+        if (const auto stage = CommonTools::Deserialization<std::string>(data)) {
+            StoreState(UserDataKey::GiftPackState, *stage);
+            AnnounceGiftChange();
+        } else {
+            mIsOpen = false;
+        }
+    }
+    Attempt([this] { GiftTimeChange(); });
+}
+
+/// The next stage is assumed at once; the backend's reply has the last word.
+void Activity_GiftPack::OnBought() {
+    if (!mIsOpen)
+        return;
+    RequestStage(ServerAPI::BuyGiftState);
+    Attempt([this] {
+        const int next = TypeExtend::ToInt(StoredState(UserDataKey::GiftPackState)) + 1;
+        Prefs::SetInt(PlayerKey::GiftPackStep, next);
+        StoreState(UserDataKey::GiftPackState, std::to_string(next));
+        StartCycleNow();
+        GiftTimeChange();
+    });
+    AnnounceGiftChange();
+}
+
+void Activity_GiftPack::OnFirstPass() {
+    if (!mIsOpen)
+        Attempt([this] { DataChange(); });
+}
+
+} // namespace vexa

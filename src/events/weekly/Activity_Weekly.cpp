@@ -1,0 +1,317 @@
+#include "events/weekly/Activity_Weekly.h"
+
+#include "config/CommonTools.h"
+#include "config/TableManager.h"
+#include "data/ActionRecords.h"
+#include "data/GlobalData.h"
+#include "events/ActivityManager.h"
+#include "framework/PlayerKey.h"
+#include "net/HttpRequests.h"
+#include "net/NetworkManager.h"
+#include "platform/engine/Prefs.h"
+#include "platform/engine/Random.h"
+#include "sdk/analytics/AnalyticsThinkingdata.h"
+
+namespace vexa {
+namespace {
+
+constexpr const char* kNoWaitingLevel = "0";
+constexpr int kDefaultRerollCost = 25;
+constexpr int kGradesLostByDefeat = 2;
+constexpr int kLastRewardedRank = 5;
+/// The backend gets a moment to see the round as over too.
+constexpr int kTicksBeforeRank = 3;
+constexpr std::int64_t kRivalRefreshPeriod = 12 * kMillisecondsPerHour;
+
+void CountUp(const char* prefsKey) {
+    Prefs::SetInt(prefsKey, Prefs::GetInt(prefsKey) + 1);
+}
+
+int EntriesToPromotion(int grade) {
+    const int entries = TableManager::GetTable<Table_WeeklyLevel>()->GetWeeklyRandomCount(grade);
+    const Record_WeeklyCorrect* band = TableManager::GetTable<Table_WeeklyCorrect>()->GetWeeklyCorrect();
+    if (!band || grade < 1 || grade > 3)
+        return entries;
+    return entries + std::array{band->extra_1, band->extra_2, band->extra_3}[grade - 1];
+}
+
+} // namespace
+
+Config_Weekly::Config_Weekly()
+    : EnergyConfig(UserMainKey::WeeklyConfig), rerollCost(Setting(UserMainKey::WeeklyConfig, UserDataKey::RerollCost)),
+      comboAddition(Setting(UserMainKey::WeeklyConfig, UserDataKey::ComboAddition)) {}
+
+void WeeklyInfo::Fields(JsonFields& field) {
+    field("ID", ID)("rank_num", rank_num)("vit", vit)("vitCoolEndTime", vitCoolEndTime);
+}
+
+int Activity_Weekly::GetRerollCost() const {
+    return mConfig ? GetWeeklyConfig()->rerollCost : kDefaultRerollCost;
+}
+
+int Activity_Weekly::GetComboAddNumber() const {
+    return mConfig ? GetWeeklyConfig()->comboAddition : 0;
+}
+
+// The round.
+
+void Activity_Weekly::ReadLoginData() {
+    mConfig = std::make_shared<Config_Weekly>();
+    // The player's record may have been loaded anew.
+    if (const auto stored = GlobalData::WeeklyItem(); mItem && stored && stored->ID == mItem->ID)
+        mItem = stored;
+
+    const std::string stored = StoredState(UserDataKey::WeeklyInfo);
+    if (stored.empty())
+        return;
+    if (const auto round = FromJsonText<WeeklyInfo>(stored); round.rank_num > 0)
+        EndRound(round);
+}
+
+void Activity_Weekly::Join(const ActivityData& row) {
+    if (std::exchange(mWasSetUp, true))
+        return;
+    TakeRow(row);
+    if (SetUpRound())
+        RequestRivals();
+}
+
+bool Activity_Weekly::SetUpRound() {
+    const std::string stored = StoredState(UserDataKey::WeeklyInfo);
+    if (stored.empty())
+        return false;
+    mData = std::make_unique<WeeklyInfo>(FromJsonText<WeeklyInfo>(stored));
+    if (mData->ID != mRoundId) {
+        *mData = {.ID = mRoundId};
+        FillEnergy();
+        SaveRound();
+    }
+    SetUpProgress();
+
+    if (Prefs::GetString(PlayerKey::WeeklyRandomIds).empty())
+        Prefs::SetString(PlayerKey::WeeklyRandomIds,
+                         ToJsonText(TableManager::GetTable<Table_WeeklyLevel>()->GetGradeToIDs()));
+    FromJson(Json::Parse(Prefs::GetString(PlayerKey::WeeklyRandomIds)), mGradeIds);
+    return true;
+}
+
+void Activity_Weekly::SetUpProgress() {
+    mItem = GlobalData::WeeklyItem();
+    if (mItem && mItem->ID == mRoundId)
+        return;
+    mItem = std::make_shared<WeeklyItem>(WeeklyItem{.ID = mRoundId, .grade = 1, .openChest = std::vector<int>()});
+    SaveProgress();
+    for (const char* counter :
+         {PlayerKey::WeeklyLevelCount, PlayerKey::WeeklyComboCount, PlayerKey::WeeklyAllEnterCount})
+        Prefs::SetInt(counter, 0);
+    Prefs::SetString(PlayerKey::WeeklyCurrentLevelID, kNoWaitingLevel);
+    Prefs::SetString(PlayerKey::WeeklyRandomIds, "");
+}
+
+std::optional<EnergyActivity::Energy> Activity_Weekly::StoredEnergy() const {
+    return mData ? std::optional(Energy{mData->vit, mData->vitCoolEndTime}) : std::nullopt;
+}
+
+void Activity_Weekly::SaveRound() {
+    const Json record = ToJson(*mData);
+    StoreState(UserDataKey::WeeklyInfo, record.Dump());
+    NetworkManager::Instance().SendHttpRequest(ServerAPI::weeklyInfo, FromJson<HttpRequestWeeklyInfo>(record));
+}
+
+void Activity_Weekly::SaveProgress() {
+    GlobalData::SetWeeklyItem(mItem);
+    GlobalData::SendAction(ABWeeklyData{mItem});
+    ActivityManager::SubjectMsg(ActivityEvt::WeeklyDataChange);
+}
+
+void Activity_Weekly::UpdateTime() {
+    if (mTicksUntilRank > 0 && --mTicksUntilRank == 0)
+        RequestRank();
+    EnergyActivity::UpdateTime();
+}
+
+void Activity_Weekly::Fin() {
+    EnergyActivity::Fin();
+    mTicksUntilRank = kTicksBeforeRank;
+}
+
+// The rivals.
+
+void Activity_Weekly::OnRoundTick() {
+    const auto periodAt = [this](std::int64_t time) { return (time - mOpenTime) / kRivalRefreshPeriod; };
+    if (periodAt(mRivalsAskedAt) < periodAt(CommonTools::ServerNow()))
+        RequestRivals();
+}
+
+void Activity_Weekly::RequestRivals() {
+    mRivalsAskedAt = CommonTools::ServerNow();
+    HttpRequestRobotInfo request;
+    request.ID = mData->ID;
+    request.callback = {this, &Activity_Weekly::OnRivals};
+    NetworkManager::Instance().SendHttpRequest(ServerAPI::GetRobotInfo, request);
+}
+
+void Activity_Weekly::OnRivals(bool, const std::string& data, std::int64_t) {
+    if (auto rivals = data.empty() ? std::nullopt : CommonTools::Deserialization<std::vector<RobotWeeklyItem>>(data))
+        mRobotList = std::move(*rivals);
+    for (RobotWeeklyItem& rival : mRobotList) {
+        if (const auto* row = TableManager::GetRecord<Record_RobotConfige>(rival.id)) {
+            rival.name = row->name;
+            rival.icon_name = GetPlayerIcon(row->icon_id);
+        }
+    }
+
+    if (!std::exchange(mIsOpen, true) && TakeAutoShow(PlayerKey::WeeklyAutoShowID, mData->ID)) {
+        // TODO: UIHomePanel::RegisterPop of "UIWeekly", weight 8, once
+    }
+    GlobalData::Instance().subject.Notify(DataEvt::ActivityChange);
+}
+
+std::string Activity_Weekly::GetPlayerIcon(int iconId) {
+    static constexpr std::array kIcons{"Icon_Cat",    "Icon_Cattle", "Icon_Dog",   "Icon_Giraffe",
+                                       "Icon_Monkey", "Icon_Owl",    "Icon_Panda", "Icon_Rabbit"};
+    return iconId >= 1 && iconId <= std::ssize(kIcons) ? kIcons[iconId - 1] : "";
+}
+
+std::vector<RobotWeeklyItem> Activity_Weekly::Ranking() const {
+    std::vector<RobotWeeklyItem> ranking{{.id = kPlayerId,
+                                          .name = GlobalData::NickName(),
+                                          .icon_name = GlobalData::Avatar(),
+                                          .stoneNum = mItem ? double(mItem->gemCount) : 0}};
+    ranking.insert(ranking.end(), mRobotList.begin(), mRobotList.end());
+    std::ranges::stable_sort(ranking, std::greater(), [](const auto& entry) { return std::trunc(entry.stoneNum); });
+    return ranking;
+}
+
+// The levels.
+
+const Record_WeeklyLevel* Activity_Weekly::RandomWeeklyLevel() {
+    if (!mItem)
+        return nullptr;
+    PromoteIfDue();
+
+    std::vector<std::string>& pool = mGradeIds[mItem->grade];
+    if (pool.empty())
+        pool = TableManager::GetTable<Table_WeeklyLevel>()->GetIDsFromGrade(mItem->grade);
+    if (pool.empty())
+        return nullptr;
+
+    const auto dealt = pool.begin() + Random::Range(0, int(pool.size()));
+    Prefs::SetString(PlayerKey::WeeklyCurrentLevelID, *dealt);
+    pool.erase(dealt);
+    Prefs::SetString(PlayerKey::WeeklyRandomIds, ToJsonText(mGradeIds));
+    return WaitingLevel();
+}
+
+void Activity_Weekly::PromoteIfDue() {
+    mItem->grade = std::min(mItem->grade, kMaxGrade);
+    if (mItem->grade == kMaxGrade || Prefs::GetInt(PlayerKey::WeeklyLevelCount) < EntriesToPromotion(mItem->grade))
+        return;
+    ++mItem->grade;
+    Prefs::SetInt(PlayerKey::WeeklyLevelCount, 0);
+    SaveProgress();
+}
+
+const Record_WeeklyLevel* Activity_Weekly::WaitingLevel() {
+    return TableManager::GetRecord<Record_WeeklyLevel>(
+        Prefs::GetString(PlayerKey::WeeklyCurrentLevelID, kNoWaitingLevel));
+}
+
+int Activity_Weekly::ComboCount() {
+    return Prefs::GetInt(PlayerKey::WeeklyComboCount);
+}
+
+void Activity_Weekly::EnterLevel() {
+    ReduceOneVit();
+    CountUp(PlayerKey::WeeklyLevelCount);
+    CountUp(PlayerKey::WeeklyAllEnterCount);
+    Prefs::SetString(PlayerKey::WeeklyCurrentLevelID, kNoWaitingLevel);
+    Prefs::SetInt(PlayerKey::WeeklyComboCount, 0); // Only a win brings it back, so quitting the game cannot save it.
+}
+
+int Activity_Weekly::WinLevel(int gems) {
+    const int credited = GetAdditionGem(gems);
+    AddOneVit();
+    AddGem(credited);
+    Prefs::SetInt(PlayerKey::WeeklyComboCount, mCurrentComboNumber + 1);
+    return credited;
+}
+
+int Activity_Weekly::GetAdditionGem(int gems) const {
+    const std::int64_t percent = 100 + std::int64_t(GetComboAddNumber()) * mCurrentComboNumber;
+    return int((gems * percent + 90) / 100); // A tenth of a gem or more is rounded up.
+}
+
+void Activity_Weekly::AddGem(int gems) {
+    if (!mItem)
+        return;
+    mItem->gemCount += gems;
+    SaveProgress();
+}
+
+void Activity_Weekly::FailedReduceGrade() {
+    if (!mItem)
+        return;
+    mItem->grade = std::max(mItem->grade - kGradesLostByDefeat, 1);
+    Prefs::SetInt(PlayerKey::WeeklyLevelCount, 0);
+    SaveProgress();
+}
+
+void Activity_Weekly::HalfWayQuit(const ResultData& result) {
+    FailedReduceGrade();
+    AnalyticsThinkingdata::Instance().TrackLevelInfo(result);
+}
+
+// The rewards.
+
+bool Activity_Weekly::IsBoxOpen(int chest) const {
+    return mItem && mItem->openChest && std::ranges::count(*mItem->openChest, chest) > 0;
+}
+
+void Activity_Weekly::OpenBox(int chest) {
+    if (!mItem || IsBoxOpen(chest))
+        return;
+    (mItem->openChest ? *mItem->openChest : mItem->openChest.emplace()).push_back(chest);
+    SaveProgress();
+}
+
+void Activity_Weekly::RequestRank() {
+    HttpRequestWeeklyRankNumber request;
+    request.ID = mData->ID;
+    request.callback = {this, &Activity_Weekly::OnRank};
+    NetworkManager::Instance().SendHttpRequest(ServerAPI::GetRankNumber, request);
+}
+
+void Activity_Weekly::OnRank(bool, const std::string& data, std::int64_t) {
+    if (data.empty())
+        return;
+    Attempt([&] {
+        WeeklyInfo round = *mData;
+        round.rank_num = FromJsonText<int>(data);
+        EndRound(round);
+    });
+}
+
+void Activity_Weekly::EndRound(WeeklyInfo round) {
+    const std::string roundId = round.ID.value_or("");
+    if (Prefs::GetString(PlayerKey::WeeklyLastRankAwadeID) == roundId)
+        return;
+    Prefs::SetString(PlayerKey::WeeklyLastRankAwadeID, roundId);
+
+    if (round.rank_num > kLastRewardedRank) {
+        SendWeeklyRank(round);
+    } else if (round.rank_num >= 1) {
+        // TODO: UIHomePanel::RegisterPop of "UIWeeklyGetReward", weight 9, once, with `round`
+    }
+    AnalyticsThinkingdata::Instance().WeeklyEnd(round.rank_num);
+
+    round.rank_num = -1;
+    mData = std::make_unique<WeeklyInfo>(std::move(round));
+    SaveRound();
+}
+
+void Activity_Weekly::SendWeeklyRank(const WeeklyInfo& round) {
+    GlobalData::SendAction(ABWeeklyRankReward{round.ID.value_or(""), std::to_string(round.rank_num)});
+}
+
+} // namespace vexa
