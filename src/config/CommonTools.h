@@ -102,6 +102,9 @@ public:
 
     // Levels.
 
+    /// The shares of the goal score that earn the first two stars, unless the level's row says otherwise.
+    static constexpr float kOneStarShare = 0.25f;
+    static constexpr float kTwoStarShare = 0.75f;
     static int AllHpOfLevel(const LevelData& level);
     static int AllBrickOfLevel(const LevelData& level);
     static int AllHpBrickOfLevel(const LevelData& level);

@@ -10,8 +10,6 @@ namespace vexa {
 namespace {
 
 constexpr int kGoalScorePerBrick = 20;
-constexpr float kOneStarShare = 0.25f;
-constexpr float kTwoStarShare = 0.75f;
 
 template <class Worth>
 int SumOverCells(const LevelData& level, Worth worth) {

@@ -16,6 +16,7 @@
 #include "sdk/SDKHelper.h"
 #include "sdk/SDKManager.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
+#include "ui/battle/hud/UIBattlePanel.h"
 #include "ui/core/UIManager.h"
 #include "ui/core/dialogs/WaitPanels.h"
 
@@ -39,7 +40,7 @@ void OpenFirstScreen() {
     }
     UIManager::HideAllUI();
     GlobalData::SetGameMode(GameMode::Normal);
-    // TODO: open UIBattlePanel with 1
+    UIManager::OpenUI<UIBattlePanel>(1);
 
     // TODO: open UIBeginerGuidePanel with 1, then UIFakeHandPanel
 }

@@ -12,6 +12,7 @@
 #include "game/turn/State_NL_Shoot.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/Camera.h"
+#include "ui/battle/hud/UIBattlePanel.h"
 #include "ui/core/UIManager.h"
 
 #include <fstream>
@@ -59,8 +60,10 @@ void LeaveEverything(Driver& driver) {
 
 Json StartGame(Driver& driver, GameMode mode, GameType type, int level) {
     GlobalData::SetGameMode(mode);
-    // TODO: open UIBattlePanel with the level (UICombinePanel for the merge mode) instead of starting the bare game.
-    GameManager::Instance().PlayGame(type, level);
+    if (type == GameType::Combine)
+        GameManager::Instance().PlayGame(type, level);
+    else
+        UIManager::OpenUI<UIBattlePanel>(level);
     driver.RunFrames(1);
     if (!driver.RunUntil(IsAiming, kStartSeconds))
         Fail("the game did not come to aim");

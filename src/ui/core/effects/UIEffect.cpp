@@ -3,16 +3,9 @@
 #include "framework/resource/GameObjectPool.h"
 #include "platform/animation/ParticleEmitter.h"
 #include "platform/engine/Time.h"
+#include "ui/core/widgets/UI_Extensions.h"
 
 namespace vexa {
-namespace {
-
-void Restart(SceneObject& effect) {
-    effect.SetActive(false);
-    effect.SetActive(true);
-}
-
-} // namespace
 
 VEXA_COMPONENT(UIEffect);
 VEXA_COMPONENT(UIEffectScript);
@@ -43,7 +36,7 @@ void UIEffect::OnEnable() {
 }
 
 void UIEffect::Play() {
-    Restart(Object());
+    UI_Extensions::Restart(Object());
     mPlayBeginTime = Time::Real();
 }
 
@@ -64,7 +57,7 @@ float UIEffect::ParticleSystemLength() const {
 }
 
 void UIEffectScript::Show() {
-    Restart(Object());
+    UI_Extensions::Restart(Object());
 }
 
 } // namespace vexa

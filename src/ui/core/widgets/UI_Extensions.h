@@ -24,4 +24,10 @@ inline void LocalScaleY(SceneObject& object, float y) {
     object.SetLocalScale({object.LocalScale().x, y});
 }
 
+/// Shows the object afresh, which starts its clips and particles again.
+inline void Restart(SceneObject& object) {
+    object.SetActive(false);
+    object.SetActive(true);
+}
+
 } // namespace vexa::UI_Extensions

@@ -1,0 +1,108 @@
+#include "ui/battle/GameFlow.h"
+
+#include "config/CommonTools.h"
+#include "data/GlobalData.h"
+#include "framework/PlayerKey.h"
+#include "game/GameManager.h"
+#include "platform/engine/Prefs.h"
+#include "sdk/StatisticsOfClicks.h"
+#include "ui/battle/EventLevel.h"
+#include "ui/battle/hud/UIBattlePanel.h"
+#include "ui/core/UIManager.h"
+
+namespace vexa::GameFlow {
+namespace {
+
+template <class OpenNext>
+void LeaveFor(OpenNext openNext) {
+    const GameMode played = GlobalData::GameMode(); // The next screen may change it.
+    GameManager::Instance().LeaveGame();
+    UIManager::HideAllUI(true);
+    openNext();
+    StatisticsOfClicks::Instance().CheckLookAD(played);
+}
+
+void OpenPreview([[maybe_unused]] int level) {
+    // TODO: open UILevelReviewPanel with level
+}
+
+void Restart(int level) {
+    switch (GlobalData::GameMode()) {
+    case GameMode::Classics:
+        return UIManager::OpenUI<UIBattlePanel>(UIBattlePanel::kClassicLevel);
+    case GameMode::StarCollect:
+        EventLevel::SpendEnergy();
+        return UIManager::OpenUI<UIBattlePanel>(level);
+    case GameMode::Combine:
+        return; // MERGE
+    default:
+        return OpenPreview(level);
+    }
+}
+
+} // namespace
+
+void GoHome([[maybe_unused]] ScreenParam page) {
+    LeaveFor([&] {
+        // TODO: open UIMainPanel with page
+    });
+}
+
+void GoToLauncher() {
+    // TODO: in GameMode::Combine pass ePanelType::Achi of UIMainPanel
+    GoHome();
+}
+
+void GoToMap(int level) {
+    Prefs::SetInt(PlayerKey::SelectLevel, level);
+    // TODO: pass ePanelType::Map of UIMainPanel
+    GoHome();
+}
+
+void PlayAgain(int level) {
+    LeaveFor([level] { Restart(level); });
+}
+
+void PlayAgainWithExtraBalls(int level) {
+    LeaveFor([level] {
+        OpenPreview(level);
+        UIManager::Notify(UIEvt::ReturnAddBall);
+    });
+}
+
+bool CanPlayAgainOrOfferEnergy() {
+    if (GlobalData::GameMode() != GameMode::StarCollect || EventLevel::HasEnergy())
+        return true;
+    EventLevel::OfferEnergy();
+    return false;
+}
+
+bool CanAffordOrOpenStore(double price) {
+    if (GlobalData::Coins() >= price)
+        return true;
+    OpenStore();
+    return false;
+}
+
+void OpenStore() {
+    // TODO: open UIStorePanel
+}
+
+std::string Title(int level) {
+    switch (GlobalData::GameMode()) {
+    case GameMode::Classics:
+        return CommonTools::FormatLan("UI_Battle_Endless");
+    case GameMode::Combine:
+        return CommonTools::FormatLan("UI_Battle_Merge");
+    case GameMode::StarCollect:
+        return CommonTools::FormatLan("UI_Common_Level", EventLevel::StarCollectNode());
+    case GameMode::Weekly:
+        return EventLevel::WeeklyName();
+    case GameMode::ClearOneLife:
+        return CommonTools::FormatLan("UI_Firstlife_Text14") + " " + EventLevel::OneLifeName();
+    default:
+        return CommonTools::FormatLan("UI_Common_Level", level);
+    }
+}
+
+} // namespace vexa::GameFlow

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/core/UIViewSon.h"
+
+namespace vexa {
+
+class Label;
+
+/// What flashes over the board during a game: a new round, danger, faster balls, and the lucky bonus.
+class BattleNotices final : public UIViewSon {
+public:
+    void Describe(Fields& fields) override;
+    void Begin(int level);
+
+private:
+    void OnCreate() override;
+    void Warn();
+    void ShowLuckyProp(const EventArgs& args);
+    void ShowFor(SceneObject& notice, double seconds);
+
+    Ref<SceneObject> m_TopEff;
+    Ref<SceneObject> m_JingGao;
+    Ref<SceneObject> m_jingshi;
+    Ref<SceneObject> m_JiaSu;
+    Ref<SceneObject> mLuckyProp;
+    Ref<Label> mLuckyPropLabel;
+    bool mWarnsStrongly = false;
+};
+
+} // namespace vexa

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "data/ResultData.h"
+#include "ui/core/UIView.h"
+
+namespace vexa {
+
+class ResultCard;
+class UIWaveMask;
+
+/// Closes every game. It is opened with a `ResultData`, books what that earns or costs, and offers the ways on.
+class UIPlayResultPanel final : public UIView {
+public:
+    void Describe(Fields& fields) override;
+    void ShowPanel() override;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFocus(bool focused) override;
+
+    /// Whether the level played was the furthest that the player had reached.
+    bool IsNewestLevel() const { return mResultData.currentLevel == mResultData.maxLevel; }
+    bool IsFirstPass() const;
+
+    void ShowButtons();
+    void CreditCoins() const;
+    void EndTrials() const;
+    void ShowCoinBank();
+    void RefreshOffer();
+    void AskForRating();
+    void OnRatingKnown(bool succeeded, const std::string& hasRated, std::int64_t serverTime);
+
+    void ClickContinue();
+    void ClickReturn();
+    void ClickReturnAddBall();
+    void OnAddBallVideoClosed(bool rewarded);
+    void ClickHome();
+
+    Ref<ResultCard> mCard;
+    Ref<SceneObject> m_ContinueButton;
+    Ref<SceneObject> m_ReturnButton;
+    Ref<SceneObject> m_ReturnAddBallButton;
+    Ref<SceneObject> m_ReturnLoadBtn;
+    Ref<SceneObject> m_HomeButton;
+    Ref<SceneObject> m_Vit_Sprite;
+    Ref<SceneObject> mStarCollectMode;
+    Ref<SceneObject> m_UIClearAd;
+    Ref<SceneObject> mPigBankIcon;
+    Ref<UIWaveMask> mPigBankWave;
+
+    ResultData mResultData;
+};
+
+} // namespace vexa

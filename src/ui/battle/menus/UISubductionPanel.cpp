@@ -1,0 +1,174 @@
+#include "ui/battle/menus/UISubductionPanel.h"
+
+#include "config/CommonTools.h"
+#include "config/GameConfig.h"
+#include "data/GlobalData.h"
+#include "framework/sound/SoundManager.h"
+#include "game/GameManager.h"
+#include "net/HttpRequests.h"
+#include "net/NetworkManager.h"
+#include "platform/widgets/Label.h"
+#include "sdk/SDKManager.h"
+#include "ui/battle/EventLevel.h"
+#include "ui/battle/GameFlow.h"
+#include "ui/battle/hud/UIBattlePanel.h"
+#include "ui/battle/menus/ContinueTerms.h"
+#include "ui/battle/menus/UIPlayResultPanel.h"
+#include "ui/core/UIManager.h"
+#include "ui/core/widgets/UI_Extensions.h"
+
+namespace vexa {
+
+VEXA_COMPONENT(UISubductionPanel);
+
+namespace {
+
+/// Without the video button below it, the buy button moves down to the middle of their room.
+constexpr float kLoneBuyButtonDrop = 94;
+constexpr int kPercentPerDiscountStep = 10;
+constexpr const char* kContinueSound = "yxn08";
+
+int CoinVideosLeft() {
+    return GlobalData::GetUserInt(UserMainKey::Video, UserDataKey::ShopVideo).value_or(0);
+}
+
+void UseCoinVideo() {
+    GlobalData::UpdateUserData(UserMainKey::Video,
+                               UserData{UserDataKey::ShopVideo, std::to_string(CoinVideosLeft() - 1)});
+    HttpRequestShopVideo request;
+    request.key = UserDataKey::ShopVideo;
+    NetworkManager::Instance().SendHttpRequest(ServerAPI::DoVideo, request);
+}
+
+int FreeCoins() {
+    const std::vector<AwardItem> award = CommonTools::AnalysisAward(GameConfig::SubThrFreeCoinAward());
+    return award.empty() ? 0 : award.front().propNum;
+}
+
+} // namespace
+
+void UISubductionPanel::Describe(Fields& fields) {
+    fields.Part("heading", m_Title).Part("progress", progress).Part("glow", mIcon).Part("close", m_CloseButton);
+    fields.Part("offer", mOffer).Part("buy", m_BuyButton).Part("price", mOffCost);
+    fields.Part("discount", mOffTitle).Part("percentOff", mOffPercent).Part("fullPrice", m_Cost);
+    fields.Part("video", m_RewardADButton).Part("videoLoading", m_LoadingButton);
+    fields.Part("freeCoins", m_Look).Part("coinsLoading", m_Loading);
+    fields.Part("videosLeft", m_LookTimes).Part("award", m_AwardNum);
+}
+
+void UISubductionPanel::OnCreate() {
+    mBuyButtonY = m_BuyButton->LocalPosition().y;
+    AddButtonEvent(m_BuyButton, &UISubductionPanel::ClickBuy);
+    AddButtonEvent(m_RewardADButton, &UISubductionPanel::ClickVideo);
+    AddButtonEvent(m_Look, &UISubductionPanel::ClickFreeCoins);
+    AddButtonEvent(m_CloseButton, &UISubductionPanel::ClickClose);
+    AddMessageListener(SDKEvent::RewardBasedVideoLoaded, &UISubductionPanel::ShowVideoOffers);
+    PlayEffect("UIEffect/Eff_Continue", mIcon);
+}
+
+void UISubductionPanel::ShowPanel() {
+    mResultData = m_Param.Or(mResultData);
+    m_Title->SetText(GameFlow::Title(mResultData.currentLevel));
+    const UIBattlePanel* battle = UIBattlePanel::Instance();
+    if (battle && GlobalData::GameMode() != GameMode::Classics)
+        progress->SetText(fmt::format("( {} )", battle->ProgressText()));
+
+    if (GlobalData::GameMode() == GameMode::Combine)
+        mOffer->SetLanguageText("UI_Battle_KeepLines");
+
+    ContinueTerms::RefillMergeVideos();
+    ShowPrice();
+    ShowVideoOffers();
+    UIView::ShowPanel();
+    SoundManager::Instance().Play("yxw01");
+}
+
+void UISubductionPanel::ShowPrice() {
+    const int step = ContinueTerms::DiscountStep();
+    mOffCost->SetText(fmt::format("{:.15g}", ContinueTerms::Price()));
+    mOffTitle->SetActive(step > 0);
+    mOffPercent->SetText(fmt::format("-{}%", step * kPercentPerDiscountStep));
+    m_Cost->SetText(std::to_string(ContinueTerms::FullPrice()));
+}
+
+void UISubductionPanel::ShowVideoOffers() {
+    const bool hasVideo = ContinueTerms::HasVideo();
+    m_LoadingButton->SetActive(false);
+    m_RewardADButton->SetActive(hasVideo);
+    UI_Extensions::LocalPositionY(*m_BuyButton, hasVideo ? mBuyButtonY : mBuyButtonY - kLoneBuyButtonDrop);
+    ShowFreeCoins();
+}
+
+void UISubductionPanel::ShowFreeCoins() {
+    const int left = CoinVideosLeft();
+    m_Loading->SetActive(false);
+    m_Look->SetActive(left > 0);
+    m_LookTimes->SetText(std::to_string(left));
+    m_AwardNum->SetText(fmt::format("+{}", FreeCoins()));
+    if (left <= 0)
+        SDKManager::Instance().SetClearAD();
+}
+
+void UISubductionPanel::ClickBuy() {
+    const double price = ContinueTerms::Price();
+    if (!GameFlow::CanAffordOrOpenStore(price))
+        return;
+    Close();
+    if (GlobalData::GameMode() == GameMode::Combine) {
+        GameManager::Instance().SujectMsg(SceneEvt::RetainThreeLine);
+        GlobalData::ReduceCoin(static_cast<int>(price), ConsumeWay::RetainThreeLine);
+    } else {
+        // A ball game does its own charging.
+        GameManager::Instance().SujectMsg(SceneEvt::PropClearLine3, /*free=*/false, ContinueTerms::DiscountStep());
+    }
+    SoundManager::Instance().Play(kContinueSound);
+    ContinueTerms::UseDiscount();
+}
+
+void UISubductionPanel::ClickVideo() {
+    if (SDKManager::Instance().TryShowRewardedAd({this, &UISubductionPanel::OnContinueVideoClosed},
+                                                 RewardADSource::PropClearLine3))
+        return;
+    m_RewardADButton->SetActive(false);
+    m_LoadingButton->SetActive(true);
+}
+
+void UISubductionPanel::OnContinueVideoClosed(bool rewarded) {
+    if (!rewarded)
+        return;
+    ContinueTerms::UseVideo();
+    Close();
+    if (GlobalData::GameMode() == GameMode::Combine)
+        GameManager::Instance().SujectMsg(SceneEvt::RetainThreeLine);
+    else
+        GameManager::Instance().SujectMsg(SceneEvt::PropClearLine3, /*free=*/true);
+    SoundManager::Instance().Play(kContinueSound);
+}
+
+void UISubductionPanel::ClickFreeCoins() {
+    if (!SDKManager::Instance().TryShowRewardedAd({this, &UISubductionPanel::OnCoinVideoClosed},
+                                                  RewardADSource::SubThr))
+        m_Loading->SetActive(true);
+}
+
+void UISubductionPanel::OnCoinVideoClosed(bool rewarded) {
+    if (!rewarded)
+        return;
+    UseCoinVideo();
+    ShowFreeCoins();
+    CommonTools::DispenseAward(GameConfig::SubThrFreeCoinAward());
+    GlobalData::SynCoin(FreeCoins());
+    // TODO: open UICoinRewardPanel with FreeCoins()
+}
+
+void UISubductionPanel::ClickClose() {
+    if (!EventLevel::WarnOfLoss())
+        SureClose();
+}
+
+void UISubductionPanel::SureClose() {
+    Close();
+    UIManager::OpenUI<UIPlayResultPanel>(mResultData);
+}
+
+} // namespace vexa
