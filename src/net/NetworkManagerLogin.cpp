@@ -19,6 +19,7 @@
 #include "ui/battle/hud/UIBattlePanel.h"
 #include "ui/core/UIManager.h"
 #include "ui/core/dialogs/WaitPanels.h"
+#include "ui/home/UIMainPanel.h"
 
 // Logging in, fetching the day's data, and getting back in after the account has fallen out of sync.
 namespace vexa {
@@ -35,7 +36,7 @@ void StartOver() {
 /// A player who has not yet won a star goes straight into the first level.
 void OpenFirstScreen() {
     if (GlobalData::GetLevelStar(1) > 0) {
-        // TODO: open UIMainPanel
+        UIManager::OpenUI<UIMainPanel>();
         return;
     }
     UIManager::HideAllUI();

@@ -1,0 +1,212 @@
+#include "ui/home/UIHomePanel.h"
+
+#include "config/CommonTools.h"
+#include "config/GameConfig.h"
+#include "config/TableManager.h"
+#include "data/GlobalData.h"
+#include "events/ActivityIcon.h"
+#include "framework/PlayerKey.h"
+#include "framework/TimeManager.h"
+#include "framework/sound/SoundManager.h"
+#include "platform/animation/ClipPlayer.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Prefs.h"
+#include "platform/engine/Time.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/Table.h"
+#include "sdk/analytics/AnalyticsThinkingdata.h"
+#include "ui/home/HomeLevelChest.h"
+#include "ui/home/HomeStarBar.h"
+#include "ui/home/LevelLook.h"
+#include "ui/home/LuckyPropSpawner.h"
+#include "ui/home/UIMainPanel.h"
+
+namespace vexa {
+namespace {
+
+constexpr double kLockSeconds = 1;
+constexpr double kTickSeconds = 1;
+constexpr double kCelebrationStepSeconds = 0.5;
+
+/// What outlives each home page.
+struct HomeState {
+    PopUpQueue popUps;
+    bool bLock = false;
+};
+
+HomeState& Home() {
+    return Engine::Service<HomeState>();
+}
+
+} // namespace
+
+VEXA_COMPONENT(UIHomePanel);
+
+void UIHomePanel::RegisterPop(std::string_view panelId, int weight, PopType type, ScreenParam param) {
+    Home().popUps.Register({std::string(panelId), std::move(param), weight, type});
+}
+
+void UIHomePanel::UnRegisterPop(std::string_view panelId) {
+    Home().popUps.UnRegister(panelId);
+}
+
+void UIHomePanel::CheckPopPanel() {
+    if (BLock() || !Home().popUps.OpenDue())
+        return;
+    // TODO: when UISignPanel is shown, open it again, which keeps the calendar on top
+}
+
+bool UIHomePanel::BLock() {
+    return Home().bLock;
+}
+
+void UIHomePanel::OnLuckyPropGone() {
+    LuckyPropSpawner::OnItemGone();
+}
+
+void UIHomePanel::Describe(Fields& fields) {
+    fields.Part("StartButton", m_StartButton).Part("level", m_Level);
+    fields.Part("difficulty", m_Difficulty).Part("difficulty", mDifficultyAnim);
+    fields.Part("LevelChest", mLevelChest).Part("StarReward", m_StarReward);
+    fields.Part("TopLeft", mTopLeft).Part("TableLeft", mLeftTable);
+    fields.Part("TopRight", mTopRight).Part("TableRight", mRightTable);
+    fields.Part("SignButton", m_SignButton).Part("Gm", mGm);
+}
+
+void UIHomePanel::OnCreate() {
+    Home().bLock = true;
+    Home().popUps.BeginVisit();
+    After(kLockSeconds, [] { Home().bLock = false; });
+
+    AddButtonEvent(&m_StartButton->Object(), &UIHomePanel::OnStartButton);
+    AddButtonEvent(m_SignButton, &UIHomePanel::OnSignButton);
+    // TODO: have mGm open UIGMPanel
+    ShowLevel(GlobalData::CurrentLevel());
+
+    for (const DataEvt event : {DataEvt::ActivityOpen, DataEvt::ActivityClose, DataEvt::ActivityChange})
+        AddMessageListener(event, &UIHomePanel::RefreshIcons);
+    CollectIcons();
+}
+
+void UIHomePanel::OnStart() {
+    LoadAssetAsy<Template>(TimeManager::Instance().IsChristmas() ? "UIEffect/Eff_QUARVEL_shengdan"
+                                                                 : "UIEffect/Eff_QUARVEL",
+                           [this](std::shared_ptr<Template> emblem) { Copy(&Object(), emblem.get()); });
+    mLevelChest->Refresh();
+    // TODO: UITimeChestIcon::RefreshTimeChest, with the icon as a part
+    ArrangeColumns();
+}
+
+void UIHomePanel::Refresh() {
+    if (const int starNum = Prefs::GetInt(PlayerKey::LevelPassStar); starNum > 0) {
+        Prefs::SetInt(PlayerKey::LevelPassStar, 0);
+        StartRoutine(CelebrateWin(starNum));
+    } else {
+        m_StarReward->Refresh();
+    }
+    RefreshPackageIcon();
+}
+
+void UIHomePanel::OnUpdate() {
+    PlaceCorners();
+    if (Input::WasReleased(Key::F10))
+        mLeftTable->RepositionLater();
+    if (Time::Real() - mLastCall < kTickSeconds)
+        return;
+    mLastCall = Time::Real();
+    for (const Ref<ActivityIcon>& icon : mIcons)
+        icon->UpdateTime();
+    // Icons also come and go by their own clocks.
+    ArrangeColumns();
+    CheckPopPanel();
+}
+
+void UIHomePanel::OnFocus(bool focused) {
+    if (focused)
+        RefreshPackageIcon();
+}
+
+void UIHomePanel::CollectIcons() {
+    for (SceneObject* corner : {&*mTopRight, &*mTopLeft}) {
+        for (ActivityIcon* icon : corner->GetAllInTree<ActivityIcon>()) {
+            icon->Init();
+            icon->UpdateState();
+            mIcons.emplace_back(icon);
+        }
+    }
+}
+
+void UIHomePanel::RefreshIcons() {
+    for (const Ref<ActivityIcon>& icon : mIcons)
+        icon->UpdateState();
+    ArrangeColumns();
+}
+
+void UIHomePanel::RefreshPackageIcon() {
+    // TODO: UIDiscountPackageIcon::Refresh, with the icon as a part
+    mLeftTable->Reposition();
+}
+
+void UIHomePanel::ArrangeColumns() {
+    mLeftTable->Reposition();
+    mRightTable->Reposition();
+}
+
+void UIHomePanel::PlaceCorners() {
+    if (mScreenSize == UIMainPanel::ScreenSize())
+        return;
+    mScreenSize = UIMainPanel::ScreenSize();
+    const float y = mTopRight->LocalPosition().y;
+    mTopRight->SetLocalPosition({mScreenSize.x / 2, y});
+    mTopLeft->SetLocalPosition({-mScreenSize.x / 2, y});
+}
+
+void UIHomePanel::ShowLevel(int level) {
+    m_Level->SetText(CommonTools::FormatLan("UI_Home_Button2", level));
+    const auto* row = TableManager::GetRecord<Record_Level>(level);
+    if (!row)
+        return;
+    m_StartButton->SetSpriteName(row->Type == 0 ? "Btn_bg_long_play" : "Btn_bg_long_play2");
+    m_Difficulty->SetSpriteName(DifficultyMark(*row));
+    if (!m_Difficulty->SpriteName().empty())
+        mDifficultyAnim->Play("Anm_UIhomepanel_diffculty");
+}
+
+Routine UIHomePanel::CelebrateWin(int starNum) {
+    m_StarReward->Welcome(starNum, m_StartButton->Object().WorldPosition());
+    ShowLevel(GlobalData::CurrentLevel() - 1);
+    co_await Wait::Seconds(kCelebrationStepSeconds);
+
+    AddEffect("UIEffect/Eff_startbutton_1", &m_StartButton->Object());
+    const auto* next = TableManager::GetRecord<Record_Level>(GlobalData::CurrentLevel());
+    if (next && next->GameDifficulty == 0 && !m_Difficulty->SpriteName().empty())
+        mDifficultyAnim->Play("Anm_UIhomepanel_diffculty_off");
+    co_await Wait::Seconds(kCelebrationStepSeconds);
+
+    SoundManager::Instance().Play("yxw13");
+    ShowLevel(GlobalData::CurrentLevel());
+    m_StarReward->Refresh();
+}
+
+void UIHomePanel::OnStartButton() {
+    if (BLock())
+        return;
+    GlobalData::SetGameMode(GameMode::Normal);
+    const int level = GlobalData::CurrentLevel();
+    if (Prefs::GetInt(PlayerKey::PreWarPropGuideFlag) != 0 || level < GameConfig::PreWarPropOpenLevel()) {
+        // TODO: open UILevelReviewPanel with level
+        return;
+    }
+    Prefs::SetInt(PlayerKey::PreWarPropGuideFlag, 1);
+    // TODO: open UIPreWPropGuide1Panel with GameConfig::PreWarPropGuideLevel()
+}
+
+void UIHomePanel::OnSignButton() {
+    if (BLock())
+        return;
+    // TODO: open UISignPanel
+    AnalyticsThinkingdata::Instance().TrackButtonClick(ButtonType::SignButton);
+}
+
+} // namespace vexa

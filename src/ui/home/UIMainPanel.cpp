@@ -1,0 +1,207 @@
+#include "ui/home/UIMainPanel.h"
+
+#include "data/FunctionSwitch.h"
+#include "data/GlobalData.h"
+#include "framework/PlayerKey.h"
+#include "framework/TimeManager.h"
+#include "framework/sound/SoundManager.h"
+#include "platform/animation/Tween.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/audio/Audio.h"
+#include "platform/engine/Prefs.h"
+#include "platform/widgets/Grid.h"
+#include "sdk/SDKHelper.h"
+#include "sdk/analytics/AnalyticsThinkingdata.h"
+#include "ui/core/UIManager.h"
+#include "ui/home/UIButtonTable.h"
+
+namespace vexa {
+namespace {
+
+using Page = UIMainPanel::ePanelType;
+
+struct PageInfo {
+    const char* asset;
+    ButtonType button;
+};
+
+constexpr std::array<PageInfo, UIMainPanel::kPageCount> kPages{{
+    {"UI/UIPrefab/UIShopPanel", ButtonType::ShopButton},
+    {"UI/UIPrefab/UIBallsPanel", ButtonType::BallButton},
+    {"UI/UIPrefab/UIHomePanel", ButtonType::None},
+    {"UI/UIPrefab/UIMapPanel", ButtonType::MapButton},
+    {"UI/UIPrefab/UIMoreGamePanel", ButtonType::ModeButton},
+}};
+constexpr const char* kSnowfall = "UIEffect/Eff_xuehua_Christmas";
+constexpr float kSlideSeconds = 0.2f;
+/// From this level on, a red point leads to the other modes until the player has looked at them.
+constexpr int kModeHintLevel = 10;
+
+/// What outlives each main screen.
+struct MainScreenState {
+    BuffList buffers;
+    glm::ivec2 screenSize{};
+};
+
+/// A player who leaves a live event's level comes back to that event.
+void ReopenEventOf(GameMode mode) {
+    switch (mode) {
+    case GameMode::StarCollect:
+        // TODO: open UIStarCollect, even when the event has closed
+        break;
+    case GameMode::Weekly:
+        // TODO: open UIWeekly when Activity_Weekly exists and is open
+        break;
+    case GameMode::ClearOneLife:
+        // TODO: open UIClearOneLife when Activity_ClearOneLife exists and is open
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+VEXA_COMPONENT(UIMainPanel);
+
+BuffList& UIMainPanel::Buffers() {
+    return Engine::Service<MainScreenState>().buffers;
+}
+
+glm::ivec2 UIMainPanel::ScreenSize() {
+    return Engine::Service<MainScreenState>().screenSize;
+}
+
+void UIMainPanel::Describe(Fields& fields) {
+    fields.Part("ChristmasSky", mChristmasBg).Part("Sky", mNormalBg).Part("Criterion", mCriterion);
+    fields.Part("DragPart", m_DragObj).Parts("page", m_PointList).Part("Tabs", mGrid).Parts("tab", m_ButtonList);
+    fields.Part("newBalls", m_BallRedpoint).Part("newModes", m_ModeRedpoint);
+}
+
+void UIMainPanel::Check(Checker& checker) const {
+    if (m_PointList.size() != kPageCount || m_ButtonList.size() != kPageCount)
+        checker.Report("each page needs one anchor and one tab");
+    checker.Require("template", kSnowfall);
+}
+
+void UIMainPanel::OnCreate() {
+    if (AssetLibrary::Get().Has("UI/UIPrefab/UIClearAD.prefab")) // TODO: drop this test once the strip exists
+        m_UIClearAd = CreateADClear();
+    SDKHelper::EnterMainUI();
+    for (int index = 0; index < kPageCount; ++index)
+        m_ButtonList[index]->SetData(index, {this, &UIMainPanel::SelectTable});
+    PlaceAnchors();
+
+    m_ModeRedpoint->SetActive(GlobalData::CurrentLevel() >= kModeHintLevel &&
+                              Prefs::GetInt(PlayerKey::ModeRedAlreadyShow) == 0);
+    AddMessageListener(DataEvt::BallChange, &UIMainPanel::RefreshBallRedpoint);
+    AddMessageListener(SDKEvent::InterstitialOnAdOpened, [] { Audio::Get().SetMuted(true); });
+    AddMessageListener(SDKEvent::InterstitialOnAdClosed, &UIMainPanel::OnInterstitialClosed);
+}
+
+void UIMainPanel::OnStart() {
+    SetADClearDepth(m_UIClearAd, -1);
+    GlobalData::SetGameInfo(GameSceneState::MainScene, 0);
+    for (const Page page : {Page::Main, Page::shop, Page::Balls, Page::Map, Page::Achi})
+        LoadPage(page);
+    DressForSeason();
+}
+
+void UIMainPanel::LoadPage(Page page) {
+    const auto index = std::size_t(page);
+    if (!AssetLibrary::Get().Has(std::string(kPages[index].asset) + ".prefab"))
+        return; // TODO: drop this test once all five pages exist
+    LoadAssetAsy<Template>(kPages[index].asset, [this, index](std::shared_ptr<Template> asset) {
+        m_ViewList[index] = Copy<UIViewSon>(m_PointList[index], asset.get());
+        if (m_ViewList[index])
+            m_ViewList[index]->Refresh();
+    });
+}
+
+void UIMainPanel::DressForSeason() {
+    const bool christmas = TimeManager::Instance().IsChristmas();
+    mChristmasBg->SetActive(christmas);
+    mNormalBg->SetActive(!christmas);
+    if (christmas)
+        LoadAssetAsy<Template>(kSnowfall, [this](std::shared_ptr<Template> snow) { Copy(&Object(), snow.get()); });
+}
+
+void UIMainPanel::ShowPanel() {
+    UIView::ShowPanel();
+    SelectTable(m_Param.Or(int(m_Param.Or(Page::Main))));
+    RefreshBallRedpoint();
+    SetActive(m_UIClearAd, false);
+
+    ReopenEventOf(GlobalData::GameMode());
+    GlobalData::SetGameMode(GameMode::Normal);
+    AnalyticsThinkingdata::Instance().SetReplay(false);
+}
+
+void UIMainPanel::SelectTable(int index) {
+    if (index < 0 || index >= kPageCount) {
+        Log::Error("The main screen has no page {}", index);
+        return;
+    }
+    if (index == m_ShowIndex) {
+        // MAPBACK
+        return;
+    }
+
+    m_ShowIndex = index;
+    SlideToShownPage();
+    if (m_ViewList[index])
+        m_ViewList[index]->Refresh();
+    for (int tab = 0; tab < kPageCount; ++tab)
+        m_ButtonList[tab]->SetSelect(tab == index);
+    SoundManager::Instance().Play("yxw05");
+    RefreshBallRedpoint();
+    OnPageSelected(Page(index));
+}
+
+void UIMainPanel::OnPageSelected(Page page) {
+    if (const ButtonType button = kPages[std::size_t(page)].button; button != ButtonType::None)
+        AnalyticsThinkingdata::Instance().TrackButtonClick(button);
+
+    if (page == Page::Main) {
+        UIManager::Notify(UIEvt::ShowHome);
+    } else if (page == Page::Map) {
+        UIManager::Notify(UIEvt::ShowMap);
+    } else if (page == Page::Achi) {
+        Prefs::SetInt(PlayerKey::ModeRedAlreadyShow, 1);
+        m_ModeRedpoint->SetActive(false);
+    }
+}
+
+void UIMainPanel::OnUpdate() {
+    if (glm::ivec2(mCriterion->Size()) == ScreenSize())
+        return;
+    PlaceAnchors();
+    SlideToShownPage();
+    const float span = float(ScreenSize().x) - 2 * m_ButtonList.front()->ButtonWidth();
+    mGrid->SetCellWidth(std::trunc(span / (kPageCount - 1)));
+    mGrid->Reposition();
+}
+
+void UIMainPanel::PlaceAnchors() {
+    Engine::Service<MainScreenState>().screenSize = mCriterion->Size();
+    for (int index = 0; index < kPageCount; ++index) {
+        SceneObject& anchor = *m_PointList[index];
+        anchor.SetLocalPosition({(index - int(Page::Main)) * ScreenSize().x, anchor.LocalPosition().y});
+    }
+}
+
+void UIMainPanel::SlideToShownPage() {
+    if (m_ShowIndex >= 0)
+        Tween::MoveLocal(*m_DragObj, -m_PointList[m_ShowIndex]->LocalPosition(), kSlideSeconds).Ease(Ease::Out).Snap();
+}
+
+void UIMainPanel::RefreshBallRedpoint() {
+    m_BallRedpoint->SetActive(!Prefs::GetString(PlayerKey::OpenBalls).empty());
+}
+
+void UIMainPanel::OnInterstitialClosed() {
+    SetActive(m_UIClearAd, FunctionSwitch::AdSwitch && !SDKHelper::IsBuyADFree());
+    Audio::Get().SetMuted(false);
+}
+
+} // namespace vexa
