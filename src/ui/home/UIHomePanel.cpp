@@ -13,8 +13,8 @@
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/LayoutGroup.h"
 #include "platform/widgets/Sprite.h"
-#include "platform/widgets/Table.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
 #include "ui/home/HomeLevelChest.h"
 #include "ui/home/HomeStarBar.h"
@@ -71,7 +71,7 @@ void UIHomePanel::Describe(Fields& fields) {
     fields.Part("LevelChest", mLevelChest).Part("StarReward", m_StarReward);
     fields.Part("TopLeft", mTopLeft).Part("TableLeft", mLeftTable);
     fields.Part("TopRight", mTopRight).Part("TableRight", mRightTable);
-    fields.Part("SignButton", m_SignButton).Part("Gm", mGm);
+    fields.Part("SignButton", m_SignButton).Part("Gm", mGm).Part("Emblem", mEmblem);
 }
 
 void UIHomePanel::OnCreate() {
@@ -92,7 +92,7 @@ void UIHomePanel::OnCreate() {
 void UIHomePanel::OnStart() {
     LoadAssetAsy<Template>(TimeManager::Instance().IsChristmas() ? "UIEffect/Eff_QUARVEL_shengdan"
                                                                  : "UIEffect/Eff_QUARVEL",
-                           [this](std::shared_ptr<Template> emblem) { Copy(&Object(), emblem.get()); });
+                           [this](std::shared_ptr<Template> emblem) { Copy(mEmblem, emblem.get()); });
     mLevelChest->Refresh();
     // TODO: UITimeChestIcon::RefreshTimeChest, with the icon as a part
     ArrangeColumns();

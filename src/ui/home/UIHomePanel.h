@@ -12,7 +12,7 @@ class HomeLevelChest;
 class HomeStarBar;
 class Label;
 class Sprite;
-class Table;
+class LayoutGroup;
 
 /// The main screen's middle page: the start button, the two chests, and a column of icons on each side. It opens the
 /// screens that have queued up to greet the player.
@@ -64,9 +64,10 @@ private:
     Ref<SceneObject> m_SignButton;
     Ref<SceneObject> mTopRight;
     Ref<SceneObject> mTopLeft;
-    Ref<Table> mLeftTable;
-    Ref<Table> mRightTable;
+    Ref<LayoutGroup> mLeftTable;
+    Ref<LayoutGroup> mRightTable;
     Ref<SceneObject> mGm;
+    Ref<SceneObject> mEmblem;
     std::vector<Ref<ActivityIcon>> mIcons;
     /// The size that the corners were placed for.
     glm::ivec2 mScreenSize{};

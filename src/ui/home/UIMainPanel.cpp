@@ -39,7 +39,6 @@ constexpr int kModeHintLevel = 10;
 
 /// What outlives each main screen.
 struct MainScreenState {
-    BuffList buffers;
     glm::ivec2 screenSize{};
 };
 
@@ -63,10 +62,6 @@ void ReopenEventOf(GameMode mode) {
 } // namespace
 
 VEXA_COMPONENT(UIMainPanel);
-
-BuffList& UIMainPanel::Buffers() {
-    return Engine::Service<MainScreenState>().buffers;
-}
 
 glm::ivec2 UIMainPanel::ScreenSize() {
     return Engine::Service<MainScreenState>().screenSize;
@@ -143,7 +138,7 @@ void UIMainPanel::SelectTable(int index) {
         return;
     }
     if (index == m_ShowIndex) {
-        // MAPBACK
+        // TODO: UIMapPanel::BackCurrentLevel
         return;
     }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "game/buffs/GameBuffer.h"
 #include "ui/core/UIView.h"
 
 namespace vexa {
@@ -19,8 +18,6 @@ public:
     enum class ePanelType { shop, Balls, Main, Map, Achi };
     static constexpr int kPageCount = 5;
 
-    /// The bonuses that wait for the next level. The preview fills the list and hands it to the game.
-    static BuffList& Buffers();
     /// The size that the main screen last had, by which pages place their corners; zero before it first opens.
     static glm::ivec2 ScreenSize();
 

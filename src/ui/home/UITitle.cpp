@@ -40,7 +40,7 @@ void UITitle::Describe(Fields& fields) {
 
 void UITitle::OnCreate() {
     AddButtonEvent(mVIPBtn, &UITitle::VIPBtnClick);
-    // SETTINGS
+    // TODO: have m_SetButton open UISetPanel
     AddButtonEvent(m_CoinAddButton, &UITitle::OnAddCoins);
 
     AddMessageListener(DataEvt::CoinChange, &UITitle::ShowCoins);
