@@ -8,6 +8,7 @@
 #include "sdk/StatisticsOfClicks.h"
 #include "ui/battle/EventLevel.h"
 #include "ui/battle/hud/UIBattlePanel.h"
+#include "ui/battle/merge/UIShootMergeSelectPanel.h"
 #include "ui/core/UIManager.h"
 
 namespace vexa::GameFlow {
@@ -22,10 +23,6 @@ void LeaveFor(OpenNext openNext) {
     StatisticsOfClicks::Instance().CheckLookAD(played);
 }
 
-void OpenPreview([[maybe_unused]] int level) {
-    // TODO: open UILevelReviewPanel with level
-}
-
 void Restart(int level) {
     switch (GlobalData::GameMode()) {
     case GameMode::Classics:
@@ -34,7 +31,7 @@ void Restart(int level) {
         EventLevel::SpendEnergy();
         return UIManager::OpenUI<UIBattlePanel>(level);
     case GameMode::Combine:
-        return; // MERGE
+        return UIManager::OpenUI<UIShootMergeSelectPanel>();
     default:
         return OpenPreview(level);
     }
@@ -82,6 +79,10 @@ bool CanAffordOrOpenStore(double price) {
         return true;
     OpenStore();
     return false;
+}
+
+void OpenPreview([[maybe_unused]] int level) {
+    // TODO: open UILevelReviewPanel with level
 }
 
 void OpenStore() {

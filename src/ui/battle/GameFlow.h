@@ -25,6 +25,7 @@ bool CanPlayAgainOrOfferEnergy();
 /// Whether the player has that many coins. If not, the store opens.
 bool CanAffordOrOpenStore(double price);
 void OpenStore();
+void OpenPreview(int level);
 
 /// What the running game is called in headings: "Level 12", "Endless".
 std::string Title(int level);

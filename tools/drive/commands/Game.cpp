@@ -13,6 +13,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/render/Camera.h"
 #include "ui/battle/hud/UIBattlePanel.h"
+#include "ui/battle/merge/UICombinePanel.h"
 #include "ui/core/UIManager.h"
 
 #include <fstream>
@@ -58,10 +59,10 @@ void LeaveEverything(Driver& driver) {
     UIManager::HideAllUI(true);
 }
 
-Json StartGame(Driver& driver, GameMode mode, GameType type, int level) {
+Json StartGame(Driver& driver, GameMode mode, int level) {
     GlobalData::SetGameMode(mode);
-    if (type == GameType::Combine)
-        GameManager::Instance().PlayGame(type, level);
+    if (mode == GameMode::Combine)
+        UIManager::OpenUI<UICombinePanel>();
     else
         UIManager::OpenUI<UIBattlePanel>(level);
     driver.RunFrames(1);
@@ -92,7 +93,7 @@ Json DescribePieces(const Game_Combine& game) {
 const Command kPlay("play", [](Driver& driver, Arguments& args) -> Json {
     const int level = args.Count();
     LeaveEverything(driver);
-    return StartGame(driver, GameMode::Normal, GameType::Normal, level);
+    return StartGame(driver, GameMode::Normal, level);
 });
 
 const Command kPlayFile("play-file", [](Driver& driver, Arguments& args) -> Json {
@@ -103,17 +104,17 @@ const Command kPlayFile("play-file", [](Driver& driver, Arguments& args) -> Json
     const auto level = std::make_shared<LevelData>(LevelData::Parse(text.str()));
     LeaveEverything(driver);
     LevelDataManager::Instance().SetLevelData(level);
-    return StartGame(driver, GameMode::Normal, GameType::Normal, level->mLeve);
+    return StartGame(driver, GameMode::Normal, level->mLeve);
 });
 
 const Command kPlayClassic("play-classic", [](Driver& driver, Arguments&) -> Json {
     LeaveEverything(driver);
-    return StartGame(driver, GameMode::Classics, GameType::Classics, -1);
+    return StartGame(driver, GameMode::Classics, -1);
 });
 
 const Command kPlayMerge("play-merge", [](Driver& driver, Arguments&) -> Json {
     LeaveEverything(driver);
-    return StartGame(driver, GameMode::Combine, GameType::Combine, 1);
+    return StartGame(driver, GameMode::Combine, 1);
 });
 
 const Command kShoot("shoot", [](Driver& driver, Arguments& args) -> Json {

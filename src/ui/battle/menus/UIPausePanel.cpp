@@ -9,6 +9,7 @@
 #include "ui/battle/EventLevel.h"
 #include "ui/battle/GameFlow.h"
 #include "ui/battle/hud/UIBattlePanel.h"
+#include "ui/battle/merge/UICombinePanel.h"
 #include "ui/core/UIManager.h"
 #include "ui/core/dialogs/UIConfirmPanel.h"
 
@@ -28,7 +29,8 @@ void ShowSwitch(const SceneObject& button, bool on) {
 void BookMidwayQuit() {
     if (const UIBattlePanel* battle = UIBattlePanel::Instance())
         EventLevel::BookQuit(battle->GetHalfWayResultData());
-    // MERGE
+    else if (const auto* merge = UIManager::GetPanelScript<UICombinePanel>())
+        EventLevel::BookQuit(merge->GetHalfWayResultData());
 }
 
 /// Asks first; a yes books the game as given up and then calls `leave`.
