@@ -4,35 +4,73 @@
 #include "config/TableManager.h"
 #include "data/GlobalData.h"
 #include "data/ResultData.h"
+#include "events/ActivityManager.h"
+#include "events/onelife/Activity_ClearOneLife.h"
+#include "events/star/Activity_StarCollect.h"
+#include "events/weekly/Activity_Weekly.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
+#include "ui/core/UIManager.h"
 
 namespace vexa::EventLevel {
 namespace {
 
+// The events exist from start-up on, whether or not they are open.
+
+Activity_StarCollect& StarEvent() {
+    return *ActivityManager::GetActivity<Activity_StarCollect>();
+}
+
+Activity_Weekly& WeeklyEvent() {
+    return *ActivityManager::GetActivity<Activity_Weekly>();
+}
+
+Activity_ClearOneLife& OneLifeEvent() {
+    return *ActivityManager::GetActivity<Activity_ClearOneLife>();
+}
+
 const Record_WeeklyLevel* WeeklyRow() {
-    return nullptr; // TODO: the row of Activity_Weekly EnterWeeklyLevelID
+    return TableManager::GetRecord<Record_WeeklyLevel>(WeeklyEvent().EnterWeeklyLevelID());
+}
+
+void BookWin(const ResultData& result) {
+    const GameMode mode = GlobalData::GameMode();
+    if (mode == GameMode::StarCollect) {
+        StarEvent().AddOneVit();
+        StarEvent().ChangeLevelStar(result.star);
+    } else if (mode == GameMode::Weekly) {
+        WeeklyEvent().WinLevel(result.gem_count);
+    } else if (mode == GameMode::ClearOneLife) {
+        OneLifeEvent().SuccessedAddLevel();
+    }
+}
+
+void BookLoss() {
+    if (GlobalData::GameMode() == GameMode::Weekly)
+        WeeklyEvent().FailedReduceGrade();
+    else if (GlobalData::GameMode() == GameMode::ClearOneLife)
+        OneLifeEvent().FailedReduceGrade();
 }
 
 } // namespace
 
 int StarCollectNode() {
-    return 0; // TODO: Activity_StarCollect GetLevelIndex
+    return StarEvent().GetLevelIndex();
 }
 
 bool WasStarCollectNodePassed() {
-    return false; // TODO: Activity_StarCollect PrePassEnterLevel
+    return StarEvent().PrePassEnterLevel();
 }
 
 std::string EnergyText() {
-    return {}; // TODO: Activity_StarCollect GetVitString
+    return StarEvent().GetVitString();
 }
 
 bool HasEnergy() {
-    return true; // TODO: Activity_StarCollect EnoughVit
+    return StarEvent().EnoughVit();
 }
 
 void SpendEnergy() {
-    // TODO: Activity_StarCollect ReduceOneVit
+    StarEvent().ReduceOneVit();
 }
 
 void OfferEnergy() {
@@ -50,33 +88,44 @@ int WeeklyGemCount() {
 }
 
 WeeklyPrize WeeklyPrizeFor(int gemsPickedUp) {
-    // TODO: Activity_Weekly GetAdditionGem, CurrentComboNumber, and 100 + combo x GetComboAddNumber
-    return {.gems = gemsPickedUp};
+    const Activity_Weekly& weekly = WeeklyEvent();
+    return {.gems = weekly.GetAdditionGem(gemsPickedUp),
+            .combo = weekly.CurrentComboNumber(),
+            .percent = 100 + weekly.CurrentComboNumber() * weekly.GetComboAddNumber()};
 }
 
 std::string OneLifeName() {
-    return {}; // TODO: Activity_ClearOneLife GetLevelName
+    return OneLifeEvent().GetLevelName();
 }
 
-void BookResult(const ResultData&) {
-    // TODO: Activity_StarCollect won: AddOneVit, ChangeLevelStar
-    // TODO: Activity_Weekly won: AddOneVit, AddGem(prize.gems), WeeklyComboCount = prize.combo + 1; lost:
-    // FailedReduceGrade
-    // TODO: Activity_ClearOneLife won: SuccessedAddLevel; lost: FailedReduceGrade
+void BookResult(const ResultData& result) {
+    if (result.bSuc)
+        BookWin(result);
+    else
+        BookLoss();
 }
 
 void BookQuit(const ResultData& result) {
-    // TODO: in GameMode::Weekly, Activity_Weekly HalfWayQuit instead
-    AnalyticsThinkingdata::Instance().TrackLevelInfo(result);
+    if (GlobalData::GameMode() == GameMode::Weekly)
+        WeeklyEvent().HalfWayQuit(result);
+    else
+        AnalyticsThinkingdata::Instance().TrackLevelInfo(result);
 }
 
 bool WarnOfQuit() {
-    // TODO: open UIWeeklyHalfWay in GameMode::Weekly with a combo; UIClearOneLifeHalfWay with CloseSource::PauseUI
+    if (GlobalData::GameMode() == GameMode::Weekly && WeeklyEvent().CurrentComboNumber() > 0) {
+        // TODO: open UIWeeklyHalfWay and return true
+    }
+    if (GlobalData::GameMode() == GameMode::ClearOneLife) {
+        // TODO: open UIClearOneLifeHalfWay with CloseSource::PauseUI and return true
+    }
     return false;
 }
 
 bool WarnOfLoss() {
-    // TODO: in GameMode::ClearOneLife open UIClearOneLifeHalfWay with CloseSource::SubductionUI
+    if (GlobalData::GameMode() != GameMode::ClearOneLife)
+        return false;
+    // TODO: open UIClearOneLifeHalfWay with CloseSource::SubductionUI and return true
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "ui/battle/hud/UIBattlePanel.h"
 #include "ui/battle/merge/UIShootMergeSelectPanel.h"
 #include "ui/core/UIManager.h"
+#include "ui/home/UIMainPanel.h"
 
 namespace vexa::GameFlow {
 namespace {
@@ -39,21 +40,17 @@ void Restart(int level) {
 
 } // namespace
 
-void GoHome([[maybe_unused]] ScreenParam page) {
-    LeaveFor([&] {
-        // TODO: open UIMainPanel with page
-    });
+void GoHome(ScreenParam page) {
+    LeaveFor([&page] { UIManager::OpenUI<UIMainPanel>(std::move(page)); });
 }
 
 void GoToLauncher() {
-    // TODO: in GameMode::Combine pass ePanelType::Achi of UIMainPanel
-    GoHome();
+    GoHome(GlobalData::GameMode() == GameMode::Combine ? UIMainPanel::ePanelType::Achi : ScreenParam());
 }
 
 void GoToMap(int level) {
     Prefs::SetInt(PlayerKey::SelectLevel, level);
-    // TODO: pass ePanelType::Map of UIMainPanel
-    GoHome();
+    GoHome(UIMainPanel::ePanelType::Map);
 }
 
 void PlayAgain(int level) {

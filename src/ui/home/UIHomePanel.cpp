@@ -21,6 +21,8 @@
 #include "ui/home/LevelLook.h"
 #include "ui/home/LuckyPropSpawner.h"
 #include "ui/home/UIMainPanel.h"
+#include "ui/battle/menus/UIGMPanel.h"
+#include "ui/core/UIManager.h"
 
 namespace vexa {
 namespace {
@@ -81,7 +83,7 @@ void UIHomePanel::OnCreate() {
 
     AddButtonEvent(&m_StartButton->Object(), &UIHomePanel::OnStartButton);
     AddButtonEvent(m_SignButton, &UIHomePanel::OnSignButton);
-    // TODO: have mGm open UIGMPanel
+    AddButtonEvent(mGm, [] { UIManager::OpenUI<UIGMPanel>(); });
     ShowLevel(GlobalData::CurrentLevel());
 
     for (const DataEvt event : {DataEvt::ActivityOpen, DataEvt::ActivityClose, DataEvt::ActivityChange})

@@ -18,6 +18,8 @@
 #include "ui/battle/menus/ResultCard.h"
 #include "ui/core/UIManager.h"
 #include "ui/core/effects/UIWaveMask.h"
+#include "events/ActivityManager.h"
+#include "events/bank/Activity_PigRank.h"
 
 namespace vexa {
 
@@ -25,6 +27,7 @@ VEXA_COMPONENT(UIPlayResultPanel);
 
 namespace {
 
+constexpr double kCoinBankDelay = 0.5;
 constexpr double kRatingDelay = 0.5;
 
 /// A trial is a first and a last level.
@@ -122,10 +125,12 @@ void UIPlayResultPanel::EndTrials() const {
 }
 
 void UIPlayResultPanel::ShowCoinBank() {
-    if (!IsFirstPass())
+    Activity_PigRank* bank = ActivityManager::GetActivity<Activity_PigRank>();
+    if (!IsFirstPass() || !bank->IsOpen())
         return;
-    // TODO: when Activity_PigRank is open, show mPigBankIcon, set mPigBankWave to CollectCoins over the maxCoin of
-    // CollectStep, and 0.5 s later CheckOpenPanel(mResultData.star)
+    mPigBankIcon->SetActive(true);
+    mPigBankWave->SetSlide(float(bank->CollectCoins()) / float(std::max(bank->CollectStep()->maxCoin, 1)));
+    After(kCoinBankDelay, [this, bank] { bank->CheckOpenPanel(mResultData.star); });
 }
 
 void UIPlayResultPanel::RefreshOffer() {
