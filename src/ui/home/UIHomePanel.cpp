@@ -16,13 +16,13 @@
 #include "platform/widgets/LayoutGroup.h"
 #include "platform/widgets/Sprite.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
+#include "ui/battle/menus/UIGMPanel.h"
+#include "ui/core/UIManager.h"
 #include "ui/home/HomeLevelChest.h"
 #include "ui/home/HomeStarBar.h"
 #include "ui/home/LevelLook.h"
 #include "ui/home/LuckyPropSpawner.h"
 #include "ui/home/UIMainPanel.h"
-#include "ui/battle/menus/UIGMPanel.h"
-#include "ui/core/UIManager.h"
 
 namespace vexa {
 namespace {

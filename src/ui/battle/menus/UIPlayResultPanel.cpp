@@ -5,6 +5,8 @@
 #include "config/GameConfig.h"
 #include "data/FunctionSwitch.h"
 #include "data/GlobalData.h"
+#include "events/ActivityManager.h"
+#include "events/bank/Activity_PigRank.h"
 #include "framework/PlayerKey.h"
 #include "framework/sound/SoundManager.h"
 #include "net/HttpRequests.h"
@@ -18,8 +20,6 @@
 #include "ui/battle/menus/ResultCard.h"
 #include "ui/core/UIManager.h"
 #include "ui/core/effects/UIWaveMask.h"
-#include "events/ActivityManager.h"
-#include "events/bank/Activity_PigRank.h"
 
 namespace vexa {
 
