@@ -1,5 +1,6 @@
 #include "game/LevelDataManager.h"
 
+#include "config/LevelPath.h"
 #include "framework/Debuger.h"
 #include "framework/resource/ResMngr.h"
 #include "platform/base/JsonFields.h"
@@ -7,8 +8,6 @@
 namespace vexa {
 namespace {
 
-constexpr const char* kFolder = "LevelDatas";
-constexpr int kLevelsPerFolder = 200;
 /// What a start-row count of 0 in a file stands for.
 constexpr int kDefaultStartRows = 4;
 
@@ -24,7 +23,7 @@ std::optional<std::string> ReadText(const std::string& path) {
 } // namespace
 
 std::string LevelDataManager::GetFullPath(int level) {
-    return fmt::format("{}/{}/{}", kFolder, level - level % kLevelsPerFolder + kLevelsPerFolder, level);
+    return LevelPath(level);
 }
 
 std::shared_ptr<LevelData> LevelDataManager::ReadLevelFile(const std::string& path) {
@@ -53,7 +52,7 @@ void LevelDataManager::PostProcessExcess() {
 }
 
 bool LevelDataManager::ReadInfos() {
-    const std::optional<std::string> text = ReadText(fmt::format("{}/levelDataInfos", kFolder));
+    const std::optional<std::string> text = ReadText(fmt::format("{}/levelDataInfos", kLevelFolder));
     if (text)
         mLevelInfos = FromJsonText<std::map<int, std::string>>(*text);
     return text.has_value();

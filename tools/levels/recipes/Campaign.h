@@ -1,0 +1,43 @@
+#pragma once
+
+#include "levels/recipes/Blueprint.h"
+#include "levels/recipes/Tuning.h"
+
+#include <array>
+
+namespace vexa::levels {
+
+/// All the levels that the recipes yield: the campaign's, then the weekly contest's.
+class Campaign {
+public:
+    static constexpr int kLevels = 3000;
+    static constexpr int kGroupSize = 15;
+    /// No motif comes twice within so many levels.
+    static constexpr int kMotifGap = 30;
+
+    /// Reads the recipe folder. Throws std::runtime_error for a faulty recipe.
+    explicit Campaign(const std::string& folder);
+
+    const RecipeBook& Book() const { return mBook; }
+    /// By number.
+    const std::map<int, Blueprint>& Levels() const { return mLevels; }
+
+    /// A level that has not been tuned has a guessed strength, and no score.
+    LevelTuning TuningOf(int number) const;
+    LevelData Build(int number) const;
+    /// The scores for one, two and three stars. All are 0, which leaves them to the game, until the level is tuned.
+    std::array<int, 3> StarScores(int number) const;
+
+private:
+    void ComposeCampaign();
+    void ComposeWeeklies();
+
+    RecipeBook mBook;
+    Tuning mTuning;
+    std::map<int, Blueprint> mLevels;
+};
+
+/// The board that a guide plays.
+LevelData BuildDemo(const Recipe& guide);
+
+} // namespace vexa::levels
