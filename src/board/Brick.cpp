@@ -73,6 +73,11 @@ bool Brick::IsOpen() const {
     return mShap && mShap->State();
 }
 
+bool Brick::YieldsToBalls() const {
+    const bool isDoor = IsType(BlockType::Door) || IsType(BlockType::Door_Nail);
+    return mHp > 0 && (!isDoor || IsOpen());
+}
+
 void Brick::AttachGrid(Lattice& grid, bool tachPos) {
     FreeAffiliatGrid();
     mGrid = &grid;

@@ -71,6 +71,8 @@ public:
     bool IsOneCell() const { return mBlockData->size_x == 1 && mBlockData->size_y == 1; }
     /// Whether this is a door and stands open.
     bool IsOpen() const;
+    /// Whether it has hit points and is not a closed door.
+    bool YieldsToBalls() const;
 
     Shape* Shap() const { return mShap; }
     Behavior* Action() const { return mAction.get(); }

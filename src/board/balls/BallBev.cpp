@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "board/Brick.h"
 #include "board/balls/Ball.h"
 #include "board/effects/EffectPaths.h"
 #include "board/effects/SceneEffectManager.h"
@@ -18,6 +19,9 @@ namespace {
 constexpr std::array<float, 8> kScatterAngles{22.5f, 50, 72.5f, 95, 117.5f, 130, 155.5f, 170};
 /// A bounce that is closer to head-on than this is turned by as much, so that no ball shuttles on one line for ever.
 constexpr float kLeastBounceAngle = 2;
+/// More than the flattest flight up and down an empty board takes.
+constexpr int kMostIdleBounces = 80;
+constexpr float kOrbitExitAngle = 60;
 constexpr float kGlideHomeTime = 0.5f;
 /// Two cannons that face each other would otherwise pass a fast ball to and fro without end.
 constexpr int kMostRelaysInOneStep = 4;
@@ -39,7 +43,7 @@ void BallBev::Init() {
     Listen();
     mObserver.BindEvt(SceneEvt::BallMove, {this, &BallBev::OnBallMove});
     mObserver.BindEvt(SceneEvt::BallSpeedChange, {this, &BallBev::CastAgain});
-    mObserver.BindEvt(SceneEvt::RoundEnd, {this, &BallBev::CastAgain});
+    mObserver.BindEvt(SceneEvt::RoundEnd, {this, &BallBev::OnRoundEnd});
     mObserver.BindEvt(SceneEvt::MeetBrick, {this, &BallBev::OnMeetBrick});
     mObserver.BindEvt(SceneEvt::MeetBound, {this, &BallBev::Bounce});
     mObserver.BindEvt(SceneEvt::MeetReBound, {this, &BallBev::OnMeetReBound});
@@ -127,6 +131,23 @@ void BallBev::Bounce() {
     const Vec2 direction = mBall->MoveDric();
     if (DegreesBetween(direction, mHitObj.normal) < kLeastBounceAngle)
         mBall->SetMoveDric(Rotated(direction, direction.y > 0 ? kLeastBounceAngle : -kLeastBounceAngle));
+    BreakOrbit();
+}
+
+// Passing through a laser or a prism pulls a ball towards its middle, which can hold the ball on a closed path between
+// walls and iron for ever.
+void BallBev::BreakOrbit() {
+    const Brick* brick = HitBrick();
+    mIdleBounces = brick && brick->YieldsToBalls() ? 0 : mIdleBounces + 1;
+    if (mIdleBounces < kMostIdleBounces)
+        return;
+    mIdleBounces = 0;
+    mBall->SetMoveDric(Rotated(mHitObj.normal, Random::Range(-kOrbitExitAngle, kOrbitExitAngle)));
+}
+
+void BallBev::OnRoundEnd() {
+    CastAgain();
+    mIdleBounces = 0;
 }
 
 void BallBev::OnMeetReBound() {

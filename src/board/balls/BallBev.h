@@ -49,6 +49,8 @@ private:
     void BallProtect();
     void Reflect();
     void Bounce();
+    void BreakOrbit();
+    void OnRoundEnd();
     void PickUp();
     void ShootFromCentre(float angle);
     void MoveOn();
@@ -61,6 +63,7 @@ private:
     std::vector<Ref<Collider>> mIgnore;
     CastHit mHitObj;
     int mFrameDif = 0; ///< Steps left before the next cast.
+    int mIdleBounces = 0; ///< Bounces since the last one that damaged something.
     int mRelays = 0;   ///< How many obstacles are passing the ball on within this one step.
 };
 

@@ -17,10 +17,6 @@ namespace {
 constexpr float kPickupFadeTime = 0.3f;
 constexpr int kStrikesPerHit = 3;
 
-bool IsClosedDoor(const Brick& brick) {
-    return (brick.IsType(BlockType::Door) || brick.IsType(BlockType::Door_Nail)) && !brick.IsOpen();
-}
-
 } // namespace
 
 void BallBev_Normal::Init() {
@@ -71,7 +67,7 @@ void PoweredBallBev::OnMeetAddBall() {
 
 void BallBev_Bomb::CheckBuf() {
     Brick* brick = HitBrick();
-    if (!brick || brick->Hp() <= 0 || IsClosedDoor(*brick))
+    if (!brick || !brick->YieldsToBalls())
         return;
     brick->SubjectMsg(SceneEvt::Bombed);
     brick->AddEffect(BuffEffect::BombBall);
