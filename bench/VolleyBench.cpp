@@ -16,7 +16,8 @@ constexpr int kMeasuredFrames = 3000;
 
 void StartModules(Engine& engine) {
     StartFramework(engine);
-    Template(R"(<object name="UIRoot" layer="UI" scale="0.00104166667"><camera name="CameraUI"/></object>)").Instantiate();
+    Template(R"(<object name="UIRoot" layer="UI" scale="0.00104166667"><camera name="CameraUI"/></object>)")
+        .Instantiate();
     StartModule(GameManager::Instance());
     StartModule(GlobalData::Instance());
     StartModule(UIManager::Instance());
@@ -47,7 +48,9 @@ void VolleyFrame(benchmark::State& state) {
 
     RandomStream dice;
     const Vec2 start = board.Game().StartPos();
-    board.onReturn = [&](Ball& ball) { ball.Launch({ball.Position().x, start.y}, DirectionOf(dice.Range(7.f, 173.f)), board.speed); };
+    board.onReturn = [&](Ball& ball) {
+        ball.Launch({ball.Position().x, start.y}, DirectionOf(dice.Range(7.f, 173.f)), board.speed);
+    };
     for (int i = 0; i < state.range(0); ++i)
         board.Fire(start + Vec2(dice.Range(-0.5f, 0.5f), 0), dice.Range(7.f, 173.f));
 

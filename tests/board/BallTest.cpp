@@ -141,7 +141,8 @@ TEST_F(BallTest, ALightningBallSurvivesAStrikeThatClearsItsLaterTargets) {
 }
 
 TEST_F(BallTest, TheShieldLetsLaunchesOutAndSendsBackAsManyBallsAsItHasPoints) {
-    const auto shield = std::make_shared<Brick>(Game(), std::make_shared<BlockData>(BlockData{.mBlockType = Kind::Board, .mHp = 2}));
+    const auto shield =
+        std::make_shared<Brick>(Game(), std::make_shared<BlockData>(BlockData{.mBlockType = Kind::Board, .mHp = 2}));
     shield->Instant(Game().BrickRoot());
     shield->AttachPos({0, Game().Area().Borders().min.y});
     RunSeconds(3);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Scene.h"
 #include "game/GameTest.h"
+#include "platform/engine/Scene.h"
 #include "support/TestBoard.h"
 
 namespace vexa {

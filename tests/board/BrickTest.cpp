@@ -4,9 +4,9 @@
 #include "board/effects/EffectPaths.h"
 #include "board/views/BrickShapes.h"
 #include "config/GameConfig.h"
+#include "game/GameDataRecord.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Atlases.h"
-#include "game/GameDataRecord.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 
@@ -24,12 +24,20 @@ TEST_F(BrickTest, EveryKindAndLookCanBeBuiltHitAndBroken) {
     for (int kind = -1; kind <= 33; ++kind) {
         for (int variant = 0; variant <= 12; ++variant) {
             const int size = kind == int(Kind::Normal) ? 1 + variant % 3 * 2 : 1;
-            Brick& brick = Put(6, 3, {.mBlockType = Kind(kind), .mDirType = DirctionType(variant), .bOpen = true, .mHp = 3, .mBallValue = 1, .color = variant % 8, .size_x = size});
+            Brick& brick = Put(6, 3,
+                               {.mBlockType = Kind(kind),
+                                .mDirType = DirctionType(variant),
+                                .bOpen = true,
+                                .mHp = 3,
+                                .mBallValue = 1,
+                                .color = variant % 8,
+                                .size_x = size});
             Game().CheckImgRefresh();
             if (const Sprite* picture = brick.Shap()->Img()) {
                 EXPECT_TRUE(Atlases::Get().Find(picture->SpriteName())) << picture->SpriteName();
             }
-            for (const SceneEvt evt : {SceneEvt::EnterScene, SceneEvt::Collide, SceneEvt::Collide, variant % 2 ? SceneEvt::Collide : SceneEvt::PropMissile})
+            for (const SceneEvt evt : {SceneEvt::EnterScene, SceneEvt::Collide, SceneEvt::Collide,
+                                       variant % 2 ? SceneEvt::Collide : SceneEvt::PropMissile})
                 brick.SubjectMsg(evt);
             Game().EmptyBoard();
         }
@@ -47,7 +55,8 @@ TEST_F(BrickTest, ALargeBrickCoversTheCellsAboveAndRightOfItsAnchor) {
     // Onto one of its own cells, and partly off the board.
     Game().BrickUnAttachGrid(&brick, brick.Grid());
     Game().BrickAttachGrid(&brick, &Cell(5, 9), true);
-    EXPECT_THAT(CellsWithBrick(Game(), [](const Brick&) { return true; }), testing::ElementsAre(&Cell(4, 9), &Cell(5, 9)));
+    EXPECT_THAT(CellsWithBrick(Game(), [](const Brick&) { return true; }),
+                testing::ElementsAre(&Cell(4, 9), &Cell(5, 9)));
 }
 
 TEST_F(BrickTest, EachAttackDoesItsDamageToEachKind) {
@@ -58,9 +67,9 @@ TEST_F(BrickTest, EachAttackDoesItsDamageToEachKind) {
         bool open;
         std::vector<int> left;
     } cases[] = {
-        {Kind::Normal, false, {30, 0, 30, 30, 20, 0, 0, 0}},  {Kind::Circle, false, {30, 0, 30, 30, 20, 0, 0, 0}},
+        {Kind::Normal, false, {30, 0, 30, 30, 20, 0, 0, 0}},    {Kind::Circle, false, {30, 0, 30, 30, 20, 0, 0, 0}},
         {Kind::Lightning, false, {30, 0, 30, 31, 20, 0, 0, 0}}, {Kind::Brust, false, {30, 0, 30, 30, 20, 0, 0, 0}},
-        {Kind::Door, true, {30, 0, 30, 30, 20, 0, 0, 0}},     {Kind::Door_Nail, false, {31, 31, 31, 31, 31, 0, 0, 0}},
+        {Kind::Door, true, {30, 0, 30, 30, 20, 0, 0, 0}},       {Kind::Door_Nail, false, {31, 31, 31, 31, 31, 0, 0, 0}},
         {Kind::Board, false, {30, 31, 31, 31, 31, 31, 31, 31}}, {Kind::Iron, false, {31, 31, 31, 31, 31, 31, 31, 31}},
     };
     for (const auto& [kind, open, expected] : cases) {
@@ -92,7 +101,8 @@ TEST_F(BrickTest, ColoursFollowTheQuartersOfTheBoardsRange) {
     Put(3, 8, {.mBlockType = Kind::Circle, .mHp = 20, .color = 2});
     Game().CheckImgRefresh();
     EXPECT_THAT((std::array{sprite(1), sprite(2), sprite(3), sprite(4), sprite(7), sprite(8)}),
-                testing::ElementsAre("B_Square1", "B_Square2", "B_Square3", "B_Square4", "B_Triangle_Green1", "B_Circular_yellow4"));
+                testing::ElementsAre("B_Square1", "B_Square2", "B_Square3", "B_Square4", "B_Triangle_Green1",
+                                     "B_Circular_yellow4"));
 
     // Between refreshes a brick looks again after as many hits as a quarter is wide.
     for (int hit = 1; hit <= 5; ++hit) {
@@ -136,7 +146,8 @@ TEST_F(BrickTest, LightningStaysWithItsTargets) {
         Plain(5, column, 9);
     for (int hit = 0; hit < 3; ++hit)
         source.SubjectMsg(SceneEvt::Collide);
-    const auto struck = CellsWithBrick(Game(), [](const Brick& brick) { return brick.IsType(Kind::Normal) && brick.Hp() == 6; });
+    const auto struck =
+        CellsWithBrick(Game(), [](const Brick& brick) { return brick.IsType(Kind::Normal) && brick.Hp() == 6; });
     EXPECT_EQ(std::ssize(struck), GameConfig::LightningCount());
     EXPECT_EQ(immune.Hp(), 9);
 }
@@ -291,7 +302,8 @@ TEST_F(BrickTest, ATouchedGiftWaitsInTheCornerUntilTheNextRound) {
 
 TEST_F(BrickTest, ABeltCarriesItsBricksTogetherAndWrapsTheLast) {
     // With one start row, line -1 of the file is line 4 of the board.
-    NewBoard({.mConveyDatas = {{R, true, false, -1, 2, -1, 3}, {R, false, false, -1, 3, -1, 4}, {R, false, true, -1, 4, -1, 2}}});
+    NewBoard({.mConveyDatas = {
+                  {R, true, false, -1, 2, -1, 3}, {R, false, false, -1, 3, -1, 4}, {R, false, true, -1, 4, -1, 2}}});
     for (int column = 2; column <= 4; ++column)
         Plain(4, column, column);
     const int objects = Game().BrickRoot()->ChildCount();

@@ -51,7 +51,8 @@ TEST_F(EffectTest, OverlappingShakesLeaveTheCameraWhereItWas) {
 }
 
 TEST_F(EffectTest, ABezierBowsToTheRightAndArrivesOnceEitherWay) {
-    SceneObject& flyer = Template(R"(<object component="Bezier" end="2 0" bow="0.5 1" flightTime="0.5"/>)").Instantiate();
+    SceneObject& flyer =
+        Template(R"(<object component="Bezier" end="2 0" bow="0.5 1" flightTime="0.5"/>)").Instantiate();
     Bezier& flight = *flyer.Get<Bezier>();
     int arrivals = 0;
     flight.OnPlayFin = [&] { ++arrivals; };

@@ -36,7 +36,8 @@ protected:
     BlockData RandomBrick() {
         constexpr Kind kCommon[] = {Kind::Normal, Kind::Triangle};
         const Kind kind = mDice.Value() < 0.4f ? kCommon[mDice.Range(0, 2)] : Kind(mDice.Range(1, 33));
-        BlockData data{.mBlockType = kind == Kind::Board ? Kind::Iron : kind, .bOpen = mDice.Value() < 0.5f, .mBallValue = 2};
+        BlockData data{
+            .mBlockType = kind == Kind::Board ? Kind::Iron : kind, .bOpen = mDice.Value() < 0.5f, .mBallValue = 2};
         if (dynamic_cast<BrickBehavior*>(GameHelp::BrickAction(data.mBlockType, None).get()))
             data.mHp = mDice.Range(2, 14);
         if (kind == Kind::Triangle)
@@ -112,7 +113,8 @@ TEST_P(FlightTest, NoBallTunnelsSticksOrEscapesAtAnyAngle) {
 }
 
 // The slowest and the fastest pace of a volley, on the usual board and on a wide one with smaller cells.
-INSTANTIATE_TEST_SUITE_P(Courses, FlightTest, testing::Values(Course{9, 11, 0.032f}, Course{9, 11, 0.077f}, Course{13, 15, 0.077f}));
+INSTANTIATE_TEST_SUITE_P(Courses, FlightTest,
+                         testing::Values(Course{9, 11, 0.032f}, Course{9, 11, 0.077f}, Course{13, 15, 0.077f}));
 
 } // namespace
 } // namespace vexa

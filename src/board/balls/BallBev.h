@@ -62,9 +62,9 @@ private:
 
     std::vector<Ref<Collider>> mIgnore;
     CastHit mHitObj;
-    int mFrameDif = 0; ///< Steps left before the next cast.
+    int mFrameDif = 0;    ///< Steps left before the next cast.
     int mIdleBounces = 0; ///< Bounces since the last one that damaged something.
-    int mRelays = 0;   ///< How many obstacles are passing the ball on within this one step.
+    int mRelays = 0;      ///< How many obstacles are passing the ball on within this one step.
 };
 
 } // namespace vexa
