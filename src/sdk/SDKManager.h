@@ -48,13 +48,6 @@ public:
     void ShowRewardedAd(RewardCallback callback, RewardADSource type, const AdReportFields& report = {}) {
         mAds.ShowRewardedAd(std::move(callback), type, report);
     }
-    /// Shows a video if one is ready, and answers whether it did.
-    bool TryShowRewardedAd(RewardCallback callback, RewardADSource type) {
-        if (!IsRewardedVideoReady(type))
-            return false;
-        ShowRewardedAd(std::move(callback), type);
-        return true;
-    }
     void ClearRewardedAdEvent(const RewardCallback& callback) { mAds.ClearRewardedAdEvent(callback); }
     void ShowInterstitialAd(const AdReportFields& report = {}) { mAds.ShowInterstitialAd(report); }
     void ShowBannerAd(const AdReportFields& report = {}) { mAds.ShowBannerAd(report); }

@@ -32,7 +32,7 @@ int RowsSurvived() {
 
 void ResultCard::Describe(Fields& fields) {
     fields.Part("won", m_Succes).Part("lost", m_Fail).Part("gameOver", mGameOver).Part("heading", m_Title);
-    fields.Parts("star", m_Stars).Part("cheer", mCheer).Part("comfort", mComfort);
+    fields.Parts("star", m_Stars).Part("cheer", mCheer).Part("comfort", mComfort).Part("energyBack", mEnergyBack);
     fields.Part("scoreGroup", m_Score_obj).Part("scoreCaption", mScoreCaption).Part("score", m_Score);
     fields.Part("best", mBestScore).Part("coinsEarned", mCoinsEarned).Part("coinTotal", mCoin);
     fields.Part("weekly", mWeeklySuccess).Part("gems", mWeeklyGem).Part("gemBurst", mWeeklyGemEffect);
@@ -51,6 +51,7 @@ void ResultCard::Show(const ResultData& result) {
     m_Score_obj->SetActive(mode != GameMode::Weekly && mode != GameMode::StarCollect);
     mCheer->SetActive(result.bSuc && !weeklyWin);
     mComfort->SetActive(!result.bSuc && !endless && mode != GameMode::Normal);
+    mEnergyBack->SetActive(result.bSuc && mode == GameMode::StarCollect);
     mWeeklySuccess->SetActive(weeklyWin);
 
     if (mode == GameMode::Classics) {

@@ -31,6 +31,7 @@ private:
 
     Ref<SceneObject> mCheer;
     Ref<SceneObject> mComfort;
+    Ref<SceneObject> mEnergyBack;
     Ref<SceneObject> m_Score_obj;
     Ref<Label> mScoreCaption;
     Ref<Label> m_Score;

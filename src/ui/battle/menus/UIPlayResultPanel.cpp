@@ -20,6 +20,7 @@
 #include "ui/battle/menus/ResultCard.h"
 #include "ui/core/UIManager.h"
 #include "ui/core/effects/UIWaveMask.h"
+#include "ui/core/widgets/VideoButton.h"
 
 namespace vexa {
 
@@ -40,17 +41,16 @@ bool TrialEndsAt(const std::vector<int>& trial, int level) {
 void UIPlayResultPanel::Describe(Fields& fields) {
     fields.Part("result", mCard).Part("continue", m_ContinueButton).Part("home", m_HomeButton);
     fields.Part("again", m_ReturnButton).Part("energyCost", m_Vit_Sprite).Part("energy", mStarCollectMode);
-    fields.Part("againWithBalls", m_ReturnAddBallButton).Part("videoLoading", m_ReturnLoadBtn);
+    fields.Part("againWithBalls", m_ReturnAddBallButton);
     fields.Part("PitBankIcon", mPigBankIcon).Part("bankFill", mPigBankWave);
 }
 
 void UIPlayResultPanel::OnCreate() {
     AddButtonEvent(m_ContinueButton, &UIPlayResultPanel::ClickContinue);
     AddButtonEvent(m_ReturnButton, &UIPlayResultPanel::ClickReturn);
-    AddButtonEvent(m_ReturnAddBallButton, &UIPlayResultPanel::ClickReturnAddBall);
     AddButtonEvent(m_HomeButton, &UIPlayResultPanel::ClickHome);
     // TODO: mPigBankIcon opens UICoinBankPanel
-    AddMessageListener(SDKEvent::RewardBasedVideoLoaded, [this] { m_ReturnLoadBtn->SetActive(false); });
+    m_ReturnAddBallButton->Rewarded = {this, &UIPlayResultPanel::ReturnWithExtraBalls};
     mCard->StarsShown.Add({this, &UIPlayResultPanel::ShowCoinBank});
 
     if (FunctionSwitch::AdSwitch && !SDKHelper::IsBuyADFree() && GlobalData::CurrentLevel() >= kFirstAdLevel)
@@ -167,15 +167,7 @@ void UIPlayResultPanel::ClickReturn() {
     GameFlow::PlayAgain(mResultData.currentLevel);
 }
 
-void UIPlayResultPanel::ClickReturnAddBall() {
-    if (!SDKManager::Instance().TryShowRewardedAd({this, &UIPlayResultPanel::OnAddBallVideoClosed},
-                                                  RewardADSource::PlayResReturnAddBall))
-        m_ReturnLoadBtn->SetActive(true);
-}
-
-void UIPlayResultPanel::OnAddBallVideoClosed(bool rewarded) {
-    if (!rewarded)
-        return;
+void UIPlayResultPanel::ReturnWithExtraBalls() {
     AnalyticsThinkingdata::Instance().SetReplay(true);
     GameFlow::PlayAgainWithExtraBalls(mResultData.currentLevel);
 }

@@ -7,6 +7,7 @@ namespace vexa {
 
 class ResultCard;
 class UIWaveMask;
+class VideoButton;
 
 /// Closes every game. It is opened with a `ResultData`, books what that earns or costs, and offers the ways on.
 class UIPlayResultPanel final : public UIView {
@@ -33,15 +34,13 @@ private:
 
     void ClickContinue();
     void ClickReturn();
-    void ClickReturnAddBall();
-    void OnAddBallVideoClosed(bool rewarded);
+    void ReturnWithExtraBalls();
     void ClickHome();
 
     Ref<ResultCard> mCard;
     Ref<SceneObject> m_ContinueButton;
     Ref<SceneObject> m_ReturnButton;
-    Ref<SceneObject> m_ReturnAddBallButton;
-    Ref<SceneObject> m_ReturnLoadBtn;
+    Ref<VideoButton> m_ReturnAddBallButton;
     Ref<SceneObject> m_HomeButton;
     Ref<SceneObject> m_Vit_Sprite;
     Ref<SceneObject> mStarCollectMode;

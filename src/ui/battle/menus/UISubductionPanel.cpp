@@ -16,6 +16,8 @@
 #include "ui/battle/menus/UIPlayResultPanel.h"
 #include "ui/core/UIManager.h"
 #include "ui/core/widgets/UI_Extensions.h"
+#include "ui/core/widgets/VideoButton.h"
+#include "ui/shop/rewards/UICoinRewardPanel.h"
 
 namespace vexa {
 
@@ -51,18 +53,16 @@ void UISubductionPanel::Describe(Fields& fields) {
     fields.Part("heading", m_Title).Part("progress", progress).Part("glow", mIcon).Part("close", m_CloseButton);
     fields.Part("offer", mOffer).Part("buy", m_BuyButton).Part("price", mOffCost);
     fields.Part("discount", mOffTitle).Part("percentOff", mOffPercent).Part("fullPrice", m_Cost);
-    fields.Part("video", m_RewardADButton).Part("videoLoading", m_LoadingButton);
-    fields.Part("freeCoins", m_Look).Part("coinsLoading", m_Loading);
+    fields.Part("video", m_RewardADButton).Part("freeCoins", m_Look);
     fields.Part("videosLeft", m_LookTimes).Part("award", m_AwardNum);
 }
 
 void UISubductionPanel::OnCreate() {
     mBuyButtonY = m_BuyButton->LocalPosition().y;
     AddButtonEvent(m_BuyButton, &UISubductionPanel::ClickBuy);
-    AddButtonEvent(m_RewardADButton, &UISubductionPanel::ClickVideo);
-    AddButtonEvent(m_Look, &UISubductionPanel::ClickFreeCoins);
     AddButtonEvent(m_CloseButton, &UISubductionPanel::ClickClose);
-    AddMessageListener(SDKEvent::RewardBasedVideoLoaded, &UISubductionPanel::ShowVideoOffers);
+    m_RewardADButton->Rewarded = {this, &UISubductionPanel::ContinueForVideo};
+    m_Look->Rewarded = {this, &UISubductionPanel::GiveFreeCoins};
     PlayEffect("UIEffect/Eff_Continue", mIcon);
 }
 
@@ -93,7 +93,6 @@ void UISubductionPanel::ShowPrice() {
 
 void UISubductionPanel::ShowVideoOffers() {
     const bool hasVideo = ContinueTerms::HasVideo();
-    m_LoadingButton->SetActive(false);
     m_RewardADButton->SetActive(hasVideo);
     UI_Extensions::LocalPositionY(*m_BuyButton, hasVideo ? mBuyButtonY : mBuyButtonY - kLoneBuyButtonDrop);
     ShowFreeCoins();
@@ -101,7 +100,6 @@ void UISubductionPanel::ShowVideoOffers() {
 
 void UISubductionPanel::ShowFreeCoins() {
     const int left = CoinVideosLeft();
-    m_Loading->SetActive(false);
     m_Look->SetActive(left > 0);
     m_LookTimes->SetText(std::to_string(left));
     m_AwardNum->SetText(fmt::format("+{}", FreeCoins()));
@@ -125,17 +123,7 @@ void UISubductionPanel::ClickBuy() {
     ContinueTerms::UseDiscount();
 }
 
-void UISubductionPanel::ClickVideo() {
-    if (SDKManager::Instance().TryShowRewardedAd({this, &UISubductionPanel::OnContinueVideoClosed},
-                                                 RewardADSource::PropClearLine3))
-        return;
-    m_RewardADButton->SetActive(false);
-    m_LoadingButton->SetActive(true);
-}
-
-void UISubductionPanel::OnContinueVideoClosed(bool rewarded) {
-    if (!rewarded)
-        return;
+void UISubductionPanel::ContinueForVideo() {
     ContinueTerms::UseVideo();
     Close();
     if (GlobalData::GameMode() == GameMode::Combine)
@@ -145,20 +133,12 @@ void UISubductionPanel::OnContinueVideoClosed(bool rewarded) {
     SoundManager::Instance().Play(kContinueSound);
 }
 
-void UISubductionPanel::ClickFreeCoins() {
-    if (!SDKManager::Instance().TryShowRewardedAd({this, &UISubductionPanel::OnCoinVideoClosed},
-                                                  RewardADSource::SubThr))
-        m_Loading->SetActive(true);
-}
-
-void UISubductionPanel::OnCoinVideoClosed(bool rewarded) {
-    if (!rewarded)
-        return;
+void UISubductionPanel::GiveFreeCoins() {
     UseCoinVideo();
     ShowFreeCoins();
     CommonTools::DispenseAward(GameConfig::SubThrFreeCoinAward());
     GlobalData::SynCoin(FreeCoins());
-    // TODO: open UICoinRewardPanel with FreeCoins()
+    UIManager::OpenUI<UICoinRewardPanel>(FreeCoins());
 }
 
 void UISubductionPanel::ClickClose() {

@@ -6,6 +6,7 @@
 namespace vexa {
 
 class Label;
+class VideoButton;
 
 /// Offers to go on with a lost game, three lines lighter, for coins or a video. It is opened with the `ResultData` of
 /// the loss, which it passes to the result screen when the player declines.
@@ -24,11 +25,9 @@ private:
     void ShowFreeCoins();
 
     void ClickBuy();
-    void ClickVideo();
-    void ClickFreeCoins();
     void ClickClose();
-    void OnContinueVideoClosed(bool rewarded);
-    void OnCoinVideoClosed(bool rewarded);
+    void ContinueForVideo();
+    void GiveFreeCoins();
 
     Ref<Label> m_Title;
     Ref<Label> progress;
@@ -39,11 +38,9 @@ private:
     Ref<Label> mOffCost;
     Ref<Label> m_Cost;
     Ref<SceneObject> m_BuyButton;
-    Ref<SceneObject> m_RewardADButton;
-    Ref<SceneObject> m_LoadingButton;
+    Ref<VideoButton> m_RewardADButton;
     Ref<SceneObject> m_CloseButton;
-    Ref<SceneObject> m_Look;
-    Ref<SceneObject> m_Loading;
+    Ref<VideoButton> m_Look;
     Ref<Label> m_LookTimes;
     Ref<Label> m_AwardNum;
 

@@ -6,8 +6,8 @@
 #include "platform/animation/ClipPlayer.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
-#include "sdk/SDKManager.h"
 #include "ui/battle/GameFlow.h"
+#include "ui/core/widgets/VideoButton.h"
 
 namespace vexa {
 
@@ -15,19 +15,19 @@ VEXA_COMPONENT(MergeStartItem);
 
 void MergeStartItem::Describe(Fields& fields) {
     fields.Part("face", mItem).Part("flight", m_anim).Part("taken", m_Finish).Part("glow", eff);
-    fields.Part("buy", m_BuyBtn).Part("caption", mPrice).Part("video", m_ADBtn).Part("loading", m_ADLoading);
+    fields.Part("buy", m_BuyBtn).Part("caption", mPrice).Part("video", m_ADBtn);
 }
 
 void MergeStartItem::OnCreate() {
     AddButtonEvent(m_BuyBtn, &MergeStartItem::ClickBuyButton);
-    AddButtonEvent(m_ADBtn, &MergeStartItem::ClickADButton);
-    AddMessageListener(SDKEvent::RewardBasedVideoLoaded, &MergeStartItem::FreshState);
+    m_ADBtn->Rewarded = {this, &MergeStartItem::Take};
+    m_ADBtn->Refresh();
 }
 
-void MergeStartItem::SetOffer(Offer offer) {
-    mOffer = std::move(offer);
-    mPrice->SetText(std::to_string(CommonTools::PropCost(mOffer.propId)));
-    FreshState();
+void MergeStartItem::SetOffer(const std::string& propId, ConsumeWay way) {
+    mCost = CommonTools::PropCost(propId);
+    mWay = way;
+    mPrice->SetText(std::to_string(mCost));
 }
 
 void MergeStartItem::Depart() {
@@ -37,41 +37,21 @@ void MergeStartItem::Depart() {
         SetActive(false);
 }
 
-void MergeStartItem::FreshState() {
-    const bool videoReady = SDKManager::Instance().IsRewardedVideoReady();
-    m_BuyBtn->SetActive(!mFinish);
-    m_ADBtn->SetActive(!mFinish && videoReady);
-    m_ADLoading->SetActive(!mFinish && !videoReady);
-    m_Finish->SetActive(mFinish);
-    eff->SetActive(mFinish);
-}
-
 void MergeStartItem::ClickBuyButton() {
-    const int price = CommonTools::PropCost(mOffer.propId);
-    if (mFinish || !GameFlow::CanAffordOrOpenStore(price))
+    if (mFinish || !GameFlow::CanAffordOrOpenStore(mCost))
         return;
-    GlobalData::ReduceCoin(price, mOffer.way);
+    GlobalData::ReduceCoin(mCost, mWay);
     Take();
-}
-
-void MergeStartItem::ClickADButton() {
-    if (!SDKManager::Instance().TryShowRewardedAd({this, &MergeStartItem::HandleRewardBasedVideoClosed}, mOffer.source))
-        FreshState();
-}
-
-void MergeStartItem::HandleRewardBasedVideoClosed(bool needRewarded) {
-    if (needRewarded)
-        Take();
-    // The video is spent, which concerns the other card too.
-    for (MergeStartItem* card : Object().Parent()->GetAllInTree<MergeStartItem>())
-        card->FreshState();
 }
 
 void MergeStartItem::Take() {
     mFinish = true;
+    m_BuyBtn->SetActive(false);
+    m_ADBtn->SetActive(false);
+    m_Finish->SetActive(true);
+    eff->SetActive(true);
     mItem->SetTexture("UI/UITexture/SM_Select items_bg");
     SoundManager::Instance().Play("V5.1yx02");
-    FreshState();
 }
 
 } // namespace vexa

@@ -23,8 +23,8 @@ void UIShootMergeSelectPanel::Describe(Fields& fields) {
 }
 
 void UIShootMergeSelectPanel::OnCreate() {
-    item1->SetOffer({PropId::Get512, ConsumeWay::Get512, RewardADSource::MergeAddBrick});
-    item2->SetOffer({PropId::ReviewNext, ConsumeWay::ReviewNext, RewardADSource::MergePreview});
+    item1->SetOffer(PropId::Get512, ConsumeWay::Get512);
+    item2->SetOffer(PropId::ReviewNext, ConsumeWay::ReviewNext);
     AddButtonEvent(mStartButton, &UIShootMergeSelectPanel::ClickStartButton);
     SoundManager::Instance().Play("V5.1yx01");
 }

@@ -19,6 +19,11 @@ void VideoButton::OnCreate() {
     AddMessageListener(SDKEvent::RewardBasedVideoLoaded, &VideoButton::OnVideoLoaded);
 }
 
+void VideoButton::Refresh() {
+    if (mState == State::Idle && !SDKManager::Instance().IsRewardedVideoReady())
+        SetState(State::Waiting);
+}
+
 void VideoButton::Cancel() {
     SDKManager::Instance().ClearRewardedAdEvent({this, &VideoButton::OnVideoClosed});
     SetState(State::Idle);

@@ -10,6 +10,8 @@ class VideoButton final : public UIViewSon {
 public:
     void Describe(Fields& fields) override;
 
+    /// Shows the spinner without waiting for a tap, if no video is ready.
+    void Refresh() override;
     /// Stops waiting for a video, and for the end of one that is playing. Destroying it does the same.
     void Cancel();
 
