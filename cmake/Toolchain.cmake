@@ -9,7 +9,7 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
 add_compile_options(-ffp-contract=off)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror)
 # g++ 12 raises these falsely inside std::string and std::variant once it optimises.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow)
 
 # The second only objects to a .cpp file being included; the first spares the compiler most of its garbage collection.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:--param=ggc-min-heapsize=786432> -Wno-subobject-linkage)
