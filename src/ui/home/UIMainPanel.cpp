@@ -14,6 +14,7 @@
 #include "sdk/analytics/AnalyticsThinkingdata.h"
 #include "ui/core/UIManager.h"
 #include "ui/home/UIButtonTable.h"
+#include "ui/home/map/UIMapPanel.h"
 
 namespace vexa {
 namespace {
@@ -138,7 +139,9 @@ void UIMainPanel::SelectTable(int index) {
         return;
     }
     if (index == m_ShowIndex) {
-        // TODO: UIMapPanel::BackCurrentLevel
+        if (index == int(Page::Map))
+            if (auto* map = dynamic_cast<UIMapPanel*>(m_ViewList[index].Get()))
+                map->BackCurrentLevel();
         return;
     }
 
