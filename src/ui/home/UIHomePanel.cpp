@@ -22,6 +22,7 @@
 #include "ui/home/HomeStarBar.h"
 #include "ui/home/LevelLook.h"
 #include "ui/home/LuckyPropSpawner.h"
+#include "ui/home/Screens.h"
 #include "ui/home/UIMainPanel.h"
 
 namespace vexa {
@@ -56,7 +57,9 @@ void UIHomePanel::UnRegisterPop(std::string_view panelId) {
 void UIHomePanel::CheckPopPanel() {
     if (BLock() || !Home().popUps.OpenDue())
         return;
-    // TODO: when UISignPanel is shown, open it again, which keeps the calendar on top
+    // The calendar stays above whatever greeted the player with it.
+    if (UIManager::IsPanelShow("UISignPanel"))
+        UIManager::OpenUI("UISignPanel");
 }
 
 bool UIHomePanel::BLock() {
@@ -196,18 +199,19 @@ void UIHomePanel::OnStartButton() {
         return;
     GlobalData::SetGameMode(GameMode::Normal);
     const int level = GlobalData::CurrentLevel();
-    if (Prefs::GetInt(PlayerKey::PreWarPropGuideFlag) != 0 || level < GameConfig::PreWarPropOpenLevel()) {
-        // TODO: open UILevelReviewPanel with level
+    if (Prefs::GetInt(PlayerKey::PreWarPropGuideFlag) == 0 && level >= GameConfig::PreWarPropOpenLevel() &&
+        OpenIfBuilt("UIPreWPropGuide1Panel", GameConfig::PreWarPropGuideLevel())) {
+        // The guide to the props taken into a level shows once, on the first start that can use them.
+        Prefs::SetInt(PlayerKey::PreWarPropGuideFlag, 1);
         return;
     }
-    Prefs::SetInt(PlayerKey::PreWarPropGuideFlag, 1);
-    // TODO: open UIPreWPropGuide1Panel with GameConfig::PreWarPropGuideLevel()
+    OpenLevelPreview(level);
 }
 
 void UIHomePanel::OnSignButton() {
     if (BLock())
         return;
-    // TODO: open UISignPanel
+    OpenIfBuilt("UISignPanel");
     AnalyticsThinkingdata::Instance().TrackButtonClick(ButtonType::SignButton);
 }
 

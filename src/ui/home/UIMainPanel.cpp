@@ -2,6 +2,9 @@
 
 #include "data/FunctionSwitch.h"
 #include "data/GlobalData.h"
+#include "events/ActivityManager.h"
+#include "events/onelife/Activity_ClearOneLife.h"
+#include "events/weekly/Activity_Weekly.h"
 #include "framework/PlayerKey.h"
 #include "framework/TimeManager.h"
 #include "framework/sound/SoundManager.h"
@@ -13,6 +16,7 @@
 #include "sdk/SDKHelper.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
 #include "ui/core/UIManager.h"
+#include "ui/home/Screens.h"
 #include "ui/home/UIButtonTable.h"
 #include "ui/home/map/UIMapPanel.h"
 
@@ -43,17 +47,26 @@ struct MainScreenState {
     glm::ivec2 screenSize{};
 };
 
+template <class Event>
+bool IsEventOpen() {
+    const Event* event = ActivityManager::GetActivity<Event>();
+    return event && event->IsOpen();
+}
+
 /// A player who leaves a live event's level comes back to that event.
 void ReopenEventOf(GameMode mode) {
     switch (mode) {
     case GameMode::StarCollect:
-        // TODO: open UIStarCollect, even when the event has closed
+        // Even when the event has closed meanwhile: its screen tells the player so.
+        OpenIfBuilt("UIStarCollect");
         break;
     case GameMode::Weekly:
-        // TODO: open UIWeekly when Activity_Weekly exists and is open
+        if (IsEventOpen<Activity_Weekly>())
+            OpenIfBuilt("UIWeekly");
         break;
     case GameMode::ClearOneLife:
-        // TODO: open UIClearOneLife when Activity_ClearOneLife exists and is open
+        if (IsEventOpen<Activity_ClearOneLife>())
+            OpenIfBuilt("UIClearOneLife");
         break;
     default:
         break;
@@ -105,10 +118,17 @@ void UIMainPanel::OnStart() {
 
 void UIMainPanel::LoadPage(Page page) {
     const auto index = std::size_t(page);
-    if (!AssetLibrary::Get().Has(std::string(kPages[index].asset) + ".prefab"))
-        return; // TODO: drop this test once all five pages exist
-    LoadAssetAsy<Template>(kPages[index].asset, [this, index](std::shared_ptr<Template> asset) {
-        m_ViewList[index] = Copy<UIViewSon>(m_PointList[index], asset.get());
+    const std::string_view path = kPages[index].asset;
+    // A build without one of the pages slides to an empty place.
+    if (!AssetLibrary::Get().Has(std::string(path) + ".prefab"))
+        return;
+    LoadAssetAsy<Template>(std::string(path), [this, index, path](std::shared_ptr<Template> asset) {
+        SceneObject* copy = Copy(m_PointList[index], asset.get());
+        if (!copy)
+            return;
+        // Other screens find what lies on a page by a path that begins with its name.
+        copy->SetName(std::string(path.substr(path.rfind('/') + 1)));
+        m_ViewList[index] = copy->Get<UIViewSon>();
         if (m_ViewList[index])
             m_ViewList[index]->Refresh();
     });

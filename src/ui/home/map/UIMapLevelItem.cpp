@@ -6,7 +6,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "ui/home/LevelLook.h"
-#include "ui/home/LevelPreview.h"
+#include "ui/home/Screens.h"
 
 namespace vexa {
 namespace {

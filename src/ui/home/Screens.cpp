@@ -1,4 +1,4 @@
-#include "ui/home/LevelPreview.h"
+#include "ui/home/Screens.h"
 
 #include "config/TableManager.h"
 #include "config/rows/FrameworkRows.h"
@@ -6,17 +6,17 @@
 #include "ui/core/UIManager.h"
 
 namespace vexa {
-namespace {
 
-constexpr std::string_view kPreview = "UILevelReviewPanel";
-
-} // namespace
+bool OpenIfBuilt(std::string_view panelId, ScreenParam param) {
+    if (!TableManager::GetRecord<Record_view>(panelId))
+        return false;
+    UIManager::OpenAndAnnounce(panelId, std::move(param));
+    return true;
+}
 
 void OpenLevelPreview(int level) {
-    if (TableManager::GetRecord<Record_view>(kPreview)) {
-        UIManager::OpenAndAnnounce(kPreview, level);
+    if (OpenIfBuilt("UILevelReviewPanel", level))
         return;
-    }
     // A build without the preview starts the level at once.
     UIManager::HideAllUI(true);
     UIManager::OpenUI<UIBattlePanel>(level);
