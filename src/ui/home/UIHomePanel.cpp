@@ -22,7 +22,6 @@
 #include "ui/home/HomeStarBar.h"
 #include "ui/home/LevelLook.h"
 #include "ui/home/LuckyPropSpawner.h"
-#include "ui/home/Screens.h"
 #include "ui/home/UIMainPanel.h"
 
 namespace vexa {
@@ -199,19 +198,18 @@ void UIHomePanel::OnStartButton() {
         return;
     GlobalData::SetGameMode(GameMode::Normal);
     const int level = GlobalData::CurrentLevel();
-    if (Prefs::GetInt(PlayerKey::PreWarPropGuideFlag) == 0 && level >= GameConfig::PreWarPropOpenLevel() &&
-        OpenIfBuilt("UIPreWPropGuide1Panel", GameConfig::PreWarPropGuideLevel())) {
-        // The guide to the props taken into a level shows once, on the first start that can use them.
-        Prefs::SetInt(PlayerKey::PreWarPropGuideFlag, 1);
+    if (Prefs::GetInt(PlayerKey::PreWarPropGuideFlag) != 0 || level < GameConfig::PreWarPropOpenLevel()) {
+        // TODO: open UILevelReviewPanel with level
         return;
     }
-    OpenLevelPreview(level);
+    Prefs::SetInt(PlayerKey::PreWarPropGuideFlag, 1);
+    // TODO: open UIPreWPropGuide1Panel with GameConfig::PreWarPropGuideLevel()
 }
 
 void UIHomePanel::OnSignButton() {
     if (BLock())
         return;
-    OpenIfBuilt("UISignPanel");
+    // TODO: open UISignPanel
     AnalyticsThinkingdata::Instance().TrackButtonClick(ButtonType::SignButton);
 }
 

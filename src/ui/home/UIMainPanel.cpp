@@ -2,9 +2,6 @@
 
 #include "data/FunctionSwitch.h"
 #include "data/GlobalData.h"
-#include "events/ActivityManager.h"
-#include "events/onelife/Activity_ClearOneLife.h"
-#include "events/weekly/Activity_Weekly.h"
 #include "framework/PlayerKey.h"
 #include "framework/TimeManager.h"
 #include "framework/sound/SoundManager.h"
@@ -16,7 +13,6 @@
 #include "sdk/SDKHelper.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
 #include "ui/core/UIManager.h"
-#include "ui/home/Screens.h"
 #include "ui/home/UIButtonTable.h"
 #include "ui/home/map/UIMapPanel.h"
 
@@ -47,26 +43,17 @@ struct MainScreenState {
     glm::ivec2 screenSize{};
 };
 
-template <class Event>
-bool IsEventOpen() {
-    const Event* event = ActivityManager::GetActivity<Event>();
-    return event && event->IsOpen();
-}
-
 /// A player who leaves a live event's level comes back to that event.
 void ReopenEventOf(GameMode mode) {
     switch (mode) {
     case GameMode::StarCollect:
-        // Even when the event has closed meanwhile: its screen tells the player so.
-        OpenIfBuilt("UIStarCollect");
+        // TODO: open UIStarCollect, even when the event has closed
         break;
     case GameMode::Weekly:
-        if (IsEventOpen<Activity_Weekly>())
-            OpenIfBuilt("UIWeekly");
+        // TODO: open UIWeekly when Activity_Weekly exists and is open
         break;
     case GameMode::ClearOneLife:
-        if (IsEventOpen<Activity_ClearOneLife>())
-            OpenIfBuilt("UIClearOneLife");
+        // TODO: open UIClearOneLife when Activity_ClearOneLife exists and is open
         break;
     default:
         break;

@@ -9,7 +9,6 @@
 #include "sdk/SDKManager.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
 #include "ui/core/UIManager.h"
-#include "ui/home/Screens.h"
 #include "ui/home/UIHomePanel.h"
 #include "ui/home/UIMainPanel.h"
 
@@ -41,7 +40,7 @@ void UITitle::Describe(Fields& fields) {
 
 void UITitle::OnCreate() {
     AddButtonEvent(mVIPBtn, &UITitle::VIPBtnClick);
-    AddButtonEvent(m_SetButton, [] { OpenIfBuilt("UISetPanel"); });
+    // TODO: have m_SetButton open UISetPanel
     AddButtonEvent(m_CoinAddButton, &UITitle::OnAddCoins);
 
     AddMessageListener(DataEvt::CoinChange, &UITitle::ShowCoins);
