@@ -56,7 +56,7 @@ void UIHomePanel::UnRegisterPop(std::string_view panelId) {
 void UIHomePanel::CheckPopPanel() {
     if (BLock() || !Home().popUps.OpenDue())
         return;
-    // The calendar stays above whatever greeted the player with it.
+    // Opening the calendar again keeps it above what the queue has opened.
     if (UIManager::IsPanelShow("UISignPanel"))
         UIManager::OpenUI("UISignPanel");
 }
