@@ -1,0 +1,477 @@
+#include "ui/battle/preview/UILevelReviewPanel.h"
+
+#include "board/BoardCells.h"
+#include "config/CommonTools.h"
+#include "config/LevelData.h"
+#include "config/TableManager.h"
+#include "data/GlobalData.h"
+#include "events/ActivityManager.h"
+#include "events/onelife/Activity_ClearOneLife.h"
+#include "events/star/Activity_StarCollect.h"
+#include "framework/Debuger.h"
+#include "framework/PlayerKey.h"
+#include "game/GameManager.h"
+#include "game/LevelDataManager.h"
+#include "platform/animation/Tween.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/engine/Prefs.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/TapArea.h"
+#include "ui/battle/EventLevel.h"
+#include "ui/battle/guides/UIBeginerGuidePanel.h"
+#include "ui/battle/guides/UIFakeHandPanel.h"
+#include "ui/battle/hud/UIBattlePanel.h"
+#include "ui/battle/preview/LevelEntry.h"
+#include "ui/core/UIManager.h"
+#include "ui/core/widgets/VideoButton.h"
+#include "ui/home/UIMainPanel.h"
+
+namespace vexa {
+
+VEXA_COMPONENT(UILevelReviewPanel);
+
+namespace {
+
+constexpr double kOpenDelay = 0.3;
+constexpr float kOpenSeconds = 0.5f;
+constexpr float kRotorHeight = 17;
+constexpr float kRotorTurnSeconds = 1.5f;
+constexpr int kReturnExtraBalls = 10;
+constexpr int kVideoExtraBalls = 5;
+
+/// Without the pre-level props the miniature grows into their room.
+constexpr float kMiniatureScaleAlone = 1.25f;
+constexpr float kMiniatureDropAlone = -200;
+constexpr float kFlagDropAlone = -210;
+constexpr float kOpenEffectDropAlone = -130;
+constexpr Vec2 kAddBallIconAlone{485, -75};
+constexpr float kAddBallIconScaleAlone = 0.7f;
+constexpr Vec2 kStartBesideOffer{-303, -545};
+constexpr Vec2 kStartAlone{0, -545};
+constexpr Vec2 kOneLifeTitle{-140, 726};
+constexpr Vec2 kOneLifeLevel{140, 732};
+
+/// By colour, 0 to 6.
+constexpr const char* kSquares[] = {"Preview_Bricks",  "Preview_Bricks3",  "Preview_Bricks5", "Preview_Bricks7",
+                                    "Preview_Bricks9", "Preview_Bricks14", "Preview_Bricks12"};
+constexpr const char* kCorners[] = {"Preview_Bricks2",  "Preview_Bricks4",  "Preview_Bricks6", "Preview_Bricks8",
+                                    "Preview_Bricks10", "Preview_Bricks15", "Preview_Bricks13"};
+constexpr const char* kSides[] = {"Preview_Bricks26", "Preview_Bricks28", "Preview_Bricks30", "Preview_Bricks31",
+                                  "Preview_Bricks27", "Preview_Bricks25", "Preview_Bricks29"};
+constexpr const char* kCircles[] = {"Preview_Bricks19", "Preview_Bricks20", "Preview_Bricks17", "Preview_Bricks21",
+                                    "Preview_Bricks22", "Preview_Bricks23", "Preview_Bricks18"};
+
+template <size_t N>
+std::optional<std::string> ByColour(const char* const (&names)[N], int colour) {
+    if (colour < 0 || colour >= static_cast<int>(N))
+        return std::nullopt;
+    return names[colour];
+}
+
+std::optional<std::string> ByDirection(DirctionType dir, const ByReach<const char*>& names) {
+    const char* name = names[dir];
+    return name ? std::optional<std::string>(name) : std::nullopt;
+}
+
+bool IsCornerTriangle(DirctionType dir) {
+    return dir == DirctionType::LD || dir == DirctionType::LU || dir == DirctionType::RU || dir == DirctionType::RD;
+}
+
+bool IsSideTriangle(DirctionType dir) {
+    return dir == DirctionType::L || dir == DirctionType::U || dir == DirctionType::R || dir == DirctionType::D;
+}
+
+/// Kinds drawn as a tile that fills its cells; the others are icons centred in one cell.
+bool IsTile(BlockType kind) {
+    switch (kind) {
+    case BlockType::Normal:
+    case BlockType::Iron:
+    case BlockType::ContainBall:
+    case BlockType::Bomb:
+    case BlockType::Fission:
+    case BlockType::Brust:
+    case BlockType::WhiteSquare:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Orient(Sprite& cell, DirctionType dir) {
+    switch (dir) {
+    case DirctionType::LD:
+    case DirctionType::U:
+        return cell.SetFlip(Flip::Vertical);
+    case DirctionType::L:
+        cell.SetPivot(Widget::kPivotCenter);
+        return cell.Object().SetLocalAngle(-90);
+    case DirctionType::RU:
+        return cell.SetFlip(Flip::Horizontal);
+    case DirctionType::R:
+        cell.SetPivot(Widget::kPivotCenter);
+        return cell.Object().SetLocalAngle(90);
+    case DirctionType::RD:
+        return cell.SetFlip(Flip::Both);
+    default:
+        return;
+    }
+}
+
+std::shared_ptr<LevelData> ReadLevel(int level) {
+    const std::string path = LevelDataManager::GetFullPath(level);
+    if (!AssetLibrary::Get().Has(path + ".txt"))
+        return nullptr; // past the last level
+    try {
+        return LevelDataManager::ReadLevelFile(path);
+    } catch (const std::exception& error) {
+        Log::Warning("The preview of level {} has no level file: {}", level, error.what());
+        return nullptr;
+    }
+}
+
+} // namespace
+
+std::optional<std::string> UILevelReviewPanel::GetSpriteName(const BlockData& data) {
+    switch (data.mBlockType) {
+    case BlockType::Normal:
+    case BlockType::MoveBound:
+        return ByColour(kSquares, data.color);
+    case BlockType::Iron:
+        return "Preview_Icon14";
+    case BlockType::Triangle:
+        if (IsCornerTriangle(data.mDirType))
+            return ByColour(kCorners, data.color);
+        if (IsSideTriangle(data.mDirType))
+            return ByColour(kSides, data.color);
+        return std::nullopt;
+    case BlockType::Door:
+        return "Preview_Icon19";
+    case BlockType::Door_Nail:
+        return "Preview_Icon20";
+    case BlockType::AddBall:
+        return "Preview_Icon8";
+    case BlockType::ContainBall:
+        return "Preview_Icon10";
+    case BlockType::Bomb:
+        return ByDirection(data.mDirType, {"Preview_Icon1", "Preview_Icon2", "Preview_Icon3", "Preview_Icon4"});
+    case BlockType::Laser:
+        return ByDirection(data.mDirType, {"Preview_Icon5", "Preview_Icon6", "Preview_Icon7", "Preview_Icon18"});
+    case BlockType::Scatter:
+        return "Preview_Icon9";
+    case BlockType::Prism:
+        return "Preview_Icon11";
+    case BlockType::Lightning:
+        return "Preview_Icon15";
+    case BlockType::Fission:
+        return "Preview_Icon13";
+    case BlockType::Brust:
+        return "Preview_Icon23";
+    case BlockType::WhiteSquare:
+        return "Preview_Bricks11";
+    case BlockType::Rocket:
+        return "Preview_Icon21";
+    case BlockType::SendIn:
+        return "Preview_Icon16";
+    case BlockType::SendOut:
+        return "Preview_Icon17";
+    case BlockType::Cannon:
+        return "Preview_Icon12";
+    case BlockType::Circle:
+        return ByColour(kCircles, data.color);
+    case BlockType::Snow:
+        return "Preview_Icon22";
+    case BlockType::Gem:
+        return "Preview_Icon24";
+    case BlockType::Rotate:
+        return "Preview_Icon25";
+    default:
+        return std::nullopt;
+    }
+}
+
+void UILevelReviewPanel::Describe(Fields& fields) {
+    fields.Part("normalTitle", m_normal_title).Part("weeklyTitle", m_weekly_title).Part("weeklyName", m_weekly_label);
+    fields.Part("start", m_StartButton).Part("close", m_CloseButton).Part("title", m_Title).Part("level", m_Level);
+    fields.Part("cell", m_Item).Part("cells", m_Grid).Part("window", m_Panel).Part("topLine", m_TopLine);
+    fields.Part("bottomLine", m_BottomLine).Part("windowBackdrop", m_Bg).Part("miniature", mLevelRevPanel);
+    fields.Part("openEffect", mOpenEff).Part("flag", mFlag).Part("noLevel", mNoLevel);
+    fields.Part("extraBallsVideo", m_AddBallRewardADBtn).Part("extraBallsTaken", AddBallIsAD);
+    fields.Part("goldLineVideo", m_GoldLineRewardADBtn).Part("goldLineTaken", GoldLineIsAD);
+    fields.Part("preLevelProps", mPreWar).Part("returnBalls", mAddBallIcon);
+}
+
+void UILevelReviewPanel::OnCreate() {
+    m_UIClearAd = CreateADClear();
+    SetActive(m_UIClearAd.Get(), false);
+    AddButtonEvent(m_StartButton, &UILevelReviewPanel::ClickStartButton);
+    AddButtonEvent(m_CloseButton, &UILevelReviewPanel::ClickCloseButton);
+    m_AddBallRewardADBtn->Rewarded = {this, &UILevelReviewPanel::OnExtraBallsWatched};
+    m_GoldLineRewardADBtn->Rewarded = {this, &UILevelReviewPanel::OnGoldLineWatched};
+    AddMessageListener(UIEvt::EnterFromLucky, &UILevelReviewPanel::EnterFromLuckyProp);
+    AddMessageListener(UIEvt::ReturnAddBall, &UILevelReviewPanel::OnReturnAddBall);
+
+    m_BrikList.push_back(m_Item);
+    areaY = m_Panel->ClipSize().y;
+    mTemplate = {.title = m_Title->Object().LocalPosition(),
+                 .level = m_Level->Object().LocalPosition(),
+                 .miniature = mLevelRevPanel->LocalPosition(),
+                 .flag = mFlag->LocalPosition(),
+                 .openEffect = mOpenEff->LocalPosition(),
+                 .startButton = m_StartButton->LocalPosition(),
+                 .addBallIcon = mAddBallIcon->LocalPosition(),
+                 .addBallIconScale = mAddBallIcon->LocalScale(),
+                 .cellSize = m_Item->Width()};
+}
+
+void UILevelReviewPanel::OnStart() {
+    if (m_UIClearAd)
+        SetADClearDepth(m_UIClearAd, 0);
+}
+
+void UILevelReviewPanel::ShowPanel() {
+    if (const int* level = m_Param.As<int>()) {
+        m_CurrentLevel = *level;
+        ShowTitle();
+        InitBrik(m_CurrentLevel);
+    }
+    UIView::ShowPanel();
+    SetValue(0);
+    m_Grid->SetActive(false);
+    ShowOpenAnim();
+    ShowOffers();
+    PreWarPanelState();
+}
+
+void UILevelReviewPanel::ShowTitle() {
+    m_Title->Object().SetLocalPosition(mTemplate.title);
+    m_Level->Object().SetLocalPosition(mTemplate.level);
+    m_normal_title->SetActive(true);
+    m_weekly_title->SetActive(false);
+    switch (GlobalData::GameMode()) {
+    case GameMode::StarCollect:
+        if (const auto* event = ActivityManager::GetActivity<Activity_StarCollect>())
+            m_Level->SetText(std::to_string(event->GetLevelIndex()));
+        return;
+    case GameMode::ClearOneLife:
+        m_Title->Object().SetLocalPosition(kOneLifeTitle);
+        m_Level->Object().SetLocalPosition(kOneLifeLevel);
+        m_Title->SetText(CommonTools::FormatLan("UI_Firstlife_Text14"));
+        if (const auto* event = ActivityManager::GetActivity<Activity_ClearOneLife>())
+            m_Level->SetText(event->GetLevelName());
+        return;
+    case GameMode::Weekly:
+        m_normal_title->SetActive(false);
+        m_weekly_title->SetActive(true);
+        if (const std::string name = EventLevel::WeeklyName(); !name.empty())
+            m_weekly_label->SetText(name);
+        return;
+    default:
+        m_Level->SetText(std::to_string(m_CurrentLevel));
+        return;
+    }
+}
+
+void UILevelReviewPanel::InitBrik(int level) {
+    levelData = ReadLevel(level);
+    for (Sprite* cell : m_BrikList)
+        cell->SetActive(false);
+    const int columns = levelData ? levelData->GridX() : 0;
+    const bool playable = columns > 0;
+    mNoLevel->SetActive(!playable);
+    m_StartButton->GetOrAdd<TapArea>().SetEnabled(playable);
+    m_StartButton->Get<Widget>()->SetAlpha(playable ? 1.f : 0.5f);
+    if (!playable)
+        return;
+
+    const int cellSize = kMiniatureWidth / columns;
+    const float size = static_cast<float>(cellSize);
+    m_Item->SetSize({size, size});
+    const size_t cells = static_cast<size_t>(levelData->mRow) * levelData->mColumn;
+    while (m_BrikList.size() < cells)
+        m_BrikList.push_back(Copy<Sprite>(&m_Grid->Object(), &m_Item->Object()));
+    for (Sprite* cell : m_BrikList)
+        cell->SetActive(true);
+    m_Grid->SetColumns(levelData->mColumn);
+    m_Grid->SetCellSize({size, size});
+    m_Grid->Object().SetLocalPosition({-size * levelData->mColumn / 2, size * levelData->mRow / 2 - size});
+    m_Grid->Reposition();
+    for (Sprite* cell : m_BrikList)
+        cell->SetActive(false);
+
+    const int count = levelData->GridY();
+    const int rows = std::min(levelData->mStartRow, count);
+    for (int i = 0; i < rows; ++i) {
+        const BlockRow& row = levelData->mBlockDatas[count - 1 - i];
+        for (int j = 0; j < levelData->mColumn && j < std::ssize(row); ++j) {
+            const size_t index = static_cast<size_t>(rows - i) * levelData->mColumn + j;
+            if (index < m_BrikList.size() && row[j])
+                SetBlockState(*row[j], *m_BrikList[index], size);
+        }
+    }
+}
+
+void UILevelReviewPanel::SetBlockState(const BlockData& data, Sprite& cell, float cellSize) const {
+    Tween::StopAll(cell.Object());
+    cell.Object().SetLocalAngle(0);
+    cell.SetFlip(Flip::None);
+    cell.SetPivot({0, 0});
+    cell.SetSize({cellSize, cellSize});
+
+    const std::optional<std::string> name = GetSpriteName(data);
+    const Vec2 span{static_cast<float>(std::max(1, data.size_x)), static_cast<float>(std::max(1, data.size_y))};
+    if (IsTile(data.mBlockType) || data.mBlockType == BlockType::Triangle) {
+        cell.SetActive(true);
+        cell.SetSpriteName(name.value_or(""));
+        if (data.mBlockType == BlockType::Triangle)
+            Orient(cell, data.mDirType);
+        cell.SetSize(cell.Size() * span);
+        return;
+    }
+    if (!name)
+        return;
+    cell.SetActive(true);
+    cell.SetSpriteName(*name);
+    cell.SetPivot(Widget::kPivotCenter);
+    cell.Object().SetLocalPosition(cell.Object().LocalPosition() + Vec2(cellSize / 2));
+    cell.SetNativeSize();
+    cell.SetSize(glm::min(cell.Size(), Vec2(cellSize)));
+    if (data.mBlockType == BlockType::Rotate) {
+        cell.SetSize({cell.Width(), kRotorHeight});
+        const float turn = data.mRotateType == RotateType::Anticlockwise ? 360.f : -360.f;
+        Tween::Rotate(cell.Object(), turn, kRotorTurnSeconds).Loop();
+    }
+}
+
+void UILevelReviewPanel::ShowOpenAnim() {
+    DelayCall(kOpenDelay, [this] {
+        m_Grid->SetActive(true);
+        Tween::Value(*this, mHeight, areaY * 0.5f, kOpenSeconds, {this, &UILevelReviewPanel::SetValue});
+    });
+}
+
+void UILevelReviewPanel::SetValue(float halfHeight) {
+    mHeight = halfHeight;
+    m_Panel->SetClipSize({m_Panel->ClipSize().x, 2 * halfHeight});
+    m_TopLine->SetLocalPosition({m_TopLine->LocalPosition().x, halfHeight});
+    m_BottomLine->SetLocalPosition({m_BottomLine->LocalPosition().x, -halfHeight});
+    m_Bg->SetSize({m_Bg->Width(), static_cast<float>(static_cast<int>(2 * halfHeight))});
+}
+
+void UILevelReviewPanel::PreWarPanelState() {
+    const int from = GameConfig::PreWarPropOpenLevel();
+    isUsePreWarProp = m_CurrentLevel >= from && GlobalData::CurrentLevel() >= from;
+    mPreWar->SetActive(isUsePreWarProp);
+    mLevelRevPanel->SetLocalScale(Vec2(isUsePreWarProp ? 1 : kMiniatureScaleAlone));
+    const float drop = isUsePreWarProp ? 0 : 1;
+    mLevelRevPanel->SetLocalPosition(mTemplate.miniature + Vec2{0, drop * kMiniatureDropAlone});
+    mFlag->SetLocalPosition(mTemplate.flag + Vec2{0, drop * kFlagDropAlone});
+    mOpenEff->SetLocalPosition(mTemplate.openEffect + Vec2{0, drop * kOpenEffectDropAlone});
+    mAddBallIcon->SetLocalPosition(isUsePreWarProp ? mTemplate.addBallIcon : kAddBallIconAlone);
+    mAddBallIcon->SetLocalScale(isUsePreWarProp ? mTemplate.addBallIconScale : Vec2(kAddBallIconScaleAlone));
+}
+
+void UILevelReviewPanel::ShowOffers() {
+    m_GoldLineRewardADBtn->SetActive(LevelEntry::OffersGoldLineVideo(m_CurrentLevel) || isWatchGoldLineAD);
+    const bool extraBalls = LevelEntry::OffersExtraBallVideo(m_CurrentLevel);
+    m_AddBallRewardADBtn->SetActive(extraBalls);
+    m_StartButton->SetLocalPosition(extraBalls ? kStartBesideOffer : kStartAlone);
+    LevelEntry::CloseGoldLine(m_CurrentLevel);
+    if (isWatchGoldLineAD)
+        GlobalData::SetUseGoldLine(true);
+    m_AddBallRewardADBtn->Refresh();
+    m_GoldLineRewardADBtn->Refresh();
+}
+
+void UILevelReviewPanel::OnExtraBallsWatched() {
+    isWatchedAddballAd = true;
+    m_AddBallRewardADBtn->Object().GetOrAdd<TapArea>().SetEnabled(false);
+    AddBallIsAD->SetActive(true);
+}
+
+void UILevelReviewPanel::OnGoldLineWatched() {
+    isWatchGoldLineAD = true;
+    GlobalData::SetUseGoldLine(true);
+    m_GoldLineRewardADBtn->Object().GetOrAdd<TapArea>().SetEnabled(false);
+    GoldLineIsAD->SetActive(true);
+}
+
+void UILevelReviewPanel::OnReturnAddBall() {
+    isReturnAddBall = true;
+    mAddBallIcon->SetActive(true);
+}
+
+void UILevelReviewPanel::EnterFromLuckyProp(const EventArgs& args) {
+    if (args.Size() > 0)
+        luckyPropData = args.Get<LuckyPropData>(0);
+    EnterGame();
+}
+
+void UILevelReviewPanel::ClickStartButton() {
+    if (levelData && levelData->GridX() > 0)
+        EnterGame();
+}
+
+void UILevelReviewPanel::ClickCloseButton() {
+    Close();
+    if (!UIManager::IsPanelShow<UIMainPanel>())
+        UIManager::OpenUI<UIMainPanel>();
+}
+
+void UILevelReviewPanel::EnterGame() {
+    // Everything below runs on after this screen has been destroyed, so it works from copies.
+    const int level = m_CurrentLevel;
+    const std::string videoBall = Prefs::GetString(PlayerKey::TryUseBallByRewardAD);
+    const std::optional<LuckyPropData> lucky = luckyPropData;
+    const std::shared_ptr<LevelData> file = levelData ? levelData : (lucky ? ReadLevel(lucky->mCurrentLevel) : nullptr);
+    const bool returnBalls = isReturnAddBall;
+    const bool videoBalls = isWatchedAddballAd;
+
+    UIManager::HideAllUI(true);
+    UIManager::OpenUI<UIBattlePanel>(level);
+    if (returnBalls)
+        GameManager::Instance().SujectMsg(SceneEvt::NewUserAddBall, kReturnExtraBalls);
+    if (videoBalls)
+        GameManager::Instance().SujectMsg(SceneEvt::NewUserAddBall, kVideoExtraBalls);
+    UIManager::OpenUI<UIBeginerGuidePanel>(level);
+    if (GlobalData::GetLevelStar(1) == 0) {
+        GlobalData::SetUseGoldLine(false);
+        UIManager::OpenUI<UIFakeHandPanel>();
+    }
+
+    bool showTrial = false;
+    const std::string ball = LevelEntry::TrialBall(level, videoBall, showTrial);
+    // TODO: open UITryUseBallPanel with ball when showTrial
+    if (!ball.empty() && !GlobalData::isHasBall(ball))
+        if (const auto* row = TableManager::GetRecord<Record_Ball>(ball))
+            GameManager::Instance().SujectMsg(SceneEvt::ChangeUseBall, row->ID);
+
+    [[maybe_unused]] const int goldAimGuide = LevelEntry::GoldAimGuideLevel(level);
+    // TODO: open UIGoldAimGuidePanel with goldAimGuide when it is not 0
+    GlobalData::Instance().subject.Notify(DataEvt::PropChange);
+    [[maybe_unused]] const int goldLineDemo = LevelEntry::TryGoldLine(level);
+    // TODO: open UIUseGoldLinePanel with goldLineDemo when it is not 0
+
+    EventLevel::EnterLevel();
+    if (LevelEntry::TipsGoldAim(level))
+        UIManager::Notify(UIEvt::TipGoldAim);
+
+    BuffList buffs;
+    if (lucky) {
+        buffs = LevelEntry::LuckyBuffs(*lucky);
+        UIManager::Notify(UIEvt::ShowPropLabel, *lucky);
+    }
+    // The game holds what it is given until it aims again, so the gift brick never waits on the bonuses.
+    if (CommonTools::FuncOpen_v6a())
+        if (std::shared_ptr<GameBuffer> gift = LevelEntry::GiftBarrier(level, file.get()))
+            buffs.push_back(std::move(gift));
+    if (!buffs.empty())
+        GameManager::Instance().SujectMsg(SceneEvt::AddBuff, buffs);
+
+    [[maybe_unused]] const Record_Guide* guide = LevelEntry::GuideOf(level);
+    // TODO: open UIGuidePanel with guide when there is one
+}
+
+} // namespace vexa
