@@ -23,6 +23,7 @@
 #include "ui/battle/EventLevel.h"
 #include "ui/battle/guides/UIBeginerGuidePanel.h"
 #include "ui/battle/guides/UIFakeHandPanel.h"
+#include "ui/battle/guides/UIGuidePanel.h"
 #include "ui/battle/hud/UIBattlePanel.h"
 #include "ui/battle/preview/LevelEntry.h"
 #include "ui/core/UIManager.h"
@@ -470,8 +471,8 @@ void UILevelReviewPanel::EnterGame() {
     if (!buffs.empty())
         GameManager::Instance().SujectMsg(SceneEvt::AddBuff, buffs);
 
-    [[maybe_unused]] const Record_Guide* guide = LevelEntry::GuideOf(level);
-    // TODO: open UIGuidePanel with guide when there is one
+    if (const Record_Guide* guide = LevelEntry::GuideOf(level))
+        UIManager::OpenUI<UIGuidePanel>(*guide);
 }
 
 } // namespace vexa
