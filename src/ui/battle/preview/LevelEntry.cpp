@@ -8,6 +8,7 @@
 #include "config/LevelData.h"
 #include "config/TableManager.h"
 #include "data/GlobalData.h"
+#include "data/PropId.h"
 #include "framework/Debuger.h"
 #include "framework/PlayerKey.h"
 #include "game/buffs/BallBuffs.h"
@@ -15,12 +16,16 @@
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Random.h"
 #include "sdk/SDKHelper.h"
+#include "sdk/analytics/AnalyticsThinkingdata.h"
 
 namespace vexa::LevelEntry {
 namespace {
 
 constexpr int kGoldAimGuideLevels[] = {5, 19, 27};
 constexpr int kLuckyBallCount = 10;
+/// A pre-level prop converts one more brick in each further stretch of this many rows, if it has enough of them.
+constexpr int kPreLevelPropStep = 4;
+constexpr int kPreLevelPropStepMin = 3;
 constexpr double kMillisecondsPerDay = 24.0 * 60 * 60 * 1000;
 /// Gift bricks fit only the two widths whose free cells the board can spare.
 constexpr int kGiftWidths[] = {9, 11};
@@ -111,6 +116,35 @@ bool TipsGoldAim(int level) {
     const std::vector<int> levels = GameConfig::TipsUseGoidAimLevel();
     return std::ranges::find(levels, level) != levels.end() && SDKHelper::IsHaveGoldenAim() &&
            !GlobalData::UseGoldLine();
+}
+
+std::shared_ptr<GameBuffer> PreLevelProp(const std::string& propId, bool payWithCoins) {
+    struct Conversion {
+        const char* id;
+        BlockType kind;
+        DirctionType dir;
+        int num;
+        float hpRate;
+    };
+    static constexpr Conversion kConversions[] = {
+        {PropId::Lightning, BlockType::Lightning_Prewar, DirctionType::None, 1, 1.2f},
+        {PropId::Missile, BlockType::Rocket_Prewar, DirctionType::None, 1, 0.8f},
+        {PropId::CrossBoom, BlockType::Bomb_Prewar, DirctionType::Cross, 2, 0.6f},
+    };
+    const auto conversion = std::ranges::find(kConversions, propId, &Conversion::id);
+    if (conversion == std::end(kConversions))
+        return nullptr;
+    const bool owned = GlobalData::isHaveProp(propId);
+    if (owned)
+        GlobalData::ReduceProp(propId, 1);
+    else if (payWithCoins)
+        GlobalData::ReduceCoin(CommonTools::PropCost(propId), ConsumeWay::PreWarProp);
+    AnalyticsThinkingdata::Instance().TrackFrontBattle(propId, !owned && payWithCoins);
+    BlockData data;
+    data.mBlockType = conversion->kind;
+    data.mDirType = conversion->dir;
+    return std::make_shared<GameBuf_PrewarProp>(data, conversion->num, kPreLevelPropStep, kPreLevelPropStepMin,
+                                                conversion->hpRate);
 }
 
 BuffList LuckyBuffs(const LuckyPropData& lucky) {

@@ -34,6 +34,8 @@ int GoldAimGuideLevel(int level);
 /// Whether an owner of the golden aim, who has it off, gets the tip on this level.
 bool TipsGoldAim(int level);
 
+/// Pays for a pre-level prop, with one owned or with coins, and answers what it does to the board.
+std::shared_ptr<GameBuffer> PreLevelProp(const std::string& propId, bool payWithCoins);
 BuffList LuckyBuffs(const LuckyPropData& lucky);
 /// A gift brick for this level, if the day's videos and chance allow. None otherwise.
 std::shared_ptr<GameBuffer> GiftBarrier(int level, const LevelData* file);

@@ -26,6 +26,8 @@
 #include "ui/battle/guides/UIGuidePanel.h"
 #include "ui/battle/hud/UIBattlePanel.h"
 #include "ui/battle/preview/LevelEntry.h"
+#include "ui/battle/preview/UIPreWPropDescriptionPanel.h"
+#include "ui/battle/preview/UIPrewWarPropItem.h"
 #include "ui/core/UIManager.h"
 #include "ui/core/widgets/VideoButton.h"
 #include "ui/home/UIMainPanel.h"
@@ -201,7 +203,8 @@ void UILevelReviewPanel::Describe(Fields& fields) {
     fields.Part("openEffect", mOpenEff).Part("flag", mFlag).Part("noLevel", mNoLevel);
     fields.Part("extraBallsVideo", m_AddBallRewardADBtn).Part("extraBallsTaken", AddBallIsAD);
     fields.Part("goldLineVideo", m_GoldLineRewardADBtn).Part("goldLineTaken", GoldLineIsAD);
-    fields.Part("preLevelProps", mPreWar).Part("returnBalls", mAddBallIcon);
+    fields.Part("preLevelProps", mPreWar).Part("returnBalls", mAddBallIcon).Part("propsHelp", mHelp);
+    fields.Parts("preLevelProp", mPrewWarProps);
 }
 
 void UILevelReviewPanel::OnCreate() {
@@ -209,10 +212,14 @@ void UILevelReviewPanel::OnCreate() {
     SetActive(m_UIClearAd.Get(), false);
     AddButtonEvent(m_StartButton, &UILevelReviewPanel::ClickStartButton);
     AddButtonEvent(m_CloseButton, &UILevelReviewPanel::ClickCloseButton);
+    AddButtonEvent(mHelp, &UILevelReviewPanel::ClickHelpButton);
+    UIPrewWarPropItem::mPreWarPropCost = 0;
     m_AddBallRewardADBtn->Rewarded = {this, &UILevelReviewPanel::OnExtraBallsWatched};
     m_GoldLineRewardADBtn->Rewarded = {this, &UILevelReviewPanel::OnGoldLineWatched};
     AddMessageListener(UIEvt::EnterFromLucky, &UILevelReviewPanel::EnterFromLuckyProp);
     AddMessageListener(UIEvt::ReturnAddBall, &UILevelReviewPanel::OnReturnAddBall);
+    AddMessageListener(UIEvt::UsePreWarProp, &UILevelReviewPanel::UsePreWarLighnting);
+    AddMessageListener(UIEvt::UseOfferProp, &UILevelReviewPanel::UsePreWarCrossLaser);
 
     m_BrikList.push_back(m_Item);
     areaY = m_Panel->ClipSize().y;
@@ -237,6 +244,8 @@ void UILevelReviewPanel::ShowPanel() {
         m_CurrentLevel = *level;
         ShowTitle();
         InitBrik(m_CurrentLevel);
+        for (UIPrewWarPropItem* item : mPrewWarProps)
+            item->SetData(m_CurrentLevel);
     }
     UIView::ShowPanel();
     SetValue(0);
@@ -297,7 +306,9 @@ void UILevelReviewPanel::InitBrik(int level) {
         cell->SetActive(true);
     m_Grid->SetColumns(levelData->mColumn);
     m_Grid->SetCellSize({size, size});
-    m_Grid->Object().SetLocalPosition({-size * levelData->mColumn / 2, size * levelData->mRow / 2 - size});
+    // The top line of the board is at the top of the window; the rows below that the window has no room for
+    // hold no bricks at the start.
+    m_Grid->Object().SetLocalPosition({-size * levelData->mColumn / 2, areaY / 2 - size});
     m_Grid->Reposition();
     for (Sprite* cell : m_BrikList)
         cell->SetActive(false);
@@ -415,6 +426,19 @@ void UILevelReviewPanel::ClickStartButton() {
         EnterGame();
 }
 
+void UILevelReviewPanel::ClickHelpButton() {
+    UIManager::OpenUI<UIPreWPropDescriptionPanel>();
+}
+
+void UILevelReviewPanel::UsePreWarLighnting() {
+    if (UIPrewWarPropItem* lightning = mPrewWarProps.front(); GlobalData::isHaveProp(lightning->Id()))
+        lightning->Select();
+}
+
+void UILevelReviewPanel::UsePreWarCrossLaser() {
+    mPrewWarProps.back()->Force();
+}
+
 void UILevelReviewPanel::ClickCloseButton() {
     Close();
     if (!UIManager::IsPanelShow<UIMainPanel>())
@@ -429,6 +453,15 @@ void UILevelReviewPanel::EnterGame() {
     const std::shared_ptr<LevelData> file = levelData ? levelData : (lucky ? ReadLevel(lucky->mCurrentLevel) : nullptr);
     const bool returnBalls = isReturnAddBall;
     const bool videoBalls = isWatchedAddballAd;
+    struct Chosen {
+        std::string id;
+        bool coins;
+    };
+    std::vector<Chosen> chosen;
+    if (isUsePreWarProp)
+        for (const UIPrewWarPropItem* item : mPrewWarProps)
+            if (item->UseState())
+                chosen.push_back({item->Id(), item->PaysWithCoins()});
 
     UIManager::HideAllUI(true);
     UIManager::OpenUI<UIBattlePanel>(level);
@@ -460,6 +493,9 @@ void UILevelReviewPanel::EnterGame() {
         UIManager::Notify(UIEvt::TipGoldAim);
 
     BuffList buffs;
+    for (const auto& [id, coins] : chosen)
+        if (std::shared_ptr<GameBuffer> prop = LevelEntry::PreLevelProp(id, coins))
+            buffs.push_back(std::move(prop));
     if (lucky) {
         buffs = LevelEntry::LuckyBuffs(*lucky);
         UIManager::Notify(UIEvt::ShowPropLabel, *lucky);

@@ -12,6 +12,7 @@ class Grid;
 class Label;
 class Panel;
 class Sprite;
+class UIPrewWarPropItem;
 class VideoButton;
 class Widget;
 struct BlockData;
@@ -44,6 +45,9 @@ private:
     void ShowOffers();
 
     void ClickStartButton();
+    void ClickHelpButton();
+    void UsePreWarLighnting();
+    void UsePreWarCrossLaser();
     void ClickCloseButton();
     void OnExtraBallsWatched();
     void OnGoldLineWatched();
@@ -70,6 +74,9 @@ private:
     Ref<SceneObject> AddBallIsAD;
     Ref<SceneObject> GoldLineIsAD;
     Ref<SceneObject> mPreWar;
+    Ref<SceneObject> mHelp;
+    /// Lightning, missile and cross bomb.
+    std::vector<Ref<UIPrewWarPropItem>> mPrewWarProps;
     Ref<SceneObject> mLevelRevPanel;
     Ref<SceneObject> mOpenEff;
     Ref<SceneObject> mFlag;
