@@ -9,7 +9,7 @@
 #include "framework/PlayerKey.h"
 #include "platform/engine/Prefs.h"
 #include "support/PlayerTest.h"
-#include "ui/battle/preview/UILevelReviewPanel.h"
+#include "ui/battle/preview/LevelMiniature.h"
 
 namespace vexa {
 namespace {
@@ -103,7 +103,7 @@ TEST_F(LevelEntryTest, TheMiniatureDrawsEachKindFromItsOwnSpriteAndLeavesOutWhat
         {data(BlockType::Rotate), "Preview_Icon25"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(UILevelReviewPanel::GetSpriteName(c.cell), c.sprite) << static_cast<int>(c.cell.mBlockType);
+        EXPECT_EQ(LevelMiniature::GetSpriteName(c.cell), c.sprite) << static_cast<int>(c.cell.mBlockType);
 }
 
 } // namespace

@@ -9,13 +9,13 @@
 namespace vexa {
 
 class Grid;
+class LevelMiniature;
 class Label;
 class Panel;
 class Sprite;
 class UIPrewWarPropItem;
 class VideoButton;
 class Widget;
-struct BlockData;
 struct LevelData;
 
 /// The level preview, between choosing a level and playing it. It shows the level's name, a miniature of the rows
@@ -23,12 +23,6 @@ struct LevelData;
 /// opened with the level's number, after the mode has been set.
 class UILevelReviewPanel final : public UIView {
 public:
-    /// The cells of the miniature take this width between them.
-    static constexpr int kMiniatureWidth = 630;
-
-    /// The sprite of a cell in the miniature; none for kinds that it leaves out.
-    static std::optional<std::string> GetSpriteName(const BlockData& data);
-
     void Describe(Fields& fields) override;
     void ShowPanel() override;
 
@@ -38,7 +32,6 @@ private:
 
     void ShowTitle();
     void InitBrik(int level);
-    void SetBlockState(const BlockData& data, Sprite& cell, float cellSize) const;
     void ShowOpenAnim();
     void SetValue(float halfHeight);
     void PreWarPanelState();
@@ -62,7 +55,7 @@ private:
     Ref<SceneObject> m_CloseButton;
     Ref<Label> m_Title;
     Ref<Label> m_Level;
-    Ref<Sprite> m_Item;
+    Ref<LevelMiniature> m_Miniature;
     Ref<Grid> m_Grid;
     Ref<Panel> m_Panel;
     Ref<SceneObject> m_TopLine;
@@ -87,10 +80,8 @@ private:
     struct Placement {
         Vec2 title, level, miniature, flag, openEffect, startButton, addBallIcon;
         Vec2 addBallIconScale;
-        float cellSize = 0;
     } mTemplate;
 
-    std::vector<Ref<Sprite>> m_BrikList;
     std::shared_ptr<LevelData> levelData;
     std::optional<LuckyPropData> luckyPropData;
     int m_CurrentLevel = 0;
