@@ -18,6 +18,7 @@
 #include "sdk/analytics/AnalyticsThinkingdata.h"
 #include "ui/battle/menus/UIGMPanel.h"
 #include "ui/battle/preview/UILevelReviewPanel.h"
+#include "ui/battle/preview/UIPreWPropGuide1Panel.h"
 #include "ui/core/UIManager.h"
 #include "ui/home/HomeLevelChest.h"
 #include "ui/home/HomeStarBar.h"
@@ -202,7 +203,7 @@ void UIHomePanel::OnStartButton() {
         return;
     }
     Prefs::SetInt(PlayerKey::PreWarPropGuideFlag, 1);
-    // TODO: open UIPreWPropGuide1Panel with GameConfig::PreWarPropGuideLevel()
+    UIManager::OpenUI<UIPreWPropGuide1Panel>(GameConfig::PreWarPropGuideLevel());
 }
 
 void UIHomePanel::OnSignButton() {

@@ -2,7 +2,10 @@
 
 #include "board/BoardCells.h"
 #include "config/LevelData.h"
+#include "framework/Debuger.h"
+#include "game/LevelDataManager.h"
 #include "platform/animation/Tween.h"
+#include "platform/assets/AssetLibrary.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Sprite.h"
 
@@ -138,6 +141,18 @@ std::optional<std::string> LevelMiniature::GetSpriteName(const BlockData& data) 
         return "Preview_Icon25";
     default:
         return std::nullopt;
+    }
+}
+
+std::shared_ptr<LevelData> LevelMiniature::ReadLevel(int level) {
+    const std::string path = LevelDataManager::GetFullPath(level);
+    if (!AssetLibrary::Get().Has(path + ".txt"))
+        return nullptr; // past the last level
+    try {
+        return LevelDataManager::ReadLevelFile(path);
+    } catch (const std::exception& error) {
+        Log::Warning("Level {} has no level file: {}", level, error.what());
+        return nullptr;
     }
 }
 

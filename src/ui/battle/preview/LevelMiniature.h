@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "ui/core/UIViewSon.h"
@@ -20,6 +21,9 @@ public:
 
     /// The sprite of a cell; none for kinds that the drawing leaves out.
     static std::optional<std::string> GetSpriteName(const BlockData& data);
+
+    /// The level's file as it is written; none past the last level or for a file that cannot be read.
+    static std::shared_ptr<LevelData> ReadLevel(int level);
 
     void Describe(Fields& fields) override;
 

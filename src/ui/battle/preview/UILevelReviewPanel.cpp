@@ -55,18 +55,6 @@ constexpr Vec2 kStartAlone{0, -545};
 constexpr Vec2 kOneLifeTitle{-140, 726};
 constexpr Vec2 kOneLifeLevel{140, 732};
 
-std::shared_ptr<LevelData> ReadLevel(int level) {
-    const std::string path = LevelDataManager::GetFullPath(level);
-    if (!AssetLibrary::Get().Has(path + ".txt"))
-        return nullptr; // past the last level
-    try {
-        return LevelDataManager::ReadLevelFile(path);
-    } catch (const std::exception& error) {
-        Log::Warning("The preview of level {} has no level file: {}", level, error.what());
-        return nullptr;
-    }
-}
-
 } // namespace
 
 void UILevelReviewPanel::Describe(Fields& fields) {
@@ -160,7 +148,7 @@ void UILevelReviewPanel::ShowTitle() {
 }
 
 void UILevelReviewPanel::InitBrik(int level) {
-    levelData = ReadLevel(level);
+    levelData = LevelMiniature::ReadLevel(level);
     const bool playable = m_Miniature->Draw(levelData.get());
     mNoLevel->SetActive(!playable);
     m_StartButton->GetOrAdd<TapArea>().SetEnabled(playable);
@@ -260,7 +248,8 @@ void UILevelReviewPanel::EnterGame() {
     const int level = m_CurrentLevel;
     const std::string videoBall = Prefs::GetString(PlayerKey::TryUseBallByRewardAD);
     const std::optional<LuckyPropData> lucky = luckyPropData;
-    const std::shared_ptr<LevelData> file = levelData ? levelData : (lucky ? ReadLevel(lucky->mCurrentLevel) : nullptr);
+    const std::shared_ptr<LevelData> file =
+        levelData ? levelData : (lucky ? LevelMiniature::ReadLevel(lucky->mCurrentLevel) : nullptr);
     const bool returnBalls = isReturnAddBall;
     const bool videoBalls = isWatchedAddballAd;
     struct Chosen {

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ui/core/UIViewSon.h"
+
+namespace vexa {
+
+class Label;
+
+/// A brick of the lightning demo on the pre-level prop guide. It counts down from 10 and breaks at 0. The one that
+/// has become a lightning brick strikes its three neighbours on every hit.
+class UIPreWarBrick final : public UIViewSon {
+public:
+    static constexpr int kBlood = 10;
+
+    void Describe(Fields& fields) override;
+
+    void ReSet();
+    /// A ball hit the lightning brick: it and each of `neighbours` lose one.
+    void PlayLightning(const std::vector<Ref<UIPreWarBrick>>& neighbours);
+    void PlayClickEff();
+    int Blood() const { return blood; }
+
+private:
+    void OnCreate() override { ReSet(); }
+    void TakeHit(const char* sound);
+    void PlayDieEff();
+
+    Ref<Label> mNum;
+    Ref<SceneObject> mBrickObj;
+    Ref<SceneObject> mClickEff;
+    Ref<SceneObject> mDieEff;
+    int blood = kBlood;
+    /// Chains drawn from here since the last reset; only the first few are.
+    int count = 0;
+};
+
+/// A ball of the lightning demo. It moves a fixed distance a frame and bounces off the demo's colliders, on the
+/// layer "UI", until it reaches the bottom line.
+class UIPreWarBallMove final : public UIViewSon {
+public:
+    /// World units.
+    static constexpr float mMoveDis = 0.03f;
+    static constexpr float Radius = 0.016f;
+
+    void Shoot(Vec2 worldPosition, Vec2 direction);
+    /// `onLightning` is told when the ball hits the lightning brick.
+    void Move(const Delegate<void()>& onLightning);
+    bool IsShot() const { return bShoot; }
+    bool IsFinish() const { return bShoot && !bActive; }
+    void ReSet();
+
+private:
+    Vec2 mMoveDric{0, 1};
+    bool bActive = false;
+    bool bShoot = false;
+};
+
+} // namespace vexa
