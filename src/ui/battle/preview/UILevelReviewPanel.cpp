@@ -22,6 +22,7 @@
 #include "ui/battle/EventLevel.h"
 #include "ui/battle/guides/UIBeginerGuidePanel.h"
 #include "ui/battle/guides/UIFakeHandPanel.h"
+#include "ui/battle/guides/UIGoldAimGuidePanel.h"
 #include "ui/battle/guides/UIGuidePanel.h"
 #include "ui/battle/hud/UIBattlePanel.h"
 #include "ui/battle/preview/LevelEntry.h"
@@ -281,8 +282,8 @@ void UILevelReviewPanel::EnterGame() {
         if (const auto* row = TableManager::GetRecord<Record_Ball>(ball))
             GameManager::Instance().SujectMsg(SceneEvt::ChangeUseBall, row->ID);
 
-    [[maybe_unused]] const int goldAimGuide = LevelEntry::GoldAimGuideLevel(level);
-    // TODO: open UIGoldAimGuidePanel with goldAimGuide when it is not 0
+    if (const int guided = LevelEntry::GoldAimGuideLevel(level))
+        UIManager::OpenUI<UIGoldAimGuidePanel>(guided);
     GlobalData::Instance().subject.Notify(DataEvt::PropChange);
     [[maybe_unused]] const int goldLineDemo = LevelEntry::TryGoldLine(level);
     // TODO: open UIUseGoldLinePanel with goldLineDemo when it is not 0
