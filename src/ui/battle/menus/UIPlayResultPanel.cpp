@@ -17,6 +17,7 @@
 #include "sdk/analytics/AnalyticsThinkingdata.h"
 #include "ui/battle/EventLevel.h"
 #include "ui/battle/GameFlow.h"
+#include "ui/battle/goldline/UIBuyGoldAim.h"
 #include "ui/battle/menus/ResultCard.h"
 #include "ui/core/UIManager.h"
 #include "ui/core/effects/UIWaveMask.h"
@@ -120,7 +121,7 @@ void UIPlayResultPanel::EndTrials() const {
     }
     if (IsFirstPass() && !SDKHelper::IsHaveGoldenAim() &&
         std::ranges::any_of(GameConfig::TryGoldLineLevel(), endsHere)) {
-        // TODO: open UIBuyGoldAim
+        UIManager::OpenUI<UIBuyGoldAim>();
     }
 }
 

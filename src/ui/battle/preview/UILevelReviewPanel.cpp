@@ -20,6 +20,7 @@
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/TapArea.h"
 #include "ui/battle/EventLevel.h"
+#include "ui/battle/goldline/UIUseGoldLinePanel.h"
 #include "ui/battle/guides/UIBeginerGuidePanel.h"
 #include "ui/battle/guides/UIFakeHandPanel.h"
 #include "ui/battle/guides/UIGoldAimGuidePanel.h"
@@ -285,8 +286,8 @@ void UILevelReviewPanel::EnterGame() {
     if (const int guided = LevelEntry::GoldAimGuideLevel(level))
         UIManager::OpenUI<UIGoldAimGuidePanel>(guided);
     GlobalData::Instance().subject.Notify(DataEvt::PropChange);
-    [[maybe_unused]] const int goldLineDemo = LevelEntry::TryGoldLine(level);
-    // TODO: open UIUseGoldLinePanel with goldLineDemo when it is not 0
+    if (const int demo = LevelEntry::TryGoldLine(level))
+        UIManager::OpenUI<UIUseGoldLinePanel>(demo);
 
     EventLevel::EnterLevel();
     if (LevelEntry::TipsGoldAim(level))
