@@ -2,7 +2,6 @@
 
 #include "board/effects/GameEffect.h"
 #include "framework/sound/SoundManager.h"
-#include "platform/physics/Physics.h"
 #include "platform/widgets/Label.h"
 #include "ui/core/widgets/UI_Extensions.h"
 
@@ -67,36 +66,13 @@ void UIPreWarBrick::PlayLightning(const std::vector<Ref<UIPreWarBrick>>& neighbo
     }
 }
 
-void UIPreWarBallMove::Shoot(Vec2 worldPosition, Vec2 direction) {
-    Object().SetWorldPosition(worldPosition);
-    mMoveDric = glm::normalize(direction);
-    bActive = bShoot = true;
-    SetActive(true);
-}
-
 void UIPreWarBallMove::Move(const Delegate<void()>& onLightning) {
-    if (!bActive)
-        return;
-    const Vec2 from = Object().WorldPosition();
-    const auto hit = Physics::Get().CircleCast(from, Radius, mMoveDric, mMoveDis, LayerMask{"UI"});
-    if (!hit) {
-        Object().SetWorldPosition(from + mMoveDric * mMoveDis);
-        return;
-    }
-    Object().SetWorldPosition(hit->point + hit->normal * Radius);
-    mMoveDric = glm::reflect(mMoveDric, hit->normal);
-    const std::string_view name = hit->object ? hit->object->Name() : std::string_view();
-    if (name == "BrickSquare") {
+    const std::optional<CastHit> hit = Step(LayerMask{"UI"});
+    const std::string_view name = hit && hit->object ? hit->object->Name() : std::string_view();
+    if (name == "BrickSquare")
         onLightning();
-    } else if (name == "BottonLine") {
-        bActive = false;
-        SetActive(false);
-    }
-}
-
-void UIPreWarBallMove::ReSet() {
-    SetActive(false);
-    bActive = bShoot = false;
+    else if (name == "BottonLine")
+        Stop();
 }
 
 } // namespace vexa

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/core/UIViewSon.h"
+#include "ui/battle/DemoBall.h"
 
 namespace vexa {
 
@@ -34,25 +34,11 @@ private:
     int count = 0;
 };
 
-/// A ball of the lightning demo. It moves a fixed distance a frame and bounces off the demo's colliders, on the
-/// layer "UI", until it reaches the bottom line.
-class UIPreWarBallMove final : public UIViewSon {
+/// A ball of the lightning demo. It stops at the bottom line; the lightning brick is the one it reports.
+class UIPreWarBallMove final : public DemoBall {
 public:
-    /// World units.
-    static constexpr float mMoveDis = 0.03f;
-    static constexpr float Radius = 0.016f;
-
-    void Shoot(Vec2 worldPosition, Vec2 direction);
     /// `onLightning` is told when the ball hits the lightning brick.
     void Move(const Delegate<void()>& onLightning);
-    bool IsShot() const { return bShoot; }
-    bool IsFinish() const { return bShoot && !bActive; }
-    void ReSet();
-
-private:
-    Vec2 mMoveDric{0, 1};
-    bool bActive = false;
-    bool bShoot = false;
 };
 
 } // namespace vexa

@@ -30,6 +30,7 @@
 #include "ui/battle/preview/LevelMiniature.h"
 #include "ui/battle/preview/UIPreWPropDescriptionPanel.h"
 #include "ui/battle/preview/UIPrewWarPropItem.h"
+#include "ui/battle/trial/UITryUseBallPanel.h"
 #include "ui/core/UIManager.h"
 #include "ui/core/widgets/VideoButton.h"
 #include "ui/home/UIMainPanel.h"
@@ -278,7 +279,8 @@ void UILevelReviewPanel::EnterGame() {
 
     bool showTrial = false;
     const std::string ball = LevelEntry::TrialBall(level, videoBall, showTrial);
-    // TODO: open UITryUseBallPanel with ball when showTrial
+    if (showTrial)
+        UIManager::OpenUI<UITryUseBallPanel>(ball);
     if (!ball.empty() && !GlobalData::isHasBall(ball))
         if (const auto* row = TableManager::GetRecord<Record_Ball>(ball))
             GameManager::Instance().SujectMsg(SceneEvt::ChangeUseBall, row->ID);

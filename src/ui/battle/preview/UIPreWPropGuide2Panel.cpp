@@ -1,11 +1,8 @@
 #include "ui/battle/preview/UIPreWPropGuide2Panel.h"
 
-#include <algorithm>
-
 #include "config/TableManager.h"
 #include "data/GlobalData.h"
 #include "framework/sound/SoundManager.h"
-#include "platform/engine/Time.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "ui/battle/preview/PreWarDemo.h"
@@ -19,8 +16,6 @@ VEXA_COMPONENT(UIPreWPropGuide2Panel);
 
 namespace {
 
-/// Real time, whatever the game's speed.
-constexpr double kLaunchInterval = 0.08;
 constexpr double kChangeDelay = 0.5;
 constexpr double kReplayDelay = 2;
 
@@ -49,14 +44,7 @@ void UIPreWPropGuide2Panel::Init() {
         if (Sprite* look = mBallItem->Object().Get<Sprite>())
             look->SetSpriteName(ball->Icon);
     }
-    if (!mBalls.empty())
-        return;
-    mBalls.push_back(mBallItem);
-    while (mBalls.size() < kBalls) {
-        SceneObject& copy = mBallItem->Object().Clone(mBallItem->Object().Parent());
-        copy.SetLocalPosition(mBallItem->Object().LocalPosition());
-        mBalls.push_back(copy.Get<UIPreWarBallMove>());
-    }
+    mBalls.Fill(*mBallItem);
 }
 
 void UIPreWPropGuide2Panel::ReSetToBegin() {
@@ -64,12 +52,10 @@ void UIPreWPropGuide2Panel::ReSetToBegin() {
     if (mLightningLook)
         mLightningLook->SetSpriteName("B_Square1");
     SetActive(mEff.Get(), false);
-    for (UIPreWarBallMove* ball : mBalls)
-        ball->ReSet();
+    mBalls.Reset();
     for (UIPreWarBrick* brick : mBricks)
         brick->ReSet();
-    mShootNum = 0;
-    BallNum->SetText(fmt::format("x{}", mBalls.size()));
+    BallNum->SetText(mBalls.Counter());
     DelayCall(kChangeDelay, &UIPreWPropGuide2Panel::ShowChange);
 }
 
@@ -89,17 +75,12 @@ void UIPreWPropGuide2Panel::OnLightning() {
 void UIPreWPropGuide2Panel::OnUpdate() {
     if (!ifBegin)
         return;
-    if (mShootNum < std::ssize(mBalls) && Time::Real() - lastShoot >= kLaunchInterval) {
-        lastShoot = Time::Real();
-        mBalls[mShootNum++]->Shoot(shootPoint->Object().WorldPosition(), beginDric);
-        const int left = static_cast<int>(mBalls.size()) - mShootNum;
-        BallNum->SetText(left > 0 ? fmt::format("x{}", left) : std::string());
-    }
+    if (mBalls.LaunchDue(shootPoint->Object().WorldPosition(), beginDric))
+        BallNum->SetText(mBalls.Counter());
     const Delegate<void()> onLightning{this, &UIPreWPropGuide2Panel::OnLightning};
-    for (UIPreWarBallMove* ball : mBalls)
+    for (UIPreWarBallMove* ball : mBalls.Balls())
         ball->Move(onLightning);
-    if (mShootNum == std::ssize(mBalls) &&
-        std::ranges::all_of(mBalls, [](const UIPreWarBallMove* ball) { return ball->IsFinish(); })) {
+    if (mBalls.AllStopped()) {
         ifBegin = false;
         DelayCall(kReplayDelay, &UIPreWPropGuide2Panel::ReSetToBegin);
     }

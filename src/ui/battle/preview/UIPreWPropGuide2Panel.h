@@ -1,12 +1,12 @@
 #pragma once
 
+#include "ui/battle/preview/PreWarDemo.h"
 #include "ui/core/UIView.h"
 
 namespace vexa {
 
 class Label;
 class Sprite;
-class UIPreWarBallMove;
 class UIPreWarBrick;
 
 /// The second screen that brings in the pre-level props: a brick turns into a lightning brick, and a volley of balls
@@ -14,8 +14,6 @@ class UIPreWarBrick;
 /// owned lightning prop taken already.
 class UIPreWPropGuide2Panel final : public UIView {
 public:
-    static constexpr int kBalls = 10;
-
     void Describe(Fields& fields) override;
     void ShowPanel() override;
 
@@ -36,11 +34,9 @@ private:
     std::vector<Ref<UIPreWarBrick>> mBricks;
     Ref<Sprite> mLightningLook;
     Ref<SceneObject> mEff;
-    std::vector<Ref<UIPreWarBallMove>> mBalls;
+    DemoVolley<UIPreWarBallMove> mBalls;
     bool ifBegin = false;
-    int mShootNum = 0;
     Vec2 beginDric{0, 0.5f};
-    double lastShoot = 0;
 };
 
 } // namespace vexa
