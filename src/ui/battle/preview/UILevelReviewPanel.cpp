@@ -3,6 +3,7 @@
 #include "config/CommonTools.h"
 #include "config/LevelData.h"
 #include "config/TableManager.h"
+#include "data/FunctionSwitch.h"
 #include "data/GlobalData.h"
 #include "events/ActivityManager.h"
 #include "events/onelife/Activity_ClearOneLife.h"
@@ -19,6 +20,7 @@
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/TapArea.h"
+#include "sdk/SDKHelper.h"
 #include "ui/battle/EventLevel.h"
 #include "ui/battle/goldline/UIUseGoldLinePanel.h"
 #include "ui/battle/guides/UIBeginerGuidePanel.h"
@@ -85,6 +87,7 @@ void UILevelReviewPanel::OnCreate() {
     AddMessageListener(UIEvt::ReturnAddBall, &UILevelReviewPanel::OnReturnAddBall);
     AddMessageListener(UIEvt::UsePreWarProp, &UILevelReviewPanel::UsePreWarLighnting);
     AddMessageListener(UIEvt::UseOfferProp, &UILevelReviewPanel::UsePreWarCrossLaser);
+    AddMessageListener(SDKEvent::InterstitialOnAdClosed, &UILevelReviewPanel::OnInterstitialOnAdClosed);
 
     areaY = m_Panel->ClipSize().y;
     m_Miniature->SetWindowHeight(areaY);
@@ -225,6 +228,19 @@ void UILevelReviewPanel::EnterFromLuckyProp(const EventArgs& args) {
 void UILevelReviewPanel::ClickStartButton() {
     if (levelData && levelData->GridX() > 0)
         EnterGame();
+}
+
+void UILevelReviewPanel::OnInterstitialOnAdClosed() {
+    if (!m_UIClearAd)
+        return;
+    if (!FunctionSwitch::AdSwitch)
+        return m_UIClearAd->SetActive(false);
+    if (SDKHelper::IsBuyADFree())
+        return;
+    const GameConfig::IntGrid ranges = GameConfig::TryGoldLineLevel();
+    const bool early = !ranges.empty() && ranges.front().size() >= 2 && m_CurrentLevel <= ranges.front()[1];
+    if (early || SDKHelper::IsHaveGoldenAim())
+        m_UIClearAd->SetActive(true);
 }
 
 void UILevelReviewPanel::ClickHelpButton() {

@@ -39,6 +39,7 @@ private:
 
     void ClickStartButton();
     void ClickHelpButton();
+    void OnInterstitialOnAdClosed();
     void UsePreWarLighnting();
     void UsePreWarCrossLaser();
     void ClickCloseButton();
