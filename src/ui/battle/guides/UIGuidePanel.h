@@ -25,6 +25,8 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    /// Also when the screen goes without being closed, as at quitting: the demo never outlives it.
+    void OnDestroy() override { StopDemo(); }
     void StartDemo();
     void StopDemo();
     void OnClickOkBtn();
