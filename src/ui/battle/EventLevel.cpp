@@ -8,6 +8,8 @@
 #include "events/onelife/Activity_ClearOneLife.h"
 #include "events/star/Activity_StarCollect.h"
 #include "events/weekly/Activity_Weekly.h"
+#include "framework/PlayerKey.h"
+#include "platform/engine/Prefs.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
 #include "ui/core/UIManager.h"
 
@@ -67,6 +69,24 @@ std::string EnergyText() {
 
 bool HasEnergy() {
     return StarEvent().EnoughVit();
+}
+
+void EnterLevel() {
+    switch (GlobalData::GameMode()) {
+    case GameMode::StarCollect:
+        return StarEvent().ReduceOneVit();
+    case GameMode::ClearOneLife:
+        return OneLifeEvent().ReduceOneVit();
+    case GameMode::Weekly:
+        WeeklyEvent().ReduceOneVit();
+        Prefs::SetInt(PlayerKey::WeeklyLevelCount, Prefs::GetInt(PlayerKey::WeeklyLevelCount) + 1);
+        Prefs::SetInt(PlayerKey::WeeklyAllEnterCount, Prefs::GetInt(PlayerKey::WeeklyAllEnterCount) + 1);
+        Prefs::SetString(PlayerKey::WeeklyCurrentLevelID, "0");
+        Prefs::SetInt(PlayerKey::WeeklyComboCount, 0);
+        return;
+    default:
+        return;
+    }
 }
 
 void SpendEnergy() {

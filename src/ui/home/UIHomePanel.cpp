@@ -17,6 +17,8 @@
 #include "platform/widgets/Sprite.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
 #include "ui/battle/menus/UIGMPanel.h"
+#include "ui/battle/preview/UILevelReviewPanel.h"
+#include "ui/battle/preview/UIPreWPropGuide1Panel.h"
 #include "ui/core/UIManager.h"
 #include "ui/home/HomeLevelChest.h"
 #include "ui/home/HomeStarBar.h"
@@ -201,11 +203,11 @@ void UIHomePanel::OnStartButton() {
     GlobalData::SetGameMode(GameMode::Normal);
     const int level = GlobalData::CurrentLevel();
     if (Prefs::GetInt(PlayerKey::PreWarPropGuideFlag) != 0 || level < GameConfig::PreWarPropOpenLevel()) {
-        // TODO: open UILevelReviewPanel with level
+        UIManager::OpenUI<UILevelReviewPanel>(level);
         return;
     }
     Prefs::SetInt(PlayerKey::PreWarPropGuideFlag, 1);
-    // TODO: open UIPreWPropGuide1Panel with GameConfig::PreWarPropGuideLevel()
+    UIManager::OpenUI<UIPreWPropGuide1Panel>(GameConfig::PreWarPropGuideLevel());
 }
 
 void UIHomePanel::OnSignButton() {

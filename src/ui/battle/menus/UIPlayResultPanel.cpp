@@ -17,7 +17,9 @@
 #include "sdk/analytics/AnalyticsThinkingdata.h"
 #include "ui/battle/EventLevel.h"
 #include "ui/battle/GameFlow.h"
+#include "ui/battle/goldline/UIBuyGoldAim.h"
 #include "ui/battle/menus/ResultCard.h"
+#include "ui/battle/trial/UITryUseBallPanel.h"
 #include "ui/core/UIManager.h"
 #include "ui/core/effects/UIWaveMask.h"
 #include "ui/core/widgets/VideoButton.h"
@@ -116,11 +118,11 @@ void UIPlayResultPanel::EndTrials() const {
         return TrialEndsAt(trial, mResultData.currentLevel);
     };
     if (endsHere(GameConfig::TryUseBallLevel()) && !GlobalData::isHasBall(GameConfig::TryUserBallID())) {
-        // TODO: open UITryUseBallEndPanel
+        UIManager::OpenUI<UITryUseBallEndPanel>();
     }
     if (IsFirstPass() && !SDKHelper::IsHaveGoldenAim() &&
         std::ranges::any_of(GameConfig::TryGoldLineLevel(), endsHere)) {
-        // TODO: open UIBuyGoldAim
+        UIManager::OpenUI<UIBuyGoldAim>();
     }
 }
 
