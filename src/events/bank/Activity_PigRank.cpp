@@ -10,6 +10,7 @@
 #include "sdk/SDKManager.h"
 #include "sdk/pay/PayData.h"
 #include "ui/core/UIManager.h"
+#include "ui/home/UIHomePanel.h"
 
 namespace vexa {
 namespace {
@@ -50,7 +51,7 @@ void Activity_PigRank::Init() {
 void Activity_PigRank::Fin() {
     mIsOpen = false;
     mObserver.reset();
-    // TODO: UIHomePanel::UnRegisterPop of "UICoinBankPanel"
+    UIHomePanel::UnRegisterPop("UICoinBankPanel");
 }
 
 void Activity_PigRank::ListenForFirstPasses() {
@@ -84,9 +85,8 @@ void Activity_PigRank::ChooseBand(const std::vector<Confige_PigRank>& bands, con
 
 void Activity_PigRank::DataChange() {
     Analyse();
-    if (mIsOpen && TakeDailyShow(PlayerKey::PigBankHomeShowDay)) {
-        // TODO: UIHomePanel::RegisterPop of "UICoinBankPanel", weight 5, once
-    }
+    if (mIsOpen && TakeDailyShow(PlayerKey::PigBankHomeShowDay))
+        UIHomePanel::RegisterPop("UICoinBankPanel", PopWeight::PigRank, PopType::Once);
 }
 
 void Activity_PigRank::UpdateTime() {
