@@ -69,6 +69,8 @@ void Activity_PigRank::Analyse() {
     if (bands.empty() || step.empty() || coins.empty())
         return;
     ChooseBand(bands, step);
+    if (!mCurrentConfige)
+        return; // no band has been reached yet
     mCollectCoin = TypeExtend::ToInt(coins);
     mIsOpen = true;
     ListenForFirstPasses();
@@ -79,8 +81,11 @@ void Activity_PigRank::ChooseBand(const std::vector<Confige_PigRank>& bands, con
     const auto named = std::ranges::find(bands.rbegin(), bands.rend(), step, &Confige_PigRank::ID);
     if (step != kBandByLevel && named != bands.rend())
         mCurrentConfige = *named;
-    else if (step == kBandByLevel || !mCurrentConfige)
-        mCurrentConfige = *std::ranges::find_if(bands.rbegin(), bands.rend(), &Confige_PigRank::IsReached);
+    else if (step == kBandByLevel || !mCurrentConfige) {
+        const auto reached = std::ranges::find_if(bands.rbegin(), bands.rend(), &Confige_PigRank::IsReached);
+        if (reached != bands.rend())
+            mCurrentConfige = *reached;
+    }
 }
 
 void Activity_PigRank::DataChange() {
