@@ -66,7 +66,12 @@ void Activity_GiftPack::DataChange() {
 
 void Activity_GiftPack::ChooseConfige(const std::vector<ConfiGe_Gift>& configs, const std::string& stage) {
     if (stage == kNoStageYet) {
-        mCurrentConfige = *std::ranges::find_if(configs, &ConfiGe_Gift::IsReached);
+        const auto reached = std::ranges::find_if(configs, &ConfiGe_Gift::IsReached);
+        if (reached == configs.end()) {
+            mIsOpen = false; // no pack has been reached yet
+            return;
+        }
+        mCurrentConfige = *reached;
         RequestStage(ServerAPI::CurGiftState);
         StartCycleNow();
     } else if (const auto found = std::ranges::find(configs, stage, &ConfiGe_Gift::ID); found != configs.end()) {

@@ -28,7 +28,8 @@ std::string TimeLeft(const TimeChest& chest) {
     return CommonTools::FormaRemaintTime(std::int64_t(chest.remainTime) * kMillisecondsPerSecond);
 }
 
-/// The coins of the boxes, from "count:least-most,...". A malformed item is logged and left out.
+} // namespace
+
 std::vector<int> DrawBoxCoins(const std::string& boxDate) {
     std::vector<int> coins;
     for (const std::string& item : text::Split(boxDate, ',')) {
@@ -47,8 +48,6 @@ std::vector<int> DrawBoxCoins(const std::string& boxDate) {
     }
     return coins;
 }
-
-} // namespace
 
 VEXA_COMPONENT(UITimeChestIcon);
 VEXA_COMPONENT(UITCShowPanel);

@@ -11,6 +11,10 @@ class Label;
 class UITCCompletePanel;
 class VideoButton;
 
+/// The coins of a won chest's boxes, drawn from its `BoxDate`, "count:least-most,...". Malformed items are logged and
+/// left out.
+std::vector<int> DrawBoxCoins(const std::string& boxDate);
+
 /// The time chest on the home page: hidden, running with its countdown and the levels to go, or waiting to be claimed.
 class UITimeChestIcon final : public ActivityIcon {
 public:
