@@ -370,14 +370,15 @@ void UIClearOneLifeHelp::Describe(Fields& fields) {
 void UIClearOneLifeHelp::OnStart() {
     AddButtonEvent(mBtn, &UIClearOneLifeHelp::OnButton);
     mBtnText->SetText(CommonTools::FormatLan("UI_Firstlife_Text19"));
-    if (const Activity_ClearOneLife* event = OneLifeEvent()) {
-        LoadAssetAsy<Template>(event->GetEffectName(Activity_ClearOneLife::kMaxPhase),
-                               [this](std::shared_ptr<Template> picture) {
-                                   SceneObject* copy = Copy(mEffectCenter, picture.get());
-                                   m_effect = copy ? copy->Get<ClearOneLifeEffect>() : nullptr;
-                                   if (m_effect)
-                                       m_effect->ShowInfo(kHelpLitPieces);
-                               });
+    const Activity_ClearOneLife* event = OneLifeEvent();
+    if (const std::string picture = event ? event->GetEffectName(Activity_ClearOneLife::kMaxPhase) : std::string();
+        !picture.empty()) {
+        LoadAssetAsy<Template>(picture, [this](std::shared_ptr<Template> loaded) {
+            SceneObject* copy = Copy(mEffectCenter, loaded.get());
+            m_effect = copy ? copy->Get<ClearOneLifeEffect>() : nullptr;
+            if (m_effect)
+                m_effect->ShowInfo(kHelpLitPieces);
+        });
     }
     initial_value = slide_value = mSlide->Value();
     length = std::max(2, int(mMarkers.icons.size()));
