@@ -240,8 +240,9 @@ void UICoinBankShowPanel::ShowPanel() {
         mStars[k]->SetActive(mAddStar >= int(k) + 1);
     mAddCoins = step->CoinsFor(mAddStar);
     mCoinAddNum->SetText(fmt::format("+{}", mAddCoins));
-    mSlider->SetValue(FillOf(held - mAddCoins, *step));
-    mCoinNum->SetText(std::to_string(std::min(held - mAddCoins, step->maxCoin)));
+    const int before = std::max(held - mAddCoins, 0);
+    mSlider->SetValue(FillOf(before, *step));
+    mCoinNum->SetText(std::to_string(std::min(before, step->maxCoin)));
     mStep.Show(*step, held, mPigRoot);
     StartRoutine(Play(held, step->maxCoin));
 }
