@@ -6,8 +6,11 @@
 #include "data/ResultData.h"
 #include "events/ActivityManager.h"
 #include "events/onelife/Activity_ClearOneLife.h"
+#include "events/onelife/UIClearOneLife.h"
 #include "events/star/Activity_StarCollect.h"
+#include "events/star/UIStarCollect.h"
 #include "events/weekly/Activity_Weekly.h"
+#include "events/weekly/UIWeekly.h"
 #include "framework/PlayerKey.h"
 #include "platform/engine/Prefs.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
@@ -94,7 +97,7 @@ void SpendEnergy() {
 }
 
 void OfferEnergy() {
-    // TODO: open UIStarCollectBuy
+    UIManager::OpenUI<UIStarCollectBuy>();
 }
 
 std::string WeeklyName() {
@@ -134,10 +137,12 @@ void BookQuit(const ResultData& result) {
 
 bool WarnOfQuit() {
     if (GlobalData::GameMode() == GameMode::Weekly && WeeklyEvent().CurrentComboNumber() > 0) {
-        // TODO: open UIWeeklyHalfWay and return true
+        UIManager::OpenUI<UIWeeklyHalfWay>();
+        return true;
     }
     if (GlobalData::GameMode() == GameMode::ClearOneLife) {
-        // TODO: open UIClearOneLifeHalfWay with CloseSource::PauseUI and return true
+        UIManager::OpenUI<UIClearOneLifeHalfWay>(CloseSource::PauseUI);
+        return true;
     }
     return false;
 }
@@ -145,8 +150,8 @@ bool WarnOfQuit() {
 bool WarnOfLoss() {
     if (GlobalData::GameMode() != GameMode::ClearOneLife)
         return false;
-    // TODO: open UIClearOneLifeHalfWay with CloseSource::SubductionUI and return true
-    return false;
+    UIManager::OpenUI<UIClearOneLifeHalfWay>(CloseSource::SubductionUI);
+    return true;
 }
 
 } // namespace vexa::EventLevel

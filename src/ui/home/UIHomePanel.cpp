@@ -5,6 +5,7 @@
 #include "config/TableManager.h"
 #include "data/GlobalData.h"
 #include "events/ActivityIcon.h"
+#include "events/timechest/UITimeChest.h"
 #include "framework/PlayerKey.h"
 #include "framework/TimeManager.h"
 #include "framework/sound/SoundManager.h"
@@ -100,7 +101,8 @@ void UIHomePanel::OnStart() {
                                                                  : "UIEffect/Eff_QUARVEL",
                            [this](std::shared_ptr<Template> emblem) { Copy(mEmblem, emblem.get()); });
     mLevelChest->Refresh();
-    // TODO: UITimeChestIcon::RefreshTimeChest, with the icon as a part
+    for (UITimeChestIcon* chest : mTopRight->GetAllInTree<UITimeChestIcon>())
+        chest->RefreshTimeChest();
     ArrangeColumns();
 }
 

@@ -7,6 +7,7 @@
 #include "data/GlobalData.h"
 #include "events/ActivityManager.h"
 #include "events/bank/Activity_PigRank.h"
+#include "events/bank/UICoinBank.h"
 #include "framework/PlayerKey.h"
 #include "framework/sound/SoundManager.h"
 #include "net/HttpRequests.h"
@@ -51,7 +52,7 @@ void UIPlayResultPanel::OnCreate() {
     AddButtonEvent(m_ContinueButton, &UIPlayResultPanel::ClickContinue);
     AddButtonEvent(m_ReturnButton, &UIPlayResultPanel::ClickReturn);
     AddButtonEvent(m_HomeButton, &UIPlayResultPanel::ClickHome);
-    // TODO: mPigBankIcon opens UICoinBankPanel
+    AddButtonEvent(mPigBankIcon, [] { UIManager::OpenUI<UICoinBankPanel>(); });
     m_ReturnAddBallButton->Rewarded = {this, &UIPlayResultPanel::ReturnWithExtraBalls};
     mCard->StarsShown.Add({this, &UIPlayResultPanel::ShowCoinBank});
 
