@@ -38,6 +38,7 @@ constexpr double kCelebrationStepSeconds = 0.5;
 struct HomeState {
     PopUpQueue popUps;
     bool bLock = false;
+    bool isHeld = false;
 };
 
 HomeState& Home() {
@@ -56,8 +57,12 @@ void UIHomePanel::UnRegisterPop(std::string_view panelId) {
     Home().popUps.UnRegister(panelId);
 }
 
+void UIHomePanel::HoldPops(bool isHeld) {
+    Home().isHeld = isHeld;
+}
+
 void UIHomePanel::CheckPopPanel() {
-    if (BLock() || !Home().popUps.OpenDue())
+    if (BLock() || Home().isHeld || !Home().popUps.OpenDue())
         return;
     // Opening the calendar again keeps it above what the queue has opened.
     if (UIManager::IsPanelShow("UISignPanel"))
