@@ -62,7 +62,7 @@ void UIPausePanel::OnCreate() {
     AddButtonEvent(m_ReturnButton, &UIPausePanel::ClickReturn);
     AddButtonEvent(m_SoundButton, &UIPausePanel::ClickSound);
     AddButtonEvent(m_MusicButton, &UIPausePanel::ClickMusic);
-    // TODO: m_BallButton opens UIBallSelectPanel
+    AddButtonEvent(m_BallButton, [] { UIManager::OpenAndAnnounce("UIBallSelectPanel"); });
     // TODO: m_HelpButton opens UIDescriptionPanel
 }
 
