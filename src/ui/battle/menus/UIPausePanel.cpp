@@ -63,7 +63,7 @@ void UIPausePanel::OnCreate() {
     AddButtonEvent(m_SoundButton, &UIPausePanel::ClickSound);
     AddButtonEvent(m_MusicButton, &UIPausePanel::ClickMusic);
     AddButtonEvent(m_BallButton, [] { UIManager::OpenAndAnnounce("UIBallSelectPanel"); });
-    // TODO: m_HelpButton opens UIDescriptionPanel
+    AddButtonEvent(m_HelpButton, [] { UIManager::OpenAndAnnounce("UIDescriptionPanel"); });
 }
 
 void UIPausePanel::ShowPanel() {

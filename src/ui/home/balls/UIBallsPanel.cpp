@@ -28,8 +28,9 @@ constexpr int kEffectsFocusPage = 2;
 constexpr int kEffectsFocusPopup = 3;
 constexpr int kCollectionFocusPage = 5;
 constexpr int kCollectionFocusPopup = 6;
-/// The hint is pulled inside the first and last columns once it is wider than this.
-constexpr float kHintWidth = 325;
+/// The hint is pulled inside the first and last columns once it is wider than this, which is what a hint centred
+/// on an end column may take of our 202-unit cells.
+constexpr float kHintWidth = 240;
 constexpr float kHintMargin = 10;
 constexpr int kCollectionColumns = 5;
 constexpr Vec2 kHintPadding{44, 26};
