@@ -19,7 +19,6 @@ void UIBallSelectPanel::OnCreate() {
     AddButtonEvent(addCoinBtn, [] { BallCollection::OpenStore(); });
     AddMessageListener(DataEvt::BallChange, &UIBallSelectPanel::ShowCoins);
     AddMessageListener(DataEvt::BrickBrokenEffectChange, &UIBallSelectPanel::ShowCoins);
-    AddMessageListener(DataEvt::CoinChange, &UIBallSelectPanel::ShowCoins);
 }
 
 void UIBallSelectPanel::ShowPanel() {
