@@ -47,4 +47,13 @@ void CardParts::ShowOffer(BallCollection::Offer offer, bool showEff) const {
         background->Object().Child(0).SetActive(inUse && showEff);
 }
 
+SceneObject& CardParts::Body() const {
+    return background->Object();
+}
+
+void CardParts::HideHighlight() const {
+    if (Body().ChildCount() > 0)
+        Body().Child(0).SetActive(false);
+}
+
 } // namespace vexa

@@ -5,8 +5,6 @@
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Sprite.h"
-#include "ui/core/UIManager.h"
-#include "ui/core/widgets/VideoButton.h"
 
 namespace vexa {
 
@@ -36,13 +34,7 @@ void UIBallItem_View1::Describe(Fields& fields) {
 }
 
 void UIBallItem_View1::OnCreate() {
-    mParts.adBtn = &mVideo->Object();
-    mVideo->Rewarded = {this, &UIBallItem_View1::OnADClosed};
-    AddButtonEvent(mParts.useBtn, &UIBallItem_View1::OnUseBtnClick);
-    AddButtonEvent(mParts.buyBtn, &UIBallItem_View1::OnBuyBtnClick);
-    AddButtonEvent(&mParts.background->Object(), &UIBallItem_View1::OnBodyClick);
-    if (mParts.background->Object().ChildCount() > 0)
-        mParts.background->Object().Child(0).SetActive(false);
+    BindActions(*mVideo);
 }
 
 void UIBallItem_View1::OnDestroy() {
@@ -85,37 +77,6 @@ void UIBallItem_View1::RefreshView(bool showEff) {
 void UIBallItem_View1::OnUpdate() {
     if (ballEffect)
         ballEffect->SetActive(InsideList(*mParts.background));
-}
-
-void UIBallItem_View1::Report(bool showEff) {
-    if (refreshItemEvn)
-        refreshItemEvn(*this, showEff);
-    else
-        RefreshView(showEff);
-}
-
-void UIBallItem_View1::OnADClosed() {
-    if (!_record)
-        return;
-    BallCollection::Try(*_record, false);
-    Report(true);
-}
-
-void UIBallItem_View1::OnUseBtnClick() {
-    if (!_record)
-        return;
-    BallCollection::Use(*_record, false);
-    Report(true);
-}
-
-void UIBallItem_View1::OnBuyBtnClick() {
-    if (_record && BallCollection::Buy(*_record, false) == BallCollection::Purchase::Bought)
-        Report(true);
-}
-
-void UIBallItem_View1::OnBodyClick() {
-    if (_record)
-        UIManager::OpenAndAnnounce("UIBallReviewPanel", ScreenParam(_record));
 }
 
 } // namespace vexa

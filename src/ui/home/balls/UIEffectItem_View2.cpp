@@ -6,8 +6,6 @@
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Sprite.h"
-#include "ui/core/UIManager.h"
-#include "ui/core/widgets/VideoButton.h"
 
 namespace vexa {
 
@@ -21,13 +19,7 @@ void UIEffectItem_View2::Describe(Fields& fields) {
 }
 
 void UIEffectItem_View2::OnCreate() {
-    mParts.adBtn = &mVideo->Object();
-    mVideo->Rewarded = {this, &UIEffectItem_View2::OnADClosed};
-    AddButtonEvent(mParts.useBtn, &UIEffectItem_View2::OnUseBtnClick);
-    AddButtonEvent(mParts.buyBtn, &UIEffectItem_View2::OnBuyBtnClick);
-    AddButtonEvent(&mParts.background->Object(), &UIEffectItem_View2::OnBodyClick);
-    if (mParts.background->Object().ChildCount() > 0)
-        mParts.background->Object().Child(0).SetActive(false);
+    BindActions(*mVideo);
 }
 
 void UIEffectItem_View2::OnDestroy() {
@@ -105,37 +97,6 @@ Routine UIEffectItem_View2::ShowEffect() {
     co_await Wait::Seconds(kPreviewStep);
     ShowBrick(true);
     isPlayEffecting = false;
-}
-
-void UIEffectItem_View2::Report(bool showEff) {
-    if (refreshItemEvn)
-        refreshItemEvn(*this, showEff);
-    else
-        RefreshView(showEff);
-}
-
-void UIEffectItem_View2::OnADClosed() {
-    if (!_record)
-        return;
-    BallCollection::Try(*_record, false);
-    Report(true);
-}
-
-void UIEffectItem_View2::OnUseBtnClick() {
-    if (!_record)
-        return;
-    BallCollection::Use(*_record, false);
-    Report(true);
-}
-
-void UIEffectItem_View2::OnBuyBtnClick() {
-    if (_record && BallCollection::Buy(*_record, false) == BallCollection::Purchase::Bought)
-        Report(true);
-}
-
-void UIEffectItem_View2::OnBodyClick() {
-    if (_record)
-        UIManager::OpenAndAnnounce("UIBallReviewPanel", ScreenParam(_record));
 }
 
 } // namespace vexa

@@ -1,22 +1,15 @@
 #include "ui/home/balls/UIBallReviewPanel.h"
 
-#include "platform/engine/Template.h"
 #include "platform/widgets/Label.h"
-#include "support/PlayerTest.h"
 #include "ui/core/UIManager.h"
+#include "ui/home/PlayerScreenTest.h"
 #include "ui/home/balls/BallCollection.h"
 
 namespace vexa {
 namespace {
 
-class UIBallReviewPanelTest : public PlayerTest {
+class UIBallReviewPanelTest : public PlayerScreenTest {
 protected:
-    UIBallReviewPanelTest() {
-        Template(R"(<object name="UIRoot" layer="UI" component="UIRoot"><camera name="CameraUI"/></object>)")
-            .Instantiate();
-        AddModule(UIManager::Instance());
-    }
-
     static UIBallReviewPanel& Open(const Record_Ball* row) {
         UIManager::OpenUI<UIBallReviewPanel>(row);
         return *UIManager::GetPanelScript<UIBallReviewPanel>();

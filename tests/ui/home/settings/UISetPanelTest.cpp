@@ -1,23 +1,17 @@
 #include "ui/home/settings/UISetPanel.h"
 
 #include "platform/engine/Input.h"
-#include "platform/engine/Template.h"
 #include "platform/widgets/Label.h"
-#include "support/PlayerTest.h"
 #include "ui/core/UIManager.h"
+#include "ui/home/PlayerScreenTest.h"
 #include "ui/home/settings/GiftCodes.h"
 
 namespace vexa {
 namespace {
 
-class UISetPanelTest : public PlayerTest {
+class UISetPanelTest : public PlayerScreenTest {
 protected:
-    UISetPanelTest() {
-        Template(R"(<object name="UIRoot" layer="UI" component="UIRoot"><camera name="CameraUI"/></object>)")
-            .Instantiate();
-        AddModule(UIManager::Instance());
-        UIManager::OpenUI<UISetPanel>();
-    }
+    UISetPanelTest() { UIManager::OpenUI<UISetPanel>(); }
 
     static UISetPanel& Panel() { return *UISetPanel::instance(); }
 
