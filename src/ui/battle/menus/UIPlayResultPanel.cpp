@@ -24,6 +24,7 @@
 #include "ui/core/UIManager.h"
 #include "ui/core/effects/UIWaveMask.h"
 #include "ui/core/widgets/VideoButton.h"
+#include "ui/home/settings/UISetPanel.h"
 
 namespace vexa {
 
@@ -153,9 +154,7 @@ void UIPlayResultPanel::AskForRating() {
 void UIPlayResultPanel::OnRatingKnown(bool succeeded, const std::string& hasRated, std::int64_t) {
     if (!succeeded || hasRated != "false")
         return;
-    After(kRatingDelay, [] {
-        // TODO: open UISetPanel, SetPartShow(6), and set isRunTimeRate
-    });
+    After(kRatingDelay, [] { UISetPanel::OpenRating(); });
 }
 
 void UIPlayResultPanel::ClickContinue() {
