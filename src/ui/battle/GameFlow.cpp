@@ -83,7 +83,7 @@ void OpenPreview([[maybe_unused]] int level) {
 }
 
 void OpenStore() {
-    // TODO: open UIStorePanel
+    UIManager::OpenUI("UIStorePanel");
 }
 
 std::string Title(int level) {
