@@ -12,6 +12,8 @@
 #include "net/NetworkManager.h"
 #include "net/ServerAPI.h"
 #include "platform/base/Text.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
@@ -41,6 +43,14 @@ void SetTappable(SceneObject* object, bool on) {
         area->SetEnabled(on);
 }
 
+/// A tap is handled a moment after it lands, so a quick second tap can arrive after a purchase that the store answered
+/// at once. Requests closer together than this are one.
+constexpr double kDoubleTapSeconds = 0.4;
+
+struct PurchaseRequests {
+    std::optional<double> lastAsked;
+};
+
 Action OpenCoinReward(int coins) {
     return [coins] { UIManager::OpenUI<UICoinRewardPanel>(coins); };
 }
@@ -58,17 +68,21 @@ bool UIShopShow::CheckCanBuy() const {
 }
 
 void UIShopShow::Buy() {
-    // The tap is handled a moment late, so a second one may come while the store is already asked.
-    if (!m_Data || UIManager::GetPanelScript<UIBuyWaitPanel>())
+    if (m_Data)
+        BuyRow(*m_Data, Delivered());
+}
+
+void UIShopShow::BuyRow(const Record_Shop& row, Action delivered) {
+    std::optional<double>& lastAsked = Engine::Service<PurchaseRequests>().lastAsked;
+    if (UIManager::GetPanelScript<UIBuyWaitPanel>() || (lastAsked && Time::Real() - *lastAsked < kDoubleTapSeconds))
         return;
-    const std::string id = m_Data->ID;
-    const Action effect = Delivered();
-    // Owned by nobody: it must run even when this row is gone by the time the store answers.
-    const Action paid = [id, effect] {
+    lastAsked = Time::Real();
+    // Owned by nobody: it must run even when the screen is gone by the time the store answers.
+    const Action paid = [id = row.ID, delivered] {
         GlobalData::AddBuyData(id, 1);
-        effect();
+        delivered();
     };
-    SDKManager::Instance().BuyProduct(PayData(*m_Data, CommonTools::AnalysisAward(m_Data->Award), paid));
+    SDKManager::Instance().BuyProduct(PayData(row, CommonTools::AnalysisAward(row.Award), paid));
 }
 
 void UIShopShow::BuySuccessed() {
@@ -114,7 +128,10 @@ void UIShopOwnedShow::Describe(Fields& fields) {
 void UIShopOwnedShow::OnCreate() {
     AddEffect(IconEffect(), mIcon);
     AddEffect(kButtonEffect, m_Buy);
-    AddButtonEvent(m_Buy, &UIShopOwnedShow::Buy);
+    AddButtonEvent(m_Buy, [this] {
+        if (!IsOwned())
+            Buy();
+    });
     AddButtonEvent(m_Promit, &UIShopOwnedShow::ClickPromit);
     AddMessageListener(DataEvt::BuyChange, &UIShopOwnedShow::RefreshData);
     SDKManager::Instance().RegisterEvent(SDKEvent::GetSubScriptionInfos, {this, &UIShopOwnedShow::RefreshData});

@@ -19,6 +19,9 @@ public:
     /// Reads the price again.
     void ResetCost() { SetData(m_Data); }
     const Record_Shop* Data() const { return m_Data; }
+    /// Asks the store for a shop row. On success, after the award, the row's purchase is counted and `delivered` runs,
+    /// whatever screen is still there. While the store is asked, another request does nothing.
+    static void BuyRow(const Record_Shop& row, Action delivered);
 
 protected:
     /// Asks the store for the row's product. A second tap while the store is asked does nothing.
