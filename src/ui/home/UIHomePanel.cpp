@@ -56,7 +56,9 @@ void UIHomePanel::UnRegisterPop(std::string_view panelId) {
 void UIHomePanel::CheckPopPanel() {
     if (BLock() || !Home().popUps.OpenDue())
         return;
-    // TODO: when UISignPanel is shown, open it again, which keeps the calendar on top
+    // Opening the calendar again keeps it above what the queue has opened.
+    if (UIManager::IsPanelShow("UISignPanel"))
+        UIManager::OpenUI("UISignPanel");
 }
 
 bool UIHomePanel::BLock() {
@@ -207,7 +209,7 @@ void UIHomePanel::OnStartButton() {
 void UIHomePanel::OnSignButton() {
     if (BLock())
         return;
-    // TODO: open UISignPanel
+    UIManager::OpenUI("UISignPanel");
     AnalyticsThinkingdata::Instance().TrackButtonClick(ButtonType::SignButton);
 }
 
