@@ -72,11 +72,17 @@ void UIShopShow::Buy() {
         BuyRow(*m_Data, Delivered());
 }
 
-void UIShopShow::BuyRow(const Record_Shop& row, Action delivered) {
+bool UIShopShow::TakePurchaseTurn() {
     std::optional<double>& lastAsked = Engine::Service<PurchaseRequests>().lastAsked;
     if (UIManager::GetPanelScript<UIBuyWaitPanel>() || (lastAsked && Time::Real() - *lastAsked < kDoubleTapSeconds))
-        return;
+        return false;
     lastAsked = Time::Real();
+    return true;
+}
+
+void UIShopShow::BuyRow(const Record_Shop& row, Action delivered) {
+    if (!TakePurchaseTurn())
+        return;
     // Owned by nobody: it must run even when the screen is gone by the time the store answers.
     const Action paid = [id = row.ID, delivered] {
         GlobalData::AddBuyData(id, 1);

@@ -22,6 +22,9 @@ public:
     /// Asks the store for a shop row. On success, after the award, the row's purchase is counted and `delivered` runs,
     /// whatever screen is still there. While the store is asked, another request does nothing.
     static void BuyRow(const Record_Shop& row, Action delivered);
+    /// Whether a purchase may be asked for now: none is pending, and none was asked for a moment ago, as a quick
+    /// second tap would. Answering true counts as asking.
+    static bool TakePurchaseTurn();
 
 protected:
     /// Asks the store for the row's product. A second tap while the store is asked does nothing.
