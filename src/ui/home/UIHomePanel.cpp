@@ -148,7 +148,9 @@ void UIHomePanel::RefreshIcons() {
 }
 
 void UIHomePanel::RefreshPackageIcon() {
-    // TODO: UIDiscountPackageIcon::Refresh, with the icon as a part
+    if (SceneObject* icon = mLeftTable->Object().Find("DiscountPackageIcon"))
+        if (auto* package = icon->Get<UIViewSon>())
+            package->Refresh();
     mLeftTable->Reposition();
 }
 

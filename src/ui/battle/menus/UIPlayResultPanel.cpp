@@ -21,6 +21,7 @@
 #include "ui/core/UIManager.h"
 #include "ui/core/effects/UIWaveMask.h"
 #include "ui/core/widgets/VideoButton.h"
+#include "ui/shop/offers/UIExclusiveOfferPanel.h"
 
 namespace vexa {
 
@@ -134,7 +135,9 @@ void UIPlayResultPanel::ShowCoinBank() {
 }
 
 void UIPlayResultPanel::RefreshOffer() {
-    // TODO: UIExclusiveOfferIcon RefreshExclusiveOffer(mResultData) on a part offerIcon
+    if (SceneObject* icon = Object().Find("ExclusiveofferIcon"))
+        if (auto* offer = icon->Get<UIExclusiveOfferIcon>())
+            offer->RefreshExclusiveOffer(mResultData);
 }
 
 void UIPlayResultPanel::AskForRating() {
