@@ -201,7 +201,8 @@ bool UIShopItemTypeTwo::IsOwned() const {
 
 void UIShopItemTypeTwo::ClickPromit() {
     // TODO: open UIUseGoldLinePanel once it exists
-    UIManager::OpenUI("UIUseGoldLinePanel");
+    if (TableManager::GetRecord<Record_view>("UIUseGoldLinePanel"))
+        UIManager::OpenUI("UIUseGoldLinePanel");
 }
 
 Action UIShopItemTypeTwo::Delivered() const {
