@@ -21,6 +21,8 @@ const SDKSettings& SDKSettings::Get() {
 void SDKSettings::Fields(JsonFields& field) {
     field("packageId", packageId)("crashReportAppId", crashReportAppId)("billingPublicKey", billingPublicKey);
     field("attributionKey", attributionKey)("ratingPageUrl", ratingPageUrl);
+    field("privacyPolicyUrl", privacyPolicyUrl)("subscriptionTermsUrl", subscriptionTermsUrl);
+    field("termsOfServiceUrl", termsOfServiceUrl);
 }
 
 } // namespace vexa

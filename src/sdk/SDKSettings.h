@@ -16,6 +16,9 @@ struct SDKSettings {
     std::string billingPublicKey;
     std::string attributionKey;
     std::string ratingPageUrl;
+    std::string privacyPolicyUrl;
+    std::string subscriptionTermsUrl;
+    std::string termsOfServiceUrl;
 
     void Fields(JsonFields& field);
 };

@@ -25,6 +25,8 @@ void ExpectNumberedFrom(int number) {
 template <class Row>
 void ExpectAwardOfProduct() {
     for (const Row* row : TableManager::Rows<Row>()) {
+        if (row->ProductConfigID.empty())
+            continue; // given for a video, not sold
         const auto* product = TableManager::GetRecord<Record_Product>(row->ProductConfigID);
         ASSERT_NE(product, nullptr) << "row " << row->ID;
         EXPECT_EQ(row->Award, product->Award) << "row " << row->ID;

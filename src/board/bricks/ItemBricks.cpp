@@ -118,7 +118,7 @@ void Behavior_Gift::PlayFin() {
     if (mBrick->IsDie())
         return;
     Vanish();
-    // TODO: open UIGiftBarrierPanel with no argument
+    UIManager::OpenUI("UIGiftBarrierPanel");
 }
 
 } // namespace vexa

@@ -84,7 +84,7 @@ void OpenPreview(int level) {
 }
 
 void OpenStore() {
-    // TODO: open UIStorePanel
+    UIManager::OpenUI("UIStorePanel");
 }
 
 std::string Title(int level) {

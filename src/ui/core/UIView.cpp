@@ -7,6 +7,7 @@
 #include "platform/widgets/PointerListener.h"
 #include "sdk/SDKHelper.h"
 #include "ui/core/UIManager.h"
+#include "ui/shop/offers/UIClearADPanel.h"
 
 namespace vexa {
 
@@ -93,9 +94,8 @@ SceneObject* UIView::CreateADClear() {
 }
 
 void UIView::SetADClearDepth(SceneObject* ad, int correct) {
-    // TODO: go through UIClearADPanel::SetPanelDepth
-    if (Panel* panel = ad ? ad->Get<Panel>() : nullptr)
-        panel->SetDepth(GetMaxDepth() + correct);
+    if (UIClearADPanel* strip = ad ? ad->Get<UIClearADPanel>() : nullptr)
+        strip->SetPanelDepth(GetMaxDepth() + correct);
 }
 
 } // namespace vexa

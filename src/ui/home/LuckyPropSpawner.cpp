@@ -6,7 +6,6 @@
 #include "config/GameConfig.h"
 #include "data/GlobalData.h"
 #include "framework/PlayerKey.h"
-#include "platform/assets/AssetLibrary.h"
 #include "platform/base/Text.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Random.h"
@@ -76,8 +75,7 @@ void LuckyPropSpawner::OnUpdate() {
         mShowTime = 0;
     }
     if (lucky.num <= 0) {
-        if (AssetLibrary::Get().Has("UI/UIPrefab/LuckyProp.prefab")) // TODO: drop this test once the item exists
-            AddEffect("UI/UIPrefab/LuckyProp", &Object());
+        AddEffect("UI/UIPrefab/LuckyProp", &Object());
         ++lucky.num;
     }
 }

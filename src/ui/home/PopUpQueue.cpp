@@ -16,11 +16,16 @@ void PopUpQueue::UnRegister(std::string_view panelId) {
     std::erase_if(mPopList, [panelId](const PopUpItemData& entry) { return entry.mPanelType == panelId; });
 }
 
-bool PopUpQueue::OpenDue() {
+bool PopUpQueue::OpenDue(const std::function<bool(std::string_view)>& mayOpen) {
     // A copy, because a screen may register or unregister others as it opens.
-    const auto count = std::min<std::ptrdiff_t>(std::ssize(mPopList), kMaxPerVisit - mShowCount);
-    const std::vector<PopUpItemData> due(mPopList.begin(), mPopList.begin() + count);
-    mShowCount += int(count);
+    std::vector<PopUpItemData> due;
+    for (const PopUpItemData& entry : mPopList) {
+        if (mShowCount + std::ssize(due) >= kMaxPerVisit)
+            break;
+        if (!mayOpen || mayOpen(entry.mPanelType))
+            due.push_back(entry);
+    }
+    mShowCount += int(due.size());
     for (const PopUpItemData& entry : due) {
         UIManager::OpenUI(entry.mPanelType, entry.mParam);
         if (entry.mPopType == PopType::Once)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,8 +45,9 @@ public:
     void UnRegister(std::string_view panelId);
 
     void BeginVisit() { mShowCount = 0; }
-    /// Opens as many as this visit still allows, and answers whether there were any.
-    bool OpenDue();
+    /// Opens as many as this visit still allows, and answers whether there were any. Screens that `mayOpen` refuses
+    /// stay queued, as if they were not there.
+    bool OpenDue(const std::function<bool(std::string_view)>& mayOpen = {});
 
 private:
     /// Highest weight first.

@@ -1,5 +1,7 @@
 #include "ui/home/UIHomePanel.h"
 
+#include <algorithm>
+
 #include "config/CommonTools.h"
 #include "config/GameConfig.h"
 #include "config/TableManager.h"
@@ -39,6 +41,7 @@ struct HomeState {
     PopUpQueue popUps;
     bool bLock = false;
     bool isHeld = false;
+    std::vector<std::string> stillOpening;
 };
 
 HomeState& Home() {
@@ -57,12 +60,16 @@ void UIHomePanel::UnRegisterPop(std::string_view panelId) {
     Home().popUps.UnRegister(panelId);
 }
 
-void UIHomePanel::HoldPops(bool isHeld) {
+void UIHomePanel::HoldPops(bool isHeld, std::vector<std::string> stillOpening) {
     Home().isHeld = isHeld;
+    Home().stillOpening = std::move(stillOpening);
 }
 
 void UIHomePanel::CheckPopPanel() {
-    if (BLock() || Home().isHeld || !Home().popUps.OpenDue())
+    const auto mayOpen = [](std::string_view panelId) {
+        return !Home().isHeld || std::ranges::find(Home().stillOpening, panelId) != Home().stillOpening.end();
+    };
+    if (BLock() || !Home().popUps.OpenDue(mayOpen))
         return;
     // Opening the calendar again keeps it above what the queue has opened.
     if (UIManager::IsPanelShow("UISignPanel"))
@@ -157,7 +164,9 @@ void UIHomePanel::RefreshIcons() {
 }
 
 void UIHomePanel::RefreshPackageIcon() {
-    // TODO: UIDiscountPackageIcon::Refresh, with the icon as a part
+    if (SceneObject* icon = mLeftTable->Object().Find("DiscountPackageIcon"))
+        if (auto* package = icon->Get<UIViewSon>())
+            package->Refresh();
     mLeftTable->Reposition();
 }
 
@@ -220,7 +229,7 @@ void UIHomePanel::OnStartButton() {
 void UIHomePanel::OnSignButton() {
     if (BLock())
         return;
-    // TODO: open UISignPanel
+    UIManager::OpenUI("UISignPanel");
     AnalyticsThinkingdata::Instance().TrackButtonClick(ButtonType::SignButton);
 }
 

@@ -87,8 +87,7 @@ void UIMainPanel::Check(Checker& checker) const {
 }
 
 void UIMainPanel::OnCreate() {
-    if (AssetLibrary::Get().Has("UI/UIPrefab/UIClearAD.prefab")) // TODO: drop this test once the strip exists
-        m_UIClearAd = CreateADClear();
+    m_UIClearAd = CreateADClear();
     SDKHelper::EnterMainUI();
     for (int index = 0; index < kPageCount; ++index)
         m_ButtonList[index]->SetData(index, {this, &UIMainPanel::SelectTable});

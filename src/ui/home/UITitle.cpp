@@ -11,14 +11,15 @@
 #include "ui/core/UIManager.h"
 #include "ui/home/UIHomePanel.h"
 #include "ui/home/UIMainPanel.h"
+#include "ui/shop/offers/UISubScription.h"
 
 namespace vexa {
 namespace {
 
 /// The day's award for a subscriber, the offer for anyone else.
 std::string_view SubscriptionScreen() {
-    // TODO: use UIManager::ViewId of UISubScriptionGetAward and UISubScription
-    return SDKManager::Instance().SubscriptionInTime() ? "UISubScriptionGetAward" : "UISubScription";
+    return SDKManager::Instance().SubscriptionInTime() ? UIManager::ViewId<UISubScriptionGetAward>()
+                                                       : UIManager::ViewId<UISubScription>();
 }
 
 void QueueSubscriptionOnceADay() {

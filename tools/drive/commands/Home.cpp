@@ -34,7 +34,10 @@ const Command kPopUps("pop-ups", [](Driver&, Arguments& args) -> Json {
     const std::string mode = args.Word();
     if (mode != "hold" && mode != "open")
         Fail("pop-ups takes hold or open, not '{}'", mode);
-    UIHomePanel::HoldPops(mode == "hold");
+    std::vector<std::string> stillOpening;
+    while (!args.Empty())
+        stillOpening.push_back(args.Word());
+    UIHomePanel::HoldPops(mode == "hold", std::move(stillOpening));
     return {};
 });
 

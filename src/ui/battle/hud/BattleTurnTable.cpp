@@ -28,7 +28,7 @@ void BattleTurnTable::Begin(int level) {
 void BattleTurnTable::Open() {
     if (IsLocked())
         return;
-    // TODO: open UITurnTablePanel
+    UIManager::OpenUI("UITurnTablePanel");
 }
 
 void BattleTurnTable::MarkUsed() {

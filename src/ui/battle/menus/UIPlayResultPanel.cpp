@@ -25,6 +25,7 @@
 #include "ui/core/effects/UIWaveMask.h"
 #include "ui/core/widgets/VideoButton.h"
 #include "ui/home/settings/UISetPanel.h"
+#include "ui/shop/offers/UIExclusiveOfferPanel.h"
 
 namespace vexa {
 
@@ -138,7 +139,9 @@ void UIPlayResultPanel::ShowCoinBank() {
 }
 
 void UIPlayResultPanel::RefreshOffer() {
-    // TODO: UIExclusiveOfferIcon RefreshExclusiveOffer(mResultData) on a part offerIcon
+    if (SceneObject* icon = Object().Find("ExclusiveofferIcon"))
+        if (auto* offer = icon->Get<UIExclusiveOfferIcon>())
+            offer->RefreshExclusiveOffer(mResultData);
 }
 
 void UIPlayResultPanel::AskForRating() {

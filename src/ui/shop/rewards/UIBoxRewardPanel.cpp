@@ -20,8 +20,12 @@ void UIBoxRewardPanel::OnCreate() {
 
 void UIBoxRewardPanel::ShowPanel() {
     UIView::ShowPanel();
-    if (const auto* pack = TableManager::GetRecord<Record_Shop>(m_Param.Or(std::string())))
-        StartRoutine(Reveal(pack));
+    const auto* pack = TableManager::GetRecord<Record_Shop>(m_Param.Or(std::string()));
+    if (!pack) {
+        Log::Error("The chest of shop row \"{}\" has no row", m_Param.Or(std::string()));
+        return Close();
+    }
+    StartRoutine(Reveal(pack));
 }
 
 Routine UIBoxRewardPanel::Reveal(const Record_Shop* pack) {

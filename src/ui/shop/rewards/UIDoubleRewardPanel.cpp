@@ -28,6 +28,13 @@ void UIDoubleRewardPanel::ShowPanel() {
         return;
     mDoubleAwardData = *data;
     mAwards = CommonTools::AnalysisAward(data->awards);
+    if (mAwards.empty()) {
+        // Nothing to double: the opener still hears that the award was taken as it was.
+        Log::Error("A reward to double holds nothing: \"{}\"", data->awards);
+        mCollected = true;
+        mDoubleAwardData.getCallback(false);
+        return Close();
+    }
     ShowItems();
     StartRoutine(Offer());
 }

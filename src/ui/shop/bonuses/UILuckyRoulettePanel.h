@@ -1,0 +1,95 @@
+#pragma once
+
+#include "ui/core/UIDockedView.h"
+#include "ui/core/UIViewSon.h"
+
+namespace vexa {
+
+class Label;
+class Sprite;
+
+/// One step of the roulette's highlight: the cell it moves to, after a wait.
+struct StopData {
+    int index = 0;
+    float waitTime = 0;
+};
+
+/// How the highlight speeds up, runs and slows down: step times in seconds and lap counts.
+struct RouletteSchedule {
+    float startDur = 0.08f;
+    float durUpVal = 0.008f;
+    float durDownVal = 0.01f;
+    int SUloopTime = 2;
+    int loopTime = 2;
+    int SDloopTime = 2;
+};
+
+/// The highlight's run round `cells` cells that ends on `target`, at most 100 steps.
+std::vector<StopData> BuildRouletteSteps(int cells, int target, const RouletteSchedule& schedule);
+
+/// A cell of the roulette; its drawing is the template's.
+class UILuckyRouletteItem final : public UIViewSon {
+public:
+    void Describe(Fields& fields) override;
+    const std::string& Id() const { return ID; }
+
+private:
+    std::string ID;
+};
+
+/// A ring of bonus cells and a highlight that runs round it once for a video, stopping on a cell drawn by weight. It
+/// only remembers and shows the result; no game uses it.
+class UILuckyRoulettePanel final : public UIDockedView {
+public:
+    void Describe(Fields& fields) override;
+    void ShowPanel() override;
+    void Destory() override;
+
+    void ShowCurrentBuff();
+    void SetBuffAndShowOnce();
+    void HandleRewardBasedVideoClosed(bool needRewarded);
+    std::size_t StepCount() const { return m_pieceList.size(); }
+    bool IsRunning() const { return m_isStart; }
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    std::optional<Vec2> DockPosition() const override;
+    float DockScale() const override { return 0.3f; }
+    int GetPropIndex(const std::string& id) const;
+    void SetLight(int step);
+    void SetPosition(int cell);
+    void ShowResult(int id);
+    Routine SetLightShina();
+    void ClickADButton();
+    void OnRewardBasedVideoLoaded();
+
+    Ref<SceneObject> mCloseButton;
+    Ref<SceneObject> mGrid;
+    Ref<SceneObject> mADButton;
+    Ref<SceneObject> mADLoading;
+    Ref<Label> mLabel1;
+    Ref<Label> mLabel2;
+    std::vector<Ref<Sprite>> mlights;
+    Ref<SceneObject> mWin;
+    Ref<SceneObject> mWinBG;
+    int targetIndex = 0;
+    RouletteSchedule mSchedule;
+    std::vector<StopData> m_pieceList;
+    float m_time = 0;
+    bool m_isStart = false;
+    int mPlayIndex = 0;
+};
+
+/// The roulette's icon, for a screen to place; a tap opens the roulette.
+class UILuckyPouletteIcon final : public UIViewSon {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+
+    Ref<SceneObject> mIcon;
+};
+
+} // namespace vexa

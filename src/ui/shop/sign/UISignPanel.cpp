@@ -1,0 +1,313 @@
+#include "ui/shop/sign/UISignPanel.h"
+
+#include "config/CommonTools.h"
+#include "config/TableManager.h"
+#include "data/ActionRecords.h"
+#include "data/GlobalData.h"
+#include "data/UserData.h"
+#include "net/HttpRequests.h"
+#include "net/HttpResponses.h"
+#include "net/NetworkManager.h"
+#include "net/ServerAPI.h"
+#include "platform/base/Text.h"
+#include "platform/engine/Engine.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/TapArea.h"
+#include "platform/widgets/Widget.h"
+#include "sdk/SDKManager.h"
+#include "sdk/analytics/AnalyticsThinkingdata.h"
+#include "ui/core/UIManager.h"
+#include "ui/shop/rewards/UINormalRewardPanel.h"
+#include "ui/shop/sign/UISignItem.h"
+
+namespace vexa {
+namespace {
+
+constexpr std::int64_t kMillisPerDay = 86'400'000;
+constexpr double kCloseHiddenSeconds = 3;
+constexpr const char* kPending = "0";
+
+/// What outlives the screen: a sign-in request that has not been answered.
+struct SignRequests {
+    bool pending = false;
+};
+
+std::optional<std::string> SignValue(std::string_view key) {
+    return GlobalData::GetUserData(UserMainKey::Sign, key);
+}
+
+void SetTappable(SceneObject& object, bool on) {
+    if (TapArea* area = object.Get<TapArea>())
+        area->SetEnabled(on);
+}
+
+std::vector<AwardItem> AwardOf(int day, std::string Record_Sign::*column) {
+    const auto* row = TableManager::GetRecord<Record_Sign>(std::to_string(day));
+    return CommonTools::AnalysisAward(row ? row->*column : "");
+}
+
+} // namespace
+
+VEXA_COMPONENT(UISignPanel);
+
+void UISignPanel::Describe(Fields& fields) {
+    UIDockedView::Describe(fields);
+    fields.Part("describe", m_describe).Part("timer", mTimeObj).Part("time", mTime).Part("close", m_CloseButton);
+    fields.Part("video", m_SignButton).Part("videoCoins", mCoinNum).Part("unLook", mUnLook).Part("look", mLook);
+    fields.Part("loading", m_Loading).Parts("day", m_SignDays);
+}
+
+void UISignPanel::OnCreate() {
+    AddButtonEvent(m_CloseButton, &UISignPanel::ClickCloseButton);
+    AddButtonEvent(m_SignButton, &UISignPanel::ClickVideoButton);
+    AddMessageListener(DataEvt::SignState, &UISignPanel::AnalysisSignData);
+    AddMessageListener(UIEvt::PanelClose, &UISignPanel::OnRewardPanelClose);
+    AddMessageListener(SDKEvent::RewardBasedVideoLoaded, &UISignPanel::OnRewardBasedVideoLoaded);
+    RegistCountDown(&UISignPanel::CountDown);
+    m_SignButton->SetActive(false);
+    m_Loading->SetActive(false);
+}
+
+void UISignPanel::ShowPanel() {
+    UIDockedView::ShowPanel();
+    if (std::exchange(bOpen, true))
+        return;
+    DelayCall(0.3, &UISignPanel::UpdatePanel);
+}
+
+void UISignPanel::UpdatePanel() {
+    const std::optional<std::string> last = SignValue(UserDataKey::LastSignTime);
+    if (last && !last->empty())
+        return AnalysisSignData();
+    // The user data has not come yet: each cell shows the award of its day of the week.
+    for (const Ref<UISignItem>& cell : m_SignDays)
+        cell->SetData(0, 0, false);
+}
+
+void UISignPanel::AnalysisSignData() {
+    canSignDay = 0;
+    if (const auto times = SignValue(UserDataKey::SignTimes))
+        curSignDay = text::ParseInt(*times).value_or(curSignDay);
+    if (curSignDay >= mMaxSignDay)
+        curSignDay -= UISignItem::kDaysPerWeek;
+    if (const auto last = SignValue(UserDataKey::LastSignTime))
+        lastSignTime = text::ParseInt64(*last).value_or(lastSignTime);
+    currentTime = CommonTools::ServerNow();
+    if (SignValue(UserDataKey::IfSign) == kPending)
+        canSignDay = curSignDay + 1;
+
+    if (canSignDay >= 1) {
+        mRemainTime = 0;
+        mTimeObj->SetActive(false);
+        m_describe->SetText(CommonTools::FormatLan("UI_SignIn_Text10"));
+    } else {
+        mTimeObj->SetActive(true);
+        m_describe->SetText(CommonTools::FormatLan("UI_SignIn_Text15"));
+        const std::int64_t nextDay = (lastSignTime / kMillisPerDay + 1) * kMillisPerDay;
+        // A clock that has passed the next day already counts nothing down.
+        mRemainTime = std::max<std::int64_t>(nextDay - currentTime, 0);
+        mTime->SetText(CommonTools::FormaRemaintTime(mRemainTime));
+    }
+    FillStrip();
+    if (!std::exchange(mAutoSigning, true))
+        StartRoutine(AutoSign());
+}
+
+void UISignPanel::FillStrip() {
+    const int s = curSignDay;
+    const int c = canSignDay;
+    const bool nextWeek = c <= 0 && s % UISignItem::kDaysPerWeek == 0;
+    int first = c >= 1 ? c % UISignItem::kDaysPerWeek : s % UISignItem::kDaysPerWeek + 1;
+    if (first == 0)
+        first = UISignItem::kDaysPerWeek;
+    for (int i = 1; i <= int(m_SignDays.size()); ++i) {
+        UISignItem& cell = *m_SignDays[std::size_t(i - 1)];
+        int day = first + i - 1;
+        if (day > UISignItem::kDaysPerWeek)
+            day -= UISignItem::kDaysPerWeek;
+        SignDayType type = SignDayType::None;
+        if (c >= 1) {
+            type = i == 1 ? SignDayType::Today : i == 2 ? SignDayType::Tomorrow : SignDayType::None;
+        } else if (!nextWeek) {
+            type = i == 1                          ? SignDayType::Tomorrow
+                   : i == UISignItem::kDaysPerWeek ? SignDayType::Today
+                                                   : SignDayType::None;
+        } else {
+            day = i;
+            type = i == 1 ? SignDayType::Tomorrow : SignDayType::None;
+        }
+        cell.SetDayIndex(type, day, c);
+        cell.SetData(c, s, nextWeek);
+        if (i > 1)
+            cell.FreshBgState();
+    }
+}
+
+Routine UISignPanel::AutoSign() {
+    SignRequests& requests = Engine::Service<SignRequests>();
+    // One request at a time: a reply may still be on its way from an earlier run.
+    if (canSignDay < 1 || requests.pending) {
+        co_await Wait::Seconds(0.3);
+        mAutoSigning = false;
+        UpdateVideoButton();
+        co_return;
+    }
+    const int day = canSignDay;
+    m_CloseButton->SetActive(false);
+    DelayCall(kCloseHiddenSeconds, &UISignPanel::ShowCloseButton);
+    co_await Wait::Seconds(1);
+
+    for (const Ref<UISignItem>& cell : m_SignDays)
+        cell->ShowSign();
+    co_await Wait::Seconds(1);
+
+    GlobalData::UpdateUserData(UserMainKey::Sign, UserData{UserDataKey::IfSign, "true"});
+    HttpRequestSign request;
+    request.signIndex = day;
+    request.callback = [](bool success, const std::string& body, std::int64_t serverTime) {
+        SignSuccesCallback(success, body, serverTime);
+    };
+    requests.pending = true;
+    NetworkManager::Instance().SendHttpRequest(ServerAPI::DoSign, request);
+    co_await Wait::Seconds(0.3);
+    mAutoSigning = false;
+    UpdateVideoButton();
+}
+
+int UISignPanel::SignedDayOfCount(int signTimes) {
+    // The strip showed the last day of the calendar for this sign-in.
+    return signTimes <= mMaxSignDay ? signTimes : signTimes - UISignItem::kDaysPerWeek;
+}
+
+void UISignPanel::SignSuccesCallback(bool success, const std::string& body, std::int64_t) {
+    Engine::Service<SignRequests>().pending = false;
+    if (!success || body.empty()) {
+        Log::Error("签到失败");
+        AnalyticsThinkingdata::Instance().TrackSigninWithNormal(false);
+        return;
+    }
+    if (const auto reply = CommonTools::Deserialization<HttpRespondSignInfo>(body)) {
+        GlobalData::UpdateUserData(UserMainKey::Sign,
+                                   {UserData{UserDataKey::LastSignTime, std::to_string(reply->lastSignTime)},
+                                    UserData{UserDataKey::SignTimes, std::to_string(reply->signTimes)},
+                                    UserData{UserDataKey::IfSign, "true"}});
+        GetSignReward(SignedDayOfCount(reply->signTimes));
+        GlobalData::Instance().subject.Notify(DataEvt::SignState);
+    }
+    AnalyticsThinkingdata::Instance().TrackSigninWithNormal(true);
+}
+
+void UISignPanel::GetSignReward(int day) {
+    if (!TableManager::GetRecord<Record_Sign>(std::to_string(day)))
+        return;
+    const std::vector<AwardItem> awards = AwardOf(day, &Record_Sign::Award);
+    CommonTools::DispenseAward(awards);
+    UIManager::OpenUI<UINormalRewardPanel>(awards);
+    GlobalData::SendSignAction(day);
+}
+
+void UISignPanel::UpdateVideoButton() {
+    m_SignButton->SetActive(true);
+    mVideoDay = canSignDay > 0 ? canSignDay : curSignDay;
+    const std::vector<AwardItem> extra = AwardOf(mVideoDay, &Record_Sign::ExtAward);
+    if (!extra.empty())
+        mCoinNum->SetText(std::to_string(extra.front().propNum));
+    const bool live = GlobalData::GetUserData(UserMainKey::Video, UserDataKey::SignVideo) == "1";
+    SetVideoLive(live);
+    if (live && !std::exchange(playVideoEffect, true))
+        LoadAssetAsy<Template>("UIEffect/Eff_Qiandao_Butter",
+                               [this](std::shared_ptr<Template> effect) { Copy(m_SignButton.Get(), effect.get()); });
+}
+
+void UISignPanel::SetVideoLive(bool live) {
+    mUnLook->SetActive(live);
+    mLook->SetActive(!live);
+    if (auto* widget = m_SignButton->Get<Widget>())
+        widget->SetAlpha(live ? 1.0f : 0.5f);
+    SetTappable(*m_SignButton, live);
+}
+
+void UISignPanel::ShowCloseButton() {
+    m_CloseButton->SetActive(true);
+}
+
+void UISignPanel::CountDown() {
+    if (mRemainTime <= 0)
+        return;
+    mRemainTime -= 1000;
+    mTime->SetText(CommonTools::FormaRemaintTime(mRemainTime));
+    if (mRemainTime <= 0)
+        Close();
+}
+
+void UISignPanel::ClickCloseButton() {
+    noShow = false;
+    AnalyticsThinkingdata::Instance().TrackSigninDic(signVideoType);
+    Close();
+}
+
+void UISignPanel::ClickVideoButton() {
+    // The tap is handled a moment late: the video may be gone by then.
+    if (GlobalData::GetUserData(UserMainKey::Video, UserDataKey::SignVideo) != "1")
+        return SetVideoLive(false);
+    signVideoType = 2;
+    SetTappable(*m_SignButton, false);
+    if (SDKManager::Instance().IsRewardedVideoReady(RewardADSource::Sign)) {
+        SDKManager::Instance().ShowRewardedAd({this, &UISignPanel::HandleRewardBasedVideoClosed}, RewardADSource::Sign);
+        return;
+    }
+    noShow = true;
+    mUnLook->SetActive(false);
+    m_Loading->SetActive(true);
+}
+
+void UISignPanel::OnRewardBasedVideoLoaded() {
+    if (std::exchange(noShow, false))
+        SDKManager::Instance().ShowRewardedAd({this, &UISignPanel::HandleRewardBasedVideoClosed}, RewardADSource::Sign);
+    m_Loading->SetActive(false);
+}
+
+void UISignPanel::HandleRewardBasedVideoClosed(bool rewarded) {
+    noShow = false;
+    if (rewarded) {
+        mLook->SetActive(true);
+        mUnLook->SetActive(false);
+        GetVideoAward();
+        signVideoType = 3;
+    }
+    SetVideoLive(GlobalData::GetUserData(UserMainKey::Video, UserDataKey::SignVideo) == "1");
+}
+
+void UISignPanel::GetVideoAward() {
+    if (mVideoDay <= 0 || GlobalData::GetUserData(UserMainKey::Video, UserDataKey::SignVideo) != "1")
+        return;
+    // Used up at once, so that the button cannot pay again before the backend's answer, which may never come.
+    GlobalData::UpdateUserData(UserMainKey::Video, UserData{UserDataKey::SignVideo, "0"});
+    HttpRequestSignVideo request;
+    request.key = UserDataKey::SignVideo;
+    request.callback = [](bool success, const std::string& data, std::int64_t serverTime) {
+        NetworkManager::Instance().VideoPostCallback(success, data, serverTime);
+    };
+    NetworkManager::Instance().SendHttpRequest(ServerAPI::DoVideo, request);
+
+    const std::vector<AwardItem> awards = AwardOf(mVideoDay, &Record_Sign::ExtAward);
+    CommonTools::DispenseAward(awards);
+    UIManager::OpenUI<UINormalRewardPanel>(awards);
+    GlobalData::SendAction(ABDoubleAwardData{.type = ABDoubleAwardData::Type::SignVideo, .awardKey = mVideoDay});
+}
+
+void UISignPanel::OnRewardPanelClose(const EventArgs& args) {
+    if (!args.Is<std::string>(0) || args.Get<std::string>(0) != UIManager::ViewId<UINormalRewardPanel>())
+        return;
+    m_SignButton->SetActive(false);
+    m_SignButton->SetActive(true);
+    AnalysisSignData();
+}
+
+void UISignPanel::Destory() {
+    noShow = false;
+    SDKManager::Instance().ClearRewardedAdEvent({this, &UISignPanel::HandleRewardBasedVideoClosed});
+    UIDockedView::Destory();
+}
+
+} // namespace vexa

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ui/core/UIDockedView.h"
+
+namespace vexa {
+
+class Label;
+class UISignItem;
+
+/// The daily sign-in: a week of the 91-day calendar, signed by itself when today's day is pending, and a video that
+/// adds the day's extra award once a day. The backend keeps the calendar; the screen only reads it from the user data.
+class UISignPanel final : public UIDockedView {
+public:
+    static constexpr int mMaxSignDay = 91;
+
+    void Describe(Fields& fields) override;
+    void ShowPanel() override;
+    void Destory() override;
+
+    /// Credits the award of that day and shows it.
+    static void GetSignReward(int day);
+    /// The reply to "doSign". It is no member of a screen, so a reply that comes after the screen has closed still
+    /// pays.
+    static void SignSuccesCallback(bool success, const std::string& body, std::int64_t serverTime);
+    /// The day that a reply's count of signed days has just signed.
+    static int SignedDayOfCount(int signTimes);
+
+    int CanSignDay() const { return canSignDay; }
+    int CurSignDay() const { return curSignDay; }
+
+private:
+    void OnCreate() override;
+    std::optional<Vec2> DockPosition() const override { return RightHomeIcon("SignButton"); }
+    float DockScale() const override { return 0.3f; }
+
+    void UpdatePanel();
+    void AnalysisSignData();
+    void FillStrip();
+    Routine AutoSign();
+    void UpdateVideoButton();
+    void ShowCloseButton();
+    void CountDown();
+    void ClickCloseButton();
+    void ClickVideoButton();
+    void OnRewardBasedVideoLoaded();
+    void HandleRewardBasedVideoClosed(bool rewarded);
+    void GetVideoAward();
+    void OnRewardPanelClose(const EventArgs& args);
+    void SetVideoLive(bool live);
+
+    Ref<Label> m_describe;
+    Ref<SceneObject> mTimeObj;
+    Ref<Label> mTime;
+    Ref<SceneObject> m_CloseButton;
+    Ref<SceneObject> m_SignButton;
+    Ref<Label> mCoinNum;
+    Ref<SceneObject> mUnLook;
+    Ref<SceneObject> mLook;
+    Ref<SceneObject> m_Loading;
+    std::vector<Ref<UISignItem>> m_SignDays;
+
+    int curSignDay = 0;
+    int canSignDay = 0;
+    std::int64_t lastSignTime = 0;
+    std::int64_t currentTime = 0;
+    bool noShow = false;
+    int mVideoDay = 0;
+    std::int64_t mRemainTime = 0;
+    bool bOpen = false;
+    bool playVideoEffect = false;
+    int signVideoType = 1;
+    /// A run of the automatic sign-in is under way; a read meanwhile starts no other.
+    bool mAutoSigning = false;
+};
+
+} // namespace vexa

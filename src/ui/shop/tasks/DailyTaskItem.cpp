@@ -1,0 +1,72 @@
+#include "ui/shop/tasks/DailyTaskItem.h"
+
+#include "config/CommonTools.h"
+#include "config/TableManager.h"
+#include "data/DailyTaskManager.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ProgressBar.h"
+#include "platform/widgets/Sprite.h"
+#include "ui/core/UIManager.h"
+#include "ui/shop/rewards/UINormalRewardPanel.h"
+#include "ui/shop/tasks/UIDailyTask.h"
+
+namespace vexa {
+
+VEXA_COMPONENT(DailyTaskItem);
+
+void DailyTaskItem::Describe(Fields& fields) {
+    fields.Part("describe", mDescribe).Part("bar", mBar).Part("progress", mProgress).Part("unfinished", mUnfinished);
+    fields.Part("claim", mClaim).Part("claimed", mClaimed).Part("reset", mReset).Part("awardIcon", mAwardIcon);
+    fields.Part("awardNum", mAwardNum).Parts("logo", mLogo);
+}
+
+void DailyTaskItem::OnCreate() {
+    AddButtonEvent(mClaim, &DailyTaskItem::ClickClaim);
+    AddButtonEvent(mReset, &DailyTaskItem::ClickReset);
+}
+
+void DailyTaskItem::ShowInfo(std::shared_ptr<TaskItem> task, UIDailyTask* screen) {
+    mTask = std::move(task);
+    mScreen = screen;
+    Draw();
+}
+
+void DailyTaskItem::Draw() {
+    const auto* row = mTask ? TableManager::GetRecord<Record_DailyTask>(mTask->ID) : nullptr;
+    if (!row)
+        return;
+    mDescribe->SetText(CommonTools::FormatLan(row->Description));
+    const int goal = std::max(row->Condition_Value, 1);
+    mBar->SetValue(std::min(float(mTask->value) / float(goal), 1.0f));
+    mProgress->SetText(fmt::format("{}/{}", std::min(mTask->value, row->Condition_Value), row->Condition_Value));
+    const bool complete = DailyTaskManager::IsComplete(*mTask);
+    mUnfinished->SetActive(!complete);
+    mClaim->SetActive(complete && !mTask->get_reward);
+    mClaimed->SetActive(mTask->get_reward);
+    mReset->SetActive(!complete && mTask->reset_count < DailyTaskManager::kMaxResets);
+    mAwardIcon->SetSpriteName(CommonTools::PropIcon(row->Award_ID));
+    mAwardNum->SetText("x" + std::to_string(row->Count));
+    for (std::size_t i = 0; i < mLogo.size(); ++i)
+        mLogo[i]->SetActive(int(i) < row->Logo);
+}
+
+void DailyTaskItem::ClickClaim() {
+    // The tap is handled a moment late; the manager pays a task only once.
+    if (!mTask)
+        return;
+    const std::vector<AwardItem> awards = DailyTaskManager::Instance().ClaimAward(*mTask);
+    Draw();
+    if (!awards.empty())
+        UIManager::OpenUI<UINormalRewardPanel>(awards);
+}
+
+void DailyTaskItem::ClickReset() {
+    if (!mTask || DailyTaskManager::IsComplete(*mTask) || mTask->reset_count >= DailyTaskManager::kMaxResets)
+        return;
+    DailyTaskManager::Instance().ResetTask(*mTask);
+    mReset->SetActive(false);
+    if (mScreen)
+        mScreen->Refresh(mTask);
+}
+
+} // namespace vexa

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+
+#include "ui/core/UIDockedView.h"
+
+namespace vexa {
+
+class DailyTaskItem;
+class Label;
+struct TaskItem;
+
+/// The day's three tasks, easiest first, with the time left until new ones come. A swapped task slides in on a spare
+/// row while the old row slides out.
+class UIDailyTask final : public UIDockedView {
+public:
+    static constexpr float kSlideSeconds = 0.5f;
+    static constexpr float kParkedX = 2000;
+
+    void Describe(Fields& fields) override;
+    void ShowInfo();
+    /// A row has swapped its task for `task`.
+    void Refresh(const std::shared_ptr<TaskItem>& task);
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    std::optional<Vec2> DockPosition() const override { return RightHomeIcon("DailyTaskButton"); }
+    void ShowCountDown();
+    static void MoveRight(DailyTaskItem& row);
+    static void MoveCenter(DailyTaskItem& row);
+
+    Ref<Label> mTime;
+    std::vector<Ref<DailyTaskItem>> mTaskArray;
+    std::vector<Ref<DailyTaskItem>> mRefreshTaskArray;
+    Ref<SceneObject> mCloseBtn;
+};
+
+/// The home page's button to the task screen, with a red point while there is an award to claim or the tasks are new.
+class DailyTaskIcon final : public UIViewSon {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void Click();
+
+    Ref<SceneObject> mRedPoint;
+};
+
+} // namespace vexa
