@@ -6,6 +6,7 @@
 #include "net/GDPRManager.h"
 #include "sdk/NativeUI.h"
 #include "sdk/SDKHelper.h"
+#include "sdk/ads/VORKAAdmobManager.h"
 #include "sdk/analytics/FBManager.h"
 #include "sdk/bridges/VorkaNativeUtil.h"
 #include "ui/core/UIManager.h"
@@ -55,7 +56,7 @@ void SDKManager::Login() {
 bool SDKManager::IsRewardedVideoReady(RewardADSource type) {
     if (type != RewardADSource::None)
         FBManager::Instance().AnalyticsADClick(type);
-    return false; // TODO: VORKAAdmobManager IsRewardedVideoReady()
+    return VORKAAdmobManager::Instance().IsRewardedVideoReady();
 }
 
 void SDKManager::ShowNativeAd(NativeUI* view) {
@@ -131,7 +132,7 @@ bool SDKManager::ReceiveDialySubscriptionAward() {
 
 void SDKManager::SetGDPRAgreedStatus(bool agreed) {
     mGdprAgreed = agreed;
-    // TODO: VORKAAdmobManager::SetGDPRAgreedStaus(agreed)
+    VORKAAdmobManager::SetGDPRAgreedStaus(agreed);
 }
 
 bool SDKManager::CheckIsGDPREnforcedCountry() const {
@@ -139,7 +140,7 @@ bool SDKManager::CheckIsGDPREnforcedCountry() const {
 }
 
 void SDKManager::CloseSpecialAD() {
-    // TODO: VORKAAdmobManager::SetGDPRAgreedStaus(false)
+    VORKAAdmobManager::SetGDPRAgreedStaus(false);
     GDPRManager::Instance().SetGDPRAgreedAdStayInformed(false);
 }
 

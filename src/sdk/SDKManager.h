@@ -59,6 +59,17 @@ public:
     /// Also the way to the second ad network, which is switched off.
     ADManager& Ads() { return mAds; }
     bool GetPangle() const { return mAds.Pangle(); }
+    void SetADType(bool pangle) { mAds.Pangle(pangle); }
+    void LoadFeedAd() { mAds.LoadFeedAd(); }
+    void LoadRewarAd() { mAds.LoadRewarAd(); }
+    void LoadExpressBannerAd() { mAds.LoadExpressBannerAd(); }
+    void LoadExpressFullScreenVideoAd() { mAds.LoadExpressFullScreenVideoAd(); }
+    void DestroyFeedAd() { mAds.DestroyFeedAd(); }
+    void ShowFreeAD(bool show) { mAds.ShowFreeAD(show); }
+    void PangleOnAdOpened() { mAds.PangleOnAdOpened(); }
+    void PangleOnAdClosed() { mAds.PangleOnAdClosed(); }
+    void PangleRewardBasedVideoLoaded() { mAds.PangleRewardBasedVideoLoaded(); }
+    void PangleRewardBasedVideoClosed(bool finished) { mAds.PangleRewardBasedVideoClosed(finished); }
 
     // Purchases.
 
