@@ -1,0 +1,169 @@
+#include "platform/base/Text.h"
+#include "platform/engine/Scene.h"
+#include "platform/services/LocalAds.h"
+#include "sdk/NativeUI.h"
+#include "sdk/SDKHelper.h"
+#include "sdk/SDKManager.h"
+#include "sdk/ads/AdReport.h"
+#include "sdk/ads/PangleAD.h"
+#include "sdk/ads/VORKAAdmobManager.h"
+#include "sdk/ads/VORKAAdmobManagerImpl.h"
+#include "sdk/ads/VORKAMainThreadDispatcher.h"
+#include "support/PlayerTest.h"
+
+namespace vexa {
+namespace {
+
+/// The ads layer on its house cards, with somewhere to show them and its report rows caught.
+class AdsTest : public PlayerTest {
+protected:
+    AdsTest() {
+        SceneObject::Create("UIRoot");
+        AdReportChannel::Get().reportData = [this](const std::string&, const std::string& row) { rows.push_back(row); };
+        RunFrames(4);
+    }
+
+    static LocalAds& Network() { return Engine::Service<LocalAds>(); }
+    static VORKAAdmobManager& Ads() { return VORKAAdmobManager::Instance(); }
+
+    /// "scene:action" of each row since the last call, with the duration where it is not 0.
+    std::string Steps() {
+        std::vector<std::string> steps;
+        for (const std::string& row : std::exchange(rows, {})) {
+            const auto field = [&row](const std::string& key) {
+                const std::size_t at = row.find("&" + key + "=") + key.size() + 2;
+                return row.substr(at, row.find('&', at) - at);
+            };
+            const std::string duration = field("reserve1");
+            steps.push_back(field("scene") + ":" + field("action") + (duration == "0" ? "" : "/" + duration));
+        }
+        return text::Join(steps, " ");
+    }
+
+    std::vector<std::string> rows;
+};
+
+TEST(AdDispatcherTest, RunsWhatIsQueuedInTheNextFrameOldestFirst) {
+    Engine engine;
+    std::string ran;
+    VORKAMainThreadDispatcher::RunOnMainThread([&] { ran += 'a'; });
+    VORKAMainThreadDispatcher::RunOnMainThread([&] {
+        ran += 'b';
+        VORKAMainThreadDispatcher::RunOnMainThread([&] { ran += 'd'; });
+    });
+    VORKAMainThreadDispatcher::RunOnMainThread([&] { ran += 'c'; }, 0.5F);
+    VORKAMainThreadDispatcher::RunOnMainThread([&] { throw std::runtime_error("a failing action"); });
+    VORKAMainThreadDispatcher::RunOnMainThread(nullptr);
+    EXPECT_EQ(VORKAMainThreadDispatcher::Instance().Pending(), 4U);
+
+    engine.RunFrame();
+    EXPECT_EQ(ran, "ab");
+    engine.RunFrame();
+    EXPECT_EQ(ran, "abd");
+    for (int frame = 0; frame < 30; ++frame)
+        engine.RunFrame();
+    EXPECT_EQ(ran, "abdc");
+    EXPECT_EQ(VORKAMainThreadDispatcher::Instance().Pending(), 0U);
+}
+
+TEST_F(AdsTest, AWatchedVideoRewardsThePendingCallbackOnceAndAClosedOneDoesNot) {
+    GlobalData::UpdateUserData("afData", UserData{"lookRewardedVideoCount", "0"});
+    ASSERT_TRUE(SDKManager::Instance().IsRewardedVideoReady());
+    std::vector<bool> answers;
+    SDKManager::Instance().ShowRewardedAd([&](bool earned) { answers.push_back(earned); }, RewardADSource::Shop);
+    RunFrames(2);
+    ASSERT_NE(Network().ShownCard(), nullptr);
+    RunSeconds(AdCard::kRewardedSeconds + 0.1);
+    EXPECT_TRUE(answers.empty()) << "the reward waits for the close";
+    Network().ShownCard()->Close();
+    RunFrames(6);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_EQ(Bodies("request", "saveRewardedVideo"), R"({"count":1})");
+
+    // A card closed early tells its close only once the half second for a late reward has passed.
+    RunFrames(4);
+    ASSERT_TRUE(SDKManager::Instance().IsRewardedVideoReady());
+    SDKManager::Instance().ShowRewardedAd([&](bool earned) { answers.push_back(earned); }, RewardADSource::Shop);
+    RunFrames(2);
+    Network().ShownCard()->Close();
+    RunFrames(6);
+    EXPECT_EQ(answers.size(), 1U);
+    RunSeconds(0.5);
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    EXPECT_EQ(Names("request"), "saveRewardedVideo");
+}
+
+TEST_F(AdsTest, AVideoThatCannotShowNeverCallsBack) {
+    Network().ScriptVideo(LocalAds::Answer::Ask, true);
+    Network().Script(LocalAds::Fill::NoShow);
+    bool called = false;
+    SDKManager::Instance().ShowRewardedAd([&] { called = true; }, RewardADSource::Sign);
+    RunSeconds(2);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(Network().ShownCard(), nullptr);
+}
+
+TEST_F(AdsTest, AFailedInterstitialIsRetriedThreeTimesThenByTheTimer) {
+    // The loaded one is shown and closed at once; every load after it fails.
+    Network().ScriptInterstitial(LocalAds::Answer::Close, true);
+    Steps();
+    EXPECT_TRUE(Ads().ShowInterstitialAd({.cid = 20}));
+    RunFrames(16);
+    const std::string steps = Steps();
+    EXPECT_TRUE(steps.starts_with("1:102 1:1 1:7 1:101 1:8 1:101 1:8 1:104 1:101 1:8 1:104 1:101 1:8 1:104 1:104"))
+        << steps;
+    EXPECT_TRUE(VORKAAdmobManagerImpl::IsAdTimerRunning());
+}
+
+TEST_F(AdsTest, WithdrawnConsentMakesLaterRequestsNonPersonal) {
+    SDKManager::Instance().CloseSpecialAD();
+    Forget();
+    SDKManager::Instance().ShowBannerAd();
+    EXPECT_EQ(Bodies("ad", "load"), R"({"kind":"banner","unit":"house-vexa-banner","extras":{"npa":"1"}})");
+    EXPECT_FALSE(VORKAAdmobManager::GetGDPRAgreedStaus());
+}
+
+TEST_F(AdsTest, ABannerThatLoadsForAnAdFreePlayerIsHidden) {
+    GlobalData::AddProp(PropId::ADFree, 1);
+    SDKManager::Instance().ShowBannerAd();
+    RunFrames(4);
+    EXPECT_FALSE(Network().IsBannerShown());
+}
+
+TEST(AdReportTest, ARowHasEveryFieldInOrder) {
+    Engine engine;
+    const AdReportRow row{.adapter = "com.vexa.ads.mediation.IronSourceRewardedAdapter",
+                          .scene = AdReportScene::RewardedVideo,
+                          .action = AdReportAction::LoadFailed,
+                          .failure = 4,
+                          .reserve1 = 3,
+                          .reserve2 = 4,
+                          .show = {.scene1 = 1LL << 40, .cid = 2, .completion = 3, .retry_show = 4}};
+    EXPECT_EQ(BuildAdReportRow(row, 1'780'315'200),
+              "uptime2=1780315200&player_time=1780315200&scene=5&action=104&ad_source=4&commercial=1&failure=4"
+              "&remove_ads=0&reserve1=3&reserve2=4&reserve3=com.vexa.ads.mediation.IronSourceRewardedAdapter"
+              "&reserve4=2.0.0&scene1=1099511627776&cid=2&completion=3&retry_show=4&mediation_type=1");
+    EXPECT_EQ(AdNetworkSourceOf(""), 0);
+    EXPECT_EQ(AdNetworkSourceOf("com.vorka.ad.Interstitial.AdxAdsNew"), 2);
+    EXPECT_EQ(AdNetworkSourceOf("SomeUnknownAdapter"), 0);
+}
+
+TEST(NativeAdTest, ATallPictureIsShownAtTheCardsWidth) {
+    const NativeUI view;
+    EXPECT_EQ(view.VerticalSize(600, 800), Vec2(410, 546));
+    EXPECT_EQ(view.VerticalSize(500, 500), Vec2(410, 410));
+}
+
+TEST(SecondAdNetworkTest, ItsAdsAreScaledToTheScreen) {
+    PangleAD pangle;
+    pangle.SetScreenInfo(720, 1280);
+    EXPECT_FLOAT_EQ(pangle.banner_height, 93.333336F);
+    EXPECT_FLOAT_EQ(pangle.banner_y, 1186.6666F);
+    EXPECT_FLOAT_EQ(pangle.screen_native_width, 566.66669F);
+    EXPECT_FLOAT_EQ(pangle.native_x, 76.666656F);
+    EXPECT_FLOAT_EQ(pangle.native_y, 454.66666F);
+    EXPECT_TRUE(pangle.IsRewardedVideoReady());
+}
+
+} // namespace
+} // namespace vexa
