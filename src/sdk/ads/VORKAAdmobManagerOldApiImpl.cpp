@@ -122,8 +122,9 @@ void VORKAAdmobManagerOldApiImpl::initAdmobRewardedVideo() {
 }
 
 void VORKAAdmobManagerOldApiImpl::HandleRewardVideoShowException() {
-    // Unlike the two-tier slots, the slot stays taken until its close or the next show.
+    // A video that opened and never closed would otherwise keep every request away until the next show.
     isRewardVideoExceptionInvoked = false;
+    isRewardVideoOccupied = false;
 }
 
 void VORKAAdmobManagerOldApiImpl::RequestRewardedVideoAd(const std::string& adUnitId, bool isRetry) {
