@@ -230,7 +230,10 @@ public:
                                   : Image{std::string(kNativeArt) + "Tall", 600, 800}};
     }
     std::string Headline() const override { return Translate("UI_Ad_NativeHeadline"); }
-    std::string Body() const override { return Translate(fmt::format("UI_Ad_Tip{}", mVariant % kTipCount + 1)); }
+    /// The tips in the other order from the cards', so that a banner and a native ad seldom say the same.
+    std::string Body() const override {
+        return Translate(fmt::format("UI_Ad_Tip{}", kTipCount - mVariant % kTipCount));
+    }
     std::string CallToAction() const override { return Translate("UI_Ad_NativeAction"); }
     void RegisterView(Part part, const SceneObject& view) override {
         Trace::Report("ad", "native.view", Json::Object{{"part", int(part)}, {"object", view.Name()}});
