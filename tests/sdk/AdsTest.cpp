@@ -103,6 +103,32 @@ TEST_F(AdsTest, AVideoThatCannotShowNeverCallsBack) {
     EXPECT_EQ(Network().ShownCard(), nullptr);
 }
 
+TEST_F(AdsTest, TheTwoRewardedTiersTakeTurns) {
+    Network().ScriptVideo(LocalAds::Answer::Finish, false);
+    std::vector<std::string> shows;
+    for (int show = 0; show < 3; ++show) {
+        Steps();
+        ASSERT_TRUE(Ads().ShowRewardedVideoAd());
+        for (const std::string& step : text::Split(Steps(), ' '))
+            if (step.starts_with("5:102"))
+                shows.push_back(step);
+        RunSeconds(10);
+    }
+    // Each tier counts the time since its own last show: high, low, then high again twenty seconds on.
+    EXPECT_EQ(shows, (std::vector<std::string>{"5:102", "5:102", "5:102/20"}));
+}
+
+TEST_F(AdsTest, AVideoThatNeverClosesFreesItsTierAfterAMinute) {
+    ASSERT_TRUE(Ads().ShowRewardedVideoAd());
+    RunSeconds(30);
+    Steps();
+    Ads().RequestRewardedVideoAd("house-vexa-rewarded");
+    EXPECT_TRUE(Steps().starts_with("5:101/30 5:105")) << "the tier on screen is not asked for";
+    RunSeconds(31);
+    Ads().RequestRewardedVideoAd("house-vexa-rewarded");
+    EXPECT_TRUE(Steps().starts_with("5:101/31 5:8"));
+}
+
 TEST_F(AdsTest, AFailedInterstitialIsRetriedThreeTimesThenByTheTimer) {
     // The loaded one is shown and closed at once; every load after it fails.
     Network().ScriptInterstitial(LocalAds::Answer::Close, true);
@@ -113,6 +139,19 @@ TEST_F(AdsTest, AFailedInterstitialIsRetriedThreeTimesThenByTheTimer) {
     EXPECT_TRUE(steps.starts_with("1:102 1:1 1:7 1:101 1:8 1:101 1:8 1:104 1:101 1:8 1:104 1:101 1:8 1:104 1:104"))
         << steps;
     EXPECT_TRUE(VORKAAdmobManagerImpl::IsAdTimerRunning());
+}
+
+TEST_F(AdsTest, WhatFailedOfflineIsAskedForAgainWhenTheNetworkIsBack) {
+    Network().Script(LocalAds::Fill::Offline);
+    Network().ScriptInterstitial(LocalAds::Answer::Close, false);
+    Ads().ShowInterstitialAd();
+    RunFrames(16);
+    EXPECT_FALSE(Ads().IsInterstitialReady());
+    EXPECT_NE(Steps().find("1:104"), std::string::npos);
+
+    Network().Script(LocalAds::Fill::Always);
+    RunFrames(6);
+    EXPECT_TRUE(Ads().IsInterstitialReady());
 }
 
 TEST_F(AdsTest, WithdrawnConsentMakesLaterRequestsNonPersonal) {

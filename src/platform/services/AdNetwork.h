@@ -172,6 +172,8 @@ public:
     virtual void SetAdapterConsent(AdAdapter adapter, const std::string& key, const std::string& value) = 0;
     /// Whether the device can reach the network just now.
     virtual bool IsReachable() const = 0;
+    /// Hears the kind of network each time the device is back online.
+    virtual void WatchNetwork(Delegate<void(const std::string& networkType)> back) = 0;
 };
 
 } // namespace vexa

@@ -359,6 +359,11 @@ void LocalAds::SetAdapterConsent(AdAdapter adapter, const std::string& key, cons
     Trace::Report("ad", "adapter.consent", Json::Object{{"adapter", int(adapter)}, {"key", key}, {"value", value}});
 }
 
+void LocalAds::Script(Fill fill) {
+    if (std::exchange(mFill, fill) == Fill::Offline && fill != Fill::Offline)
+        Later([back = mNetworkBack] { back("wifi"); });
+}
+
 bool LocalAds::IsBannerShown() const {
     return std::ranges::any_of(mBanners,
                                [](const Ref<SceneObject>& banner) { return banner && banner->IsActiveInTree(); });

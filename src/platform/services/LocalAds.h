@@ -65,11 +65,13 @@ public:
     std::vector<AdAdapter> Adapters() const override;
     void SetAdapterConsent(AdAdapter adapter, const std::string& key, const std::string& value) override;
     bool IsReachable() const override { return mFill != Fill::Offline; }
+    void WatchNetwork(Delegate<void(const std::string&)> back) override { mNetworkBack = std::move(back); }
 
     /// What a player does with a full-screen card: decides (the default), or at once finishes it or closes it early.
     enum class Answer { Ask, Finish, Close };
 
-    void Script(Fill fill) { mFill = fill; }
+    /// Coming back from Offline tells the watcher, in a later frame.
+    void Script(Fill fill);
     Fill Scripted() const { return mFill; }
     /// For the rewarded cards, and whether their loads fail.
     void ScriptVideo(Answer answer, bool fail) {
@@ -106,6 +108,7 @@ private:
     std::shared_ptr<RewardBasedVideoAd> mRewardBasedVideo;
     std::vector<Ref<SceneObject>> mBanners;
     Fill mFill = Fill::Always;
+    Delegate<void(const std::string&)> mNetworkBack;
     Answer mVideoAnswer = Answer::Ask;
     Answer mInterstitialAnswer = Answer::Ask;
     bool mVideoFails = false;

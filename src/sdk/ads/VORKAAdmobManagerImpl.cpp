@@ -149,7 +149,8 @@ void VORKAAdmobManagerImpl::OnCreate() {
 void VORKAAdmobManagerImpl::OnStart() {
     if (S().s_AdmobAppid.empty())
         SdkIntegrateManager::LogAdmob("error:AdmobAppid is null please invoke Initialize");
-    // Resumes stand in for the network receiver: this platform tells of no network changes.
+    AdNetworkService::Get().WatchNetwork(
+        {this, [this](const std::string& type) { Post([this, type] { onNetWorkAviable(type); }); }});
     RequestRewardedAtStart();
     if (!S().s_ISAdUnitId.empty())
         RequestInterstitialAd(S().s_ISAdUnitId, false);
