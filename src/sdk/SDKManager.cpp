@@ -3,6 +3,7 @@
 #include "config/CommonTools.h"
 #include "config/TableManager.h"
 #include "data/GlobalData.h"
+#include "events/bank/Activity_PigRank.h"
 #include "net/GDPRManager.h"
 #include "sdk/NativeUI.h"
 #include "sdk/SDKHelper.h"
@@ -88,6 +89,10 @@ std::string SDKManager::GetPriceFromProductID(const Record_Shop& item) const {
 
 std::string SDKManager::GetPriceFromProductID(const Record_Gift& pack) const {
     return GetPriceFromConfigID(pack.ProductConfigID);
+}
+
+std::string SDKManager::GetPriceFromProductID(const Confige_PigRank& bank) const {
+    return GetPriceFromConfigID(bank.productId);
 }
 
 std::string SDKManager::GetPriceFromConfigID(std::string_view configId) const {

@@ -11,6 +11,7 @@
 
 namespace vexa {
 
+struct Confige_PigRank;
 struct Record_Gift;
 struct Record_Product;
 struct Record_Shop;
@@ -82,6 +83,7 @@ public:
     std::string GetPriceFromProductID(std::string_view storeId) const;
     std::string GetPriceFromProductID(const Record_Shop& item) const;
     std::string GetPriceFromProductID(const Record_Gift& pack) const;
+    std::string GetPriceFromProductID(const Confige_PigRank& bank) const;
     std::string GetPriceFromConfigID(std::string_view configId) const;
     double GetPriceValue(std::string_view storeId) const;
     /// The store hands back what the player owns by itself, so the restore buttons have nothing to ask for.

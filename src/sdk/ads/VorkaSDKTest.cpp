@@ -1,7 +1,10 @@
 #include "sdk/ads/VorkaSDKTest.h"
 
+#include "platform/assets/AssetLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Template.h"
+#include "platform/widgets/PointerListener.h"
 #include "sdk/ads/SdkIntegrateManager.h"
 #include "sdk/ads/VORKAAdmobManager.h"
 
@@ -44,6 +47,11 @@ void VorkaSDKTest::OnCreate() {
         return;
     Ids().instance = this;
     Object().SetName(kObjectName);
+    // A small button, always on top, that opens the test screen.
+    const auto layout = AssetLibrary::Get().Load<Template>("Services/AdTestButton");
+    if (SceneObject* root = Scene::Find("UIRoot"); layout && root)
+        if (SceneObject* open = layout->Instantiate(root).FindDescendant("open"))
+            PointerListener::Of(*open).Clicked.Add({this, [] { OpenAdmobTestUI(); }});
 }
 
 void VorkaSDKTest::OpenAdmobTestUI() {
