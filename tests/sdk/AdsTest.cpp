@@ -206,3 +206,52 @@ TEST(SecondAdNetworkTest, ItsAdsAreScaledToTheScreen) {
 
 } // namespace
 } // namespace vexa
+
+namespace vexa {
+namespace {
+
+/// The single-slot implementation, which the game keeps ready but does not choose.
+class SingleSlotAdsTest : public FrameworkTest {
+protected:
+    SingleSlotAdsTest() {
+        SceneObject::Create("UIRoot");
+        AdReportChannel::Get().reportData = [this](const std::string&, const std::string& row) {
+            if (row.find("&scene=5&") != std::string::npos)
+                actions.push_back(
+                    row.substr(row.find("&action=") + 8, row.find("&ad_source") - row.find("&action=") - 8));
+        };
+        VORKAAdmobManager::Initialize("app", "interstitial", "high|low", "banner", true, 15, false);
+        VORKAAdmobManager::Instance().VORKAAdmobRewardVideoOnAdClosed.Add(
+            [this](const void*, const VORKAAdsCustomEvent& closed) { closes.push_back(closed.needRewarded()); });
+        RunFrames(4);
+    }
+
+    std::string Actions() { return text::Join(std::exchange(actions, {}), " "); }
+
+    std::vector<std::string> actions;
+    std::vector<bool> closes;
+    Trace::Recorder recorder;
+};
+
+TEST_F(SingleSlotAdsTest, OneSlotLoadsTheWholeUnitAndReportsEachShowCall) {
+    VORKAAdmobManager& ads = VORKAAdmobManager::Instance();
+    EXPECT_EQ(Actions(), "101 8 103");
+    ASSERT_TRUE(ads.IsRewardedVideoReady());
+    bool loadedWhole = false;
+    for (const TraceEvent& event : recorder.Take())
+        loadedWhole |= event.name == "load" && event.body.Dump().find(R"("unit":"high|low")") != std::string::npos;
+    EXPECT_TRUE(loadedWhole);
+
+    Engine::Service<LocalAds>().ScriptVideo(LocalAds::Answer::Finish, false);
+    EXPECT_TRUE(ads.ShowRewardedVideoAd());
+    EXPECT_EQ(Actions(), "102");
+    // While it shows, the slot has nothing loaded: the call is refused and loads the next one at once.
+    EXPECT_FALSE(ads.ShowRewardedVideoAd());
+    EXPECT_EQ(Actions(), "102 10 101 8");
+    RunFrames(8);
+    EXPECT_EQ(closes, std::vector<bool>{true});
+    EXPECT_EQ(Actions(), "3 103 4 7 101 105");
+}
+
+} // namespace
+} // namespace vexa
