@@ -23,14 +23,14 @@ void StartModules(Engine& engine) {
     StartModule(UIManager::Instance());
 }
 
-/// Nine lines of bricks that outlast the run, with lanes between them for the balls to rattle in.
-void Fill(TestBoard& board) {
+/// Nine lines of bricks that outlast the run, with or without lanes between them for the balls to rattle in.
+void Fill(TestBoard& board, bool lanes) {
     constexpr BlockType kKinds[] = {BlockType::Normal, BlockType::Triangle, BlockType::Normal, BlockType::Circle};
     for (int line = 2; line <= 10; ++line) {
         for (int column = 1; column <= 9; ++column) {
             const BlockType kind = kKinds[(line + column) % 4];
             const auto direction = kind == BlockType::Triangle ? DirctionType(1 + column % 8) : DirctionType::None;
-            if (column != 3 && column != 7)
+            if (!lanes || (column != 3 && column != 7))
                 board.Put(line, column, {.mBlockType = kind, .mDirType = direction, .mHp = 1'000'000});
         }
     }
@@ -39,12 +39,12 @@ void Fill(TestBoard& board) {
 
 /// The whole logic of a frame, effects included, with that many balls in the air: each one that comes back is fired
 /// again. The budget for 500 balls is a sixteenth of a frame, 1042 us, at the 99th percentile.
-void VolleyFrame(benchmark::State& state) {
+void VolleyFrame(benchmark::State& state, bool lanes) {
     Engine engine;
     StartModules(engine);
     TestBoard board;
     engine.RunFrame();
-    Fill(board);
+    Fill(board, lanes);
 
     RandomStream dice;
     const Vec2 start = board.Game().StartPos();
@@ -70,7 +70,19 @@ void VolleyFrame(benchmark::State& state) {
     state.counters["p99_us"] = times[times.size() * 99 / 100];
     state.counters["flying"] = board.StepAll();
 }
-BENCHMARK(VolleyFrame)->Arg(100)->Arg(500)->Arg(1000)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(VolleyFrame, lanes, true)
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMicrosecond);
+// Every cell of the nine lines taken: the balls meet a brick every few frames, and cast each time.
+BENCHMARK_CAPTURE(VolleyFrame, full, false)
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace vexa

@@ -2,6 +2,7 @@
 
 #include "board/GameHelp.h"
 #include "board/bricks/Behavior.h"
+#include "game/turn/VolleyPace.h"
 #include "platform/engine/Random.h"
 #include "platform/physics/Physics.h"
 
@@ -13,7 +14,8 @@ using Kind = BlockType;
 struct Course {
     int columns;
     int lines;
-    float speed;
+    /// The step of the volley's pace, from the shipped constants.
+    int pace;
 };
 
 /// Volleys over crowded random boards of every kind of brick, with every step of every ball checked.
@@ -93,13 +95,13 @@ protected:
         ASSERT_TRUE(!crossed || crossed->collider->IsPassThrough()) << "a ball went into " << crossed->object->Path();
     }
 
-    RandomStream mDice{std::uint64_t(GetParam().columns)};
+    RandomStream mDice{std::uint64_t(GetParam().columns * 10 + GetParam().pace)};
     std::map<const Ball*, int> mFramesStill;
 };
 
 TEST_P(FlightTest, NoBallTunnelsSticksOrEscapesAtAnyAngle) {
     NewBoard({.mColumn = GetParam().columns, .mRow = GetParam().lines});
-    board->speed = GetParam().speed;
+    board->speed = VolleyPace::FromConfig().Speed(GetParam().pace);
     Random::Seed(7);
     for (int angle = 7; angle <= 173; ++angle) {
         SCOPED_TRACE(angle);
@@ -112,9 +114,9 @@ TEST_P(FlightTest, NoBallTunnelsSticksOrEscapesAtAnyAngle) {
     }
 }
 
-// The slowest and the fastest pace of a volley, on the usual board and on a wide one with smaller cells.
+// Every pace of a volley on the usual board, and the fastest on a wide one with smaller cells.
 INSTANTIATE_TEST_SUITE_P(Courses, FlightTest,
-                         testing::Values(Course{9, 11, 0.032f}, Course{9, 11, 0.077f}, Course{13, 15, 0.077f}));
+                         testing::Values(Course{9, 11, 0}, Course{9, 11, 1}, Course{9, 11, 2}, Course{13, 15, 2}));
 
 } // namespace
 } // namespace vexa

@@ -193,6 +193,11 @@ void Behavior_Split::LastBlow() {
 }
 
 std::vector<Lattice*> Behavior_Split::GetRandomGrid() const {
+    if (GameConfig::FissionRowBeg() > Game().Line() || GameConfig::FissionRowEnd() < 1) {
+        Log::Warning("The lines {} to {} that split bricks land on are off the board", GameConfig::FissionRowBeg(),
+                     GameConfig::FissionRowEnd());
+        return {};
+    }
     std::vector<Lattice*> cells = AllCells(Game());
     std::erase_if(cells, [](const Lattice* cell) {
         return cell->Line() < GameConfig::FissionRowBeg() || cell->Line() > GameConfig::FissionRowEnd() ||

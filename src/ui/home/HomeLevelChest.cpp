@@ -79,11 +79,11 @@ void HomeLevelChest::OnTap() {
     if (mCanOpenChest) {
         const std::vector<AwardItem> award = CommonTools::AnalysisAward(mCurrentChest->Award);
         CommonTools::DispenseAward(award);
-        // TODO: open UINormalRewardPanel with award
+        UIManager::OpenAndAnnounce("UINormalRewardPanel", award);
         GlobalData::SetLevelChestStep(GlobalData::LevelChestStep() + 1);
         Refresh();
     } else {
-        // TODO: open UILevelBoxHelp with mCurrentChest->ID
+        UIManager::OpenAndAnnounce("UILevelBoxHelp", mCurrentChest->ID);
     }
     AnalyticsThinkingdata::Instance().TrackButtonClick(ButtonType::LevelChestButton);
 }

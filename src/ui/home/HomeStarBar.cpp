@@ -88,9 +88,10 @@ void HomeStarBar::OnTap() {
     if (UIHomePanel::BLock())
         return;
     if (const Record_StarAward* goal = StarGoal(); IsReached(goal)) {
-        // TODO: open UIDoubleRewardPanel with DoubleAwardData{goal->Award, {this, &HomeStarBar::TakeAward}}
+        UIManager::OpenAndAnnounce("UIDoubleRewardPanel",
+                                   DoubleAwardData{goal->Award, {this, &HomeStarBar::TakeAward}});
     } else {
-        // TODO: open UIStarAwardPanel
+        UIManager::OpenAndAnnounce("UIStarAwardPanel");
     }
 }
 

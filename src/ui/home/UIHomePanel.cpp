@@ -56,7 +56,9 @@ void UIHomePanel::UnRegisterPop(std::string_view panelId) {
 void UIHomePanel::CheckPopPanel() {
     if (BLock() || !Home().popUps.OpenDue())
         return;
-    // TODO: when UISignPanel is shown, open it again, which keeps the calendar on top
+    // Opening the calendar again keeps it above what the queue has opened.
+    if (UIManager::IsPanelShow("UISignPanel"))
+        UIManager::OpenUI("UISignPanel");
 }
 
 bool UIHomePanel::BLock() {
@@ -167,8 +169,10 @@ void UIHomePanel::PlaceCorners() {
 void UIHomePanel::ShowLevel(int level) {
     m_Level->SetText(CommonTools::FormatLan("UI_Home_Button2", level));
     const auto* row = TableManager::GetRecord<Record_Level>(level);
-    if (!row)
+    if (!row) {
+        Log::Warning("The home page has no row for level {}", level);
         return;
+    }
     m_StartButton->SetSpriteName(row->Type == 0 ? "Btn_bg_long_play" : "Btn_bg_long_play2");
     m_Difficulty->SetSpriteName(DifficultyMark(*row));
     if (!m_Difficulty->SpriteName().empty())

@@ -14,6 +14,7 @@
 #include "sdk/analytics/AnalyticsThinkingdata.h"
 #include "ui/core/UIManager.h"
 #include "ui/home/UIButtonTable.h"
+#include "ui/home/map/UIMapPanel.h"
 
 namespace vexa {
 namespace {
@@ -104,10 +105,17 @@ void UIMainPanel::OnStart() {
 
 void UIMainPanel::LoadPage(Page page) {
     const auto index = std::size_t(page);
-    if (!AssetLibrary::Get().Has(std::string(kPages[index].asset) + ".prefab"))
-        return; // TODO: drop this test once all five pages exist
-    LoadAssetAsy<Template>(kPages[index].asset, [this, index](std::shared_ptr<Template> asset) {
-        m_ViewList[index] = Copy<UIViewSon>(m_PointList[index], asset.get());
+    const std::string_view path = kPages[index].asset;
+    // A build without one of the pages slides to an empty place.
+    if (!AssetLibrary::Get().Has(std::string(path) + ".prefab"))
+        return;
+    LoadAssetAsy<Template>(std::string(path), [this, index, path](std::shared_ptr<Template> asset) {
+        SceneObject* copy = Copy(m_PointList[index], asset.get());
+        if (!copy)
+            return;
+        // Other screens find what lies on a page by a path that begins with its name.
+        copy->SetName(std::string(path.substr(path.rfind('/') + 1)));
+        m_ViewList[index] = copy->Get<UIViewSon>();
         if (m_ViewList[index])
             m_ViewList[index]->Refresh();
     });
@@ -138,7 +146,9 @@ void UIMainPanel::SelectTable(int index) {
         return;
     }
     if (index == m_ShowIndex) {
-        // TODO: UIMapPanel::BackCurrentLevel
+        if (index == int(Page::Map))
+            if (auto* map = dynamic_cast<UIMapPanel*>(m_ViewList[index].Get()))
+                map->BackCurrentLevel();
         return;
     }
 

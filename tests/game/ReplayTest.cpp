@@ -1,0 +1,170 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "board/BoardCells.h"
+#include "framework/ClassName.h"
+#include "game/GameTest.h"
+#include "game/LevelDataManager.h"
+#include "game/demo/Game_Guid.h"
+#include "game/merge/Game_Combine.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Scene.h"
+
+namespace vexa {
+namespace {
+
+/// One run of the game from start-up, on a clock of its own. Each mode played twice from the same seed with the same
+/// input must look the same in every frame.
+class Session : public GameTest {
+public:
+    void TestBody() override {}
+
+    static constexpr int kFramesPerTurn = 60 * 12;
+
+    /// One of the levels that the driver's scenarios play, with bricks of every kind. Each game gets its own copy,
+    /// since a game changes its level's records as it goes.
+    static LevelData ScenarioLevel(const char* name) {
+        const auto path = std::filesystem::path(__FILE__).parent_path() / "../scenarios/game" / name;
+        std::ostringstream text;
+        text << std::ifstream(path).rdbuf();
+        return LevelData::Parse(text.str());
+    }
+
+    static std::string At(Vec2 point) { return fmt::format("{},{}", point.x, point.y); }
+
+    /// What the player could see of the frame: the state, the score, every ball and every brick.
+    static std::string Frame(const GameBase& game) {
+        const GameState* state = game.Sm().CurState();
+        std::string frame = state ? ClassName(typeid(*state)) : "none";
+        if (const auto* merge = dynamic_cast<const Game_Combine*>(&game)) {
+            frame += fmt::format(" {} {}", merge->CurScore(), merge->GetCoins());
+            for (const Piece* piece : merge->Pieces())
+                frame += fmt::format(" {}@{}", piece->Num(), At(piece->Position()));
+            if (const Piece* flying = merge->MovePiece())
+                frame += fmt::format(" >{}@{}", flying->Num(), At(flying->Position()));
+            return frame;
+        }
+        frame += fmt::format(" r{} s{}", game.RoundCount(), game.Statistics().Score());
+        for (const auto& ball : game.AllBall())
+            frame += fmt::format(" {}{}", ball->IsActive() ? "o" : "-", At(ball->Position()));
+        for (const Lattice* cell : AllCells(game))
+            if (const Brick* brick = cell->GetBrick())
+                frame += fmt::format(" {},{}:{}", cell->Line(), cell->Row(), brick->Hp());
+        return frame;
+    }
+
+    /// Runs frames, noting each, until `done` holds or the turn takes too long.
+    template <class Done>
+    void Record(std::vector<std::string>& frames, const GameBase& game, Done done) {
+        for (int frame = 0; frame < kFramesPerTurn && !done(); ++frame) {
+            RunFrames();
+            frames.push_back(Frame(game));
+        }
+    }
+
+    void AimAndFire(std::vector<std::string>& frames, float degrees) {
+        Send(SceneEvt::SlidingBlock, 1 - degrees / 180, true);
+        Record(frames, *Manager().CurrentGame(), [] { return State().ends_with("_Aim"); });
+    }
+
+    /// Volleys at turning angles, with a prop in the middle of one.
+    std::vector<std::string> PlayLevel(const char* name) {
+        Random::Seed(11);
+        Play(ScenarioLevel(name));
+        std::vector<std::string> frames;
+        // The player takes a few seconds to aim, while movers and rotors go on.
+        Record(frames, *Manager().CurrentGame(), [&] { return frames.size() == 200; });
+        for (int round = 0; round < 5 && State().ends_with("_Aim"); ++round) {
+            if (round == 2) {
+                Send(SceneEvt::SlidingBlock, 0.3f, true);
+                RunFrames(40);
+                Send(SceneEvt::PropMissile, false);
+            }
+            AimAndFire(frames, 23.f + 31 * round);
+        }
+        return frames;
+    }
+
+    std::vector<std::string> PlayEndless() {
+        Random::Seed(5);
+        Manager().PlayGame(GameType::Classics, 1);
+        std::vector<std::string> frames;
+        for (int round = 0; round < 8 && State().ends_with("_Aim"); ++round)
+            AimAndFire(frames, 25.f + 17 * round);
+        return frames;
+    }
+
+    std::vector<std::string> PlayMerge() {
+        Random::Seed(3);
+        Manager().PlayGame(GameType::Combine, 1);
+        auto& game = *Manager().CurrentGame<Game_Combine>();
+        std::vector<std::string> frames;
+        for (int turn = 0; turn < 12; ++turn) {
+            Record(frames, game, [] { return State() == "State_CB_Aim"; });
+            const Vec2 point = game.GetChessboard(1, 1 + turn * 3 % 5)->Position();
+            Press(point);
+            Release(point);
+        }
+        Record(frames, game, [] { return State() == "State_CB_Aim"; });
+        return frames;
+    }
+
+    /// The demo plays itself beside a real game.
+    std::vector<std::string> PlayDemo(const char* name) {
+        Random::Seed(9);
+        Play(Level({"9"}));
+        auto demo = std::make_unique<Game_Guid>();
+        demo->Init(*Scene::Find("UIRoot"), std::make_shared<LevelData>(ScenarioLevel(name)));
+        Manager().SceneSubject().Register(demo->SceneObserver());
+        demo->SetAimDic(DirectionOf(70));
+        demo->Start();
+        std::vector<std::string> frames;
+        for (int frame = 0; frame < 60 * 20; ++frame) {
+            demo->Update();
+            RunFrames();
+            frames.push_back(Frame(*demo));
+        }
+        demo->Stop();
+        Engine::Retire(std::move(demo));
+        RunFrames();
+        return frames;
+    }
+};
+
+void ExpectSame(const std::vector<std::string>& first, const std::vector<std::string>& second) {
+    ASSERT_GT(first.size(), 300u) << "too little was played to tell";
+    for (size_t frame = 0; frame < std::min(first.size(), second.size()); ++frame)
+        ASSERT_EQ(first[frame], second[frame]) << "the runs part in frame " << frame;
+    EXPECT_EQ(first.size(), second.size());
+}
+
+template <auto play, class... Args>
+void ExpectReplayed(const Args&... args) {
+    const std::vector<std::string> first = (Session().*play)(args...);
+    const std::vector<std::string> second = (Session().*play)(args...);
+    ExpectSame(first, second);
+}
+
+TEST(Replay, ALevelWithEveryKindOfBrick) {
+    ExpectReplayed<&Session::PlayLevel>("every-kind.json");
+}
+
+TEST(Replay, AWideLevel) {
+    ExpectReplayed<&Session::PlayLevel>("wide.json");
+}
+
+TEST(Replay, TheEndlessMode) {
+    ExpectReplayed<&Session::PlayEndless>();
+}
+
+TEST(Replay, TheMergeMode) {
+    ExpectReplayed<&Session::PlayMerge>();
+}
+
+TEST(Replay, TheDemo) {
+    ExpectReplayed<&Session::PlayDemo>("every-kind.json");
+}
+
+} // namespace
+} // namespace vexa
