@@ -255,3 +255,52 @@ TEST_F(SingleSlotAdsTest, OneSlotLoadsTheWholeUnitAndReportsEachShowCall) {
 
 } // namespace
 } // namespace vexa
+
+namespace vexa {
+namespace {
+
+/// An implementation whose reward flag and records the test sets.
+class FlagsOnly final : public VORKAAdInterface {
+public:
+    bool IsHasRewarded() const override { return rewarded; }
+    void setHasRewarded(bool has) override { rewarded = has; }
+    std::shared_ptr<VORKAAdsCustomEvent> getVideoCloseEventArgs() const override { return closeRecord; }
+    std::optional<AdReward> getvideoRewardedEventArgs() const override { return reward; }
+
+    bool rewarded = false;
+    std::shared_ptr<VORKAAdsCustomEvent> closeRecord = std::make_shared<VORKAAdsCustomEvent>();
+    std::optional<AdReward> reward;
+};
+
+TEST(AdFacadeTest, TheDelayedCloseTellsALateRewardFirst) {
+    Engine engine;
+    FlagsOnly& impl = SceneObject::Create("AdmobUtil").Add<FlagsOnly>();
+    VORKAAdmobManager& ads = VORKAAdmobManager::Instance();
+    VORKAAdmobManager::SetImplementation(impl);
+    std::string heard;
+    ads.VORKAAdmobRewardVideoOnAdRewarded.Add(
+        [&](const void*, const AdReward& reward) { heard += fmt::format("reward {} ", reward.amount); });
+
+    // With nobody to hear the close, a late reward is still told, and the flag stays for the next video to clear.
+    impl.rewarded = true;
+    impl.reward = AdReward{"coins", 5};
+    ads.DelayHandleRewardBasedVideoClosed();
+    EXPECT_EQ(heard, "reward 5 ");
+    EXPECT_TRUE(impl.rewarded);
+
+    ads.VORKAAdmobRewardVideoOnAdClosed.Add([&](const void*, const VORKAAdsCustomEvent& closed) {
+        heard += closed.needRewarded() ? "earned" : "not earned";
+    });
+    heard.clear();
+    ads.DelayHandleRewardBasedVideoClosed();
+    EXPECT_EQ(heard, "reward 5 earned");
+    EXPECT_FALSE(impl.rewarded);
+
+    heard.clear();
+    impl.closeRecord = nullptr;
+    ads.DelayHandleRewardBasedVideoClosed();
+    EXPECT_EQ(heard, "not earned");
+}
+
+} // namespace
+} // namespace vexa

@@ -142,19 +142,27 @@ std::optional<bool> OpenedAllChests(const WeeklyItem& weekly) {
 
 void AnalyticsThinkingdata::TrackLevelInfo(const ResultData& result) {
     DailyTaskManager::Instance().EndBattle(result);
+    // A report that fails costs only the report.
+    const auto report = [&result](void (*level)(const ResultData&), const char* failure) {
+        try {
+            level(result);
+        } catch (const std::exception&) {
+            Log::Error("{}", failure);
+        }
+    };
     switch (GlobalData::GameMode()) {
     case GameMode::Normal:
-        return NormalLevel(result);
+        return report(NormalLevel, "NormalLevel Error!");
     case GameMode::Classics:
-        return ClassicLevel(result);
+        return report(ClassicLevel, "ClassicLevel Error!");
     case GameMode::StarCollect:
-        return StarCollectLevel(result);
+        return report(StarCollectLevel, "StarCollectLevel Error!");
     case GameMode::Combine:
-        return CombineLevel(result);
+        return report(CombineLevel, "CombineLevel Error!");
     case GameMode::Weekly:
-        return WeeklyLevel(result);
+        return report(WeeklyLevel, "WeeklyLevel Error!");
     case GameMode::ClearOneLife:
-        return ClearOneLifeLevel(result);
+        return report(ClearOneLifeLevel, "ClearOneLifeLevel Error!");
     }
 }
 

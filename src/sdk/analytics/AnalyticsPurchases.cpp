@@ -76,10 +76,17 @@ void AnalyticsThinkingdata::TrackPayEnd(const BuyProductItem& result) {
         SetUserPay(true);
         SetPayProperties(*product);
     }
-    TrackPayIAP(*product, result);
-    TrackShopNew(*product, result);
+    const auto report = [](const char* failure, auto send) {
+        try {
+            send();
+        } catch (const std::exception&) {
+            Log::Error("{}", failure);
+        }
+    };
+    report("TrackPayIAP Error!", [&] { TrackPayIAP(*product, result); });
+    report("TrackShopNew Error!", [&] { TrackShopNew(*product, result); });
     if (IsBankProduct(result.productId))
-        TrackPigBankData(result);
+        report("TrackPigBankData Error!", [&] { TrackPigBankData(result); });
 }
 
 void AnalyticsThinkingdata::BeforeDelivery(const BuyProductItem& result) {
