@@ -120,6 +120,20 @@ TEST_F(PayManagerTest, APurchaseIsCreditedOnceThoughItsScreenIsGoneOrFails) {
     EXPECT_EQ(GlobalData::PayCount(kPack), 2);
 }
 
+TEST_F(PayManagerTest, AProductMissingFromTheTablesIsStillDeliveredToItsScreenAndReported) {
+    PayData request(kPack, {}, nullptr);
+    bool called = false;
+    request.SetData("qd_unknown", {{PropId::Coin, 7}}, [&] { called = true; });
+    sdk.BuyProduct(request);
+    RunFrames(2);
+    Forget();
+    bridge.purchaseCompleteEvent(R"({"status":100,"productId":"qd_unknown","orderId":"o1"})");
+    EXPECT_TRUE(called);
+    EXPECT_EQ(GlobalData::Coins(), 7);
+    EXPECT_EQ(Names("request"), "savePayOrderID");
+    EXPECT_NE(std::ranges::find(log.errors, "Record_Product is null,item.productId:qd_unknown"), log.errors.end());
+}
+
 TEST_F(PayManagerTest, ACoinBankPurchaseIsReportedWithTheCoinsItHeld) {
     AddModule(ActivityManager::Instance());
     GlobalData::SaveActivityData({ActivityData{.id = 1,
