@@ -251,8 +251,7 @@ public:
         StartLoad(
             "native", request,
             [](const Sender& loader) {
-                static int variant = 0;
-                loader->onLoaded(loader, std::make_shared<HouseNativeAd>(variant++));
+                loader->onLoaded(loader, std::make_shared<HouseNativeAd>(Network().NextVariant()));
             },
             [](const Sender& loader, const AdFailure& failure) { loader->onFailedToLoad(loader, failure); });
     }

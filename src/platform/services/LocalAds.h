@@ -98,6 +98,8 @@ public:
     std::optional<AdFailure> LoadFailure(const std::string& kind) const;
     /// The key of the next tip, in turn.
     std::string NextTip();
+    /// Which of its pictures and tips the next native ad takes.
+    int NextVariant() { return mNativeVariant++; }
     AdCard* OpenCard(bool rewarded);
     SceneObject* OpenBanner(AdPosition position);
     void Trace(const std::string& name, const std::string& kind, const std::string& unit,
@@ -115,6 +117,7 @@ private:
     bool mInterstitialFails = false;
     bool mInitialized = false;
     int mTip = 0;
+    int mNativeVariant = 0;
 };
 
 } // namespace vexa
