@@ -88,6 +88,8 @@ public:
     double GetPriceValue(std::string_view storeId) const;
     /// The store hands back what the player owns by itself, so the restore buttons have nothing to ask for.
     void RecoverNoConsumption() {}
+    /// The store keeps what was bought; the game asks it nothing of the kind.
+    bool IsBoughtProduct(std::string_view /*storeId*/) const { return false; }
 
     static const Record_Product* GetRecordProduct(std::string_view storeId);
     /// Whether the player has never bought that product, or anything at all.
@@ -132,6 +134,8 @@ public:
     /// Withdraws the consent to personalised ads.
     void CloseSpecialAD();
     void DaRateUsAtGP();
+    /// This game has no page in that other store.
+    void DaRateUsAtAS() {}
 
 private:
     friend class Singleton<SDKManager>;
