@@ -4,6 +4,7 @@
 
 #include "platform/assets/AssetLibrary.h"
 #include "platform/base/Trace.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/Template.h"

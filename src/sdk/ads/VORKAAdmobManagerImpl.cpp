@@ -5,6 +5,8 @@
 #include "sdk/ads/AdAutoTestHelper.h"
 #include "sdk/ads/SdkIntegrateManager.h"
 #include "sdk/ads/VORKAAdmobManager.h"
+#include "sdk/ads/VORKAAdmobManagerNewApiImpl.h"
+#include "sdk/ads/VORKAAdmobManagerOldApiImpl.h"
 #include "sdk/ads/VORKAAdmobSetting.h"
 #include "sdk/ads/VORKAMainThreadDispatcher.h"
 #include "sdk/ads/VorkaSDKTest.h"
@@ -489,9 +491,9 @@ void VORKAAdmobManagerImpl::TryRequestAdsTimed() {
         RequestInterstitialAd(ISAdUnitId, false);
 }
 
-template void VORKAAdmobManagerImpl::Start<class VORKAAdmobManagerNewApiImpl>(const std::string&, const std::string*,
-                                                                              bool, int);
-template void VORKAAdmobManagerImpl::Start<class VORKAAdmobManagerOldApiImpl>(const std::string&, const std::string*,
-                                                                              bool, int);
+template void VORKAAdmobManagerImpl::Start<VORKAAdmobManagerNewApiImpl>(const std::string&, const std::string*, bool,
+                                                                        int);
+template void VORKAAdmobManagerImpl::Start<VORKAAdmobManagerOldApiImpl>(const std::string&, const std::string*, bool,
+                                                                        int);
 
 } // namespace vexa
