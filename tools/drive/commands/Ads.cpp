@@ -2,6 +2,7 @@
 #include "Command.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/LocalAds.h"
+#include "sdk/SDKManager.h"
 
 namespace vexa::drive {
 namespace {
@@ -38,9 +39,15 @@ void ScriptAds(Driver&, Arguments& args) {
                                      : LocalAds::Fill::Always);
 }
 
+/// What the settings screen's button does.
+void WithdrawPersonalAds(Driver&, Arguments&) {
+    SDKManager::Instance().CloseSpecialAD();
+}
+
 const Command kServiceVideo("service video", ScriptVideo);
 const Command kServiceInterstitial("service interstitial", ScriptInterstitial);
 const Command kServiceAds("service ads", ScriptAds);
+const Command kWithdrawPersonalAds("withdraw-personal-ads", WithdrawPersonalAds);
 
 } // namespace
 } // namespace vexa::drive
