@@ -76,24 +76,24 @@ AdSlot PangleAD::LoadExpressFullScreenVideoAd() const {
         .Build();
 }
 
-void PangleAD::OnExpressAdLoadError(int type) {
+void PangleAD::ExpressAdListener::OnError(int, const std::string&) {
     if (type == 1)
-        need_load_banner = true;
+        pangle.need_load_banner = true;
     else if (type == 0)
-        need_load_freeAd = true;
+        pangle.need_load_freeAd = true;
 }
 
-void PangleAD::OnRewardAdClosed() {
-    (void)LoadRewarAD();
-    SDKManager::Instance().PangleRewardBasedVideoClosed(mRewardFinished);
+void PangleAD::RewardAdInteractionListener::OnAdClose() {
+    (void)pangle.LoadRewarAD();
+    SDKManager::Instance().PangleRewardBasedVideoClosed(finished);
 }
 
-void PangleAD::OnFullScreenAdShown() {
+void PangleAD::FullScreenAdInteractionListener::OnAdShow() {
     SDKManager::Instance().PangleOnAdOpened();
 }
 
-void PangleAD::OnFullScreenAdClosed() {
-    (void)LoadExpressFullScreenVideoAd();
+void PangleAD::FullScreenAdInteractionListener::OnAdClose() {
+    (void)pangle.LoadExpressFullScreenVideoAd();
     SDKManager::Instance().PangleOnAdClosed();
 }
 

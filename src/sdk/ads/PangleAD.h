@@ -85,18 +85,58 @@ public:
     void DestroyRewardAd() {}
     void DisposeAds() {}
 
-    // What the network's listeners would hear. No listener is ever handed to the network.
-    void OnExpressAdLoadError(int type);
-    void OnRewardVideoLoadError() { need_load_rewardAd = true; }
-    void OnFullScreenVideoLoadError() { need_load_FullScreen = true; }
-    void OnRewardAdShown() { mRewardFinished = false; }
-    void OnRewardVideoComplete() { mRewardFinished = true; }
-    void OnRewardAdClosed();
-    void OnFullScreenAdShown();
-    void OnFullScreenAdClosed();
+    // What the network tells its listeners. None is ever handed to the network, as it is switched off.
 
-private:
-    bool mRewardFinished = false;
+    /// Banner (type 1) and feed (type 0) loads.
+    struct ExpressAdListener {
+        PangleAD& pangle;
+        int type = 0;
+        void OnError(int code, const std::string& message);
+        void OnExpressAdLoad(const std::vector<std::string>& /*ads*/) {}
+    };
+    struct ExpressAdInteractionListener {
+        PangleAD& pangle;
+        int type = 0;
+        void OnAdClicked() {}
+        void OnAdShow() {}
+        void OnAdViewRenderError(int /*code*/, const std::string& /*message*/) {}
+        void OnAdViewRenderSucc(float /*width*/, float /*height*/) {}
+        void OnAdClose() {}
+    };
+    struct ExpressRewardVideoAdListener {
+        PangleAD& pangle;
+        void OnError(int /*code*/, const std::string& /*message*/) { pangle.need_load_rewardAd = true; }
+        void OnRewardVideoAdLoad() {}
+        void OnExpressRewardVideoAdLoad() {}
+        void OnRewardVideoCached() {}
+    };
+    struct RewardAdInteractionListener {
+        PangleAD& pangle;
+        bool finished = false;
+        void OnAdShow() { finished = false; }
+        void OnAdVideoBarClick() {}
+        /// Describes the slot again, then tells the hub whether the video ran to its end.
+        void OnAdClose();
+        void OnVideoComplete() { finished = true; }
+        void OnVideoError() {}
+        void OnRewardVerify(bool /*verified*/, int /*amount*/, const std::string& /*name*/) {}
+    };
+    struct ExpressFullScreenVideoAdListener {
+        PangleAD& pangle;
+        void OnError(int /*code*/, const std::string& /*message*/) { pangle.need_load_FullScreen = true; }
+        void OnFullScreenVideoAdLoad() {}
+        void OnExpressFullScreenVideoAdLoad() {}
+        void OnFullScreenVideoCached() {}
+    };
+    struct FullScreenAdInteractionListener {
+        PangleAD& pangle;
+        void OnAdShow();
+        void OnAdVideoBarClick() {}
+        void OnAdClose();
+        void OnVideoComplete() {}
+        void OnVideoError() {}
+        void OnSkippedVideo() {}
+    };
 };
 
 } // namespace vexa
