@@ -4,6 +4,7 @@
 #include "sdk/NativeUI.h"
 #include "sdk/SDKHelper.h"
 #include "sdk/SDKManager.h"
+#include "sdk/ads/AdAutoTestHelper.h"
 #include "sdk/ads/AdReport.h"
 #include "sdk/ads/PangleAD.h"
 #include "sdk/ads/VORKAAdmobManager.h"
@@ -300,6 +301,28 @@ TEST(AdFacadeTest, TheDelayedCloseTellsALateRewardFirst) {
     impl.closeRecord = nullptr;
     ads.DelayHandleRewardBasedVideoClosed();
     EXPECT_EQ(heard, "not earned");
+}
+
+} // namespace
+} // namespace vexa
+
+namespace vexa {
+namespace {
+
+TEST(AdTestReporterTest, APostThatCannotGoAnswersAtOnce) {
+    Engine engine;
+    std::vector<AdAutoTestHelper::HttpResponseMessage> replies;
+    const auto keep = [&](const AdAutoTestHelper::HttpResponseMessage& reply) { replies.push_back(reply); };
+    Engine::Service<LocalAds>().Script(LocalAds::Fill::Offline);
+    AdAutoTestHelper::CreateRequest("https://example.invalid/log", Json::Object{{"log_info", "x"}}, keep, "POST");
+    Engine::Service<LocalAds>().Script(LocalAds::Fill::Always);
+    AdAutoTestHelper::CreateRequest("", Json::Object{{"log_info", "x"}}, keep, "POST");
+    ASSERT_EQ(replies.size(), 2U);
+    EXPECT_EQ(replies[0].code, -1);
+    EXPECT_EQ(replies[1].code, -1);
+    EXPECT_EQ(replies[1].message, "http error");
+    EXPECT_EQ(AdAutoTestHelper::TextOf(AdTestStep::FailOccupied, AdTestKind::RewardedVideo),
+              "RequestRewardedVideoAd execute fail    ad is occupied");
 }
 
 } // namespace

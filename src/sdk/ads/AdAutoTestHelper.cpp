@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "net/bindings/CoreNative.h"
+#include "net/bindings/HttpNative.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/AdNetwork.h"
 #include "sdk/ads/SdkIntegrateManager.h"
@@ -110,12 +112,47 @@ std::vector<std::pair<std::string, std::string>> AdAutoTestHelper::Headers() {
     return {{"Content-Type", "application/json"}, {"platform", "android"}, {"data", data.Dump()}};
 }
 
-void AdAutoTestHelper::CreateRequest(const std::string& url, const Json& body, Reply reply, const std::string&) {
+void AdAutoTestHelper::CreateRequest(const std::string& url, const Json& body, Reply reply, const std::string& method) {
     const auto headers = Headers();
-    Debug(fmt::format("CreateBaseRequest body {} headers {}", body.Dump(), headers.size()));
-    // There is no test server in this game: every post ends as one that could not be sent.
-    if (!AdNetworkService::Get().IsReachable() || url.empty())
-        return reply({.result = {}, .data = {}, .code = -1, .message = url.empty() ? "http error" : ""});
+    const std::string text = body.IsNull() ? "" : body.Dump();
+    Debug(fmt::format("CreateBaseRequest body {} headers {}", text, headers.size()));
+    if (!AdNetworkService::Get().IsReachable())
+        return reply({.result = {}, .data = {}, .code = -1, .message = {}});
+    // Without a server, as in the game, a post fails as one to nowhere would.
+    if (url.empty())
+        return reply({.result = {}, .data = {}, .code = -1, .message = "http error"});
+
+    auto request = HttpNative::HttpRequest::create(method == "POST" ? HttpNative::EHttpType::HTTP_POST
+                                                                    : HttpNative::EHttpType::HTTP_GET);
+    request.setUrl(url).setTimeoutForRead(timeOut);
+    for (const auto& [name, value] : headers)
+        request.addHeader(name, value);
+    if (!text.empty())
+        request.asRawJsonBody().setRawBody(text);
+    const auto answered = [reply, url](bool completed, const std::string&, int status, const std::string& received,
+                                       void*) {
+        if (!completed || status < 0) {
+            Debug(fmt::format("http error: {} , request:{}", status, url));
+            return reply({.result = received, .data = {}, .code = -1, .message = "http error"});
+        }
+        if (status != 200)
+            return reply({.result = received, .data = {}, .code = -1, .message = {}});
+        HttpResponseMessage message{.result = received, .data = {}, .code = -1, .message = {}};
+        Guard([&] {
+            const Json answer = Json::Parse(received);
+            if (const Json* code = answer.Find("code"))
+                message.code = code->AsInt();
+            if (const Json* data = answer.Find("data"))
+                message.data = data->IsString() ? data->AsString() : data->Dump();
+            if (const Json* msg = answer.Find("msg"); msg && msg->IsString())
+                message.message = msg->AsString();
+        });
+        Debug(
+            fmt::format("reply {} code {} data {} message {}", received, message.code, message.data, message.message));
+        reply(message);
+    };
+    if (!request.send(answered, CoreNative::x9core_getMainRecvQueue()))
+        reply({.result = {}, .data = {}, .code = -1, .message = "http error"});
 }
 
 } // namespace vexa
