@@ -16,6 +16,8 @@
 #include "sdk/SDKHelper.h"
 #include "sdk/SDKManager.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
+#include "ui/battle/guides/UIBeginerGuidePanel.h"
+#include "ui/battle/guides/UIFakeHandPanel.h"
 #include "ui/battle/hud/UIBattlePanel.h"
 #include "ui/core/UIManager.h"
 #include "ui/core/dialogs/WaitPanels.h"
@@ -42,8 +44,8 @@ void OpenFirstScreen() {
     UIManager::HideAllUI();
     GlobalData::SetGameMode(GameMode::Normal);
     UIManager::OpenUI<UIBattlePanel>(1);
-
-    // TODO: open UIBeginerGuidePanel with 1, then UIFakeHandPanel
+    UIManager::OpenUI<UIBeginerGuidePanel>(1);
+    UIManager::OpenUI<UIFakeHandPanel>();
 }
 
 void AdoptCreationTime() {

@@ -4,6 +4,8 @@
 #include "config/TableManager.h"
 #include "framework/PlayerKey.h"
 #include "platform/engine/Prefs.h"
+#include "ui/home/UIHomePanel.h"
+#include "ui/shop/rewards/UIReturnRewardPanel.h"
 
 namespace vexa {
 
@@ -26,9 +28,8 @@ bool PushManager::Init() {
 void PushManager::Welcome(const Record_BackAward& reward, std::int64_t now) {
     if (reward.AddAward != 0)
         Prefs::SetString(PlayerKey::AddBallCloseTime, std::to_string(now + reward.AddAward * kMillisecondsPerHour));
-    if (!reward.Award.empty() || reward.AddAward > 0) {
-        // TODO: UIHomePanel::RegisterPop of UIReturnRewardPanel, PopWeight::BackAward, PopType::Once, with reward.ID
-    }
+    if (!reward.Award.empty() || reward.AddAward > 0)
+        UIHomePanel::RegisterPop<UIReturnRewardPanel>(PopWeight::BackAward, PopType::Once, reward.ID);
 }
 
 } // namespace vexa

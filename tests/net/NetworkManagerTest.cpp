@@ -6,6 +6,7 @@
 #include "config/CommonTools.h"
 #include "config/GameConfig.h"
 #include "data/GlobalData.h"
+#include "game/GameManager.h"
 #include "net/HttpRequests.h"
 #include "platform/base/Database.h"
 #include "platform/base/Trace.h"
@@ -17,8 +18,10 @@
 #include "support/LogCapture.h"
 #include "support/StubServer.h"
 #include "support/TempFolder.h"
+#include "ui/battle/hud/UIBattlePanel.h"
 #include "ui/core/UIManager.h"
 #include "ui/core/dialogs/UIConfirmPanel.h"
+#include "ui/home/UIMainPanel.h"
 
 namespace vexa {
 namespace {
@@ -56,6 +59,15 @@ protected:
         const bool wasShown = UIManager::IsPanelShow<UIConfirmPanel>();
         UIManager::HideUI<UIConfirmPanel>();
         return wasShown;
+    }
+
+    void TapOk() {
+        const SceneObject* button = UIManager::GetPanelScript<UIConfirmPanel>()->Object().FindDescendant("ok");
+        const Vec2 ok = UIManager::UICamera()->WorldToScreen(button->WorldPosition());
+        for (const bool isDown : {true, false}) {
+            Input::Current().PushMouseButton(MouseButton::Left, isDown, ok);
+            RunFrames(1);
+        }
     }
 
     void Overwrite(const char* file, const char* sql) { Database(folder.File(file), "").Run(sql); }
@@ -143,14 +155,35 @@ TEST_F(BackendClient, ASecondErrorDoesNotTakeTheWayBackInOutOfTheDialog) {
         Send();
         RunFrames(60);
     }
-    const SceneObject* button = UIManager::GetPanelScript<UIConfirmPanel>()->Object().FindDescendant("ok");
-    const Vec2 ok = UIManager::UICamera()->WorldToScreen(button->WorldPosition());
-    for (const bool isDown : {true, false}) {
-        Input::Current().PushMouseButton(MouseButton::Left, isDown, ok);
-        RunFrames(1);
-    }
+    TapOk();
     RunFrames(60);
     EXPECT_NE(GlobalData::UserToken(), oldToken);
+}
+
+TEST_F(BackendClient, ALostLoginEndsTheRunningGameOnlyWhenThePlayerLogsInAgain) {
+    StartGame();
+    GameManager& games = GameManager::Instance();
+    games.LeaveGame();
+    UIManager::HideAllUI(true);
+    // With a star the login opens the main screen, not the first level.
+    GlobalData::UpdateLevel(1, 3, 0);
+    UIManager::OpenUI<UIBattlePanel>(2);
+    RunFrames(60);
+    ASSERT_NE(games.CurrentGame(), nullptr);
+    GameConfig::UseBackend(stub.Url());
+    stub.AnswerWith(200, R"({"code":-999})");
+    Send();
+    RunFrames(60);
+    ASSERT_TRUE(UIManager::IsPanelShow<UIConfirmPanel>());
+    EXPECT_NE(games.CurrentGame(), nullptr);
+
+    stub.AnswerWith(200, R"({"code":0})");
+    TapOk();
+    RunFrames(60);
+    EXPECT_TRUE(UIManager::IsPanelShow<UIMainPanel>());
+    EXPECT_EQ(games.CurrentGame(), nullptr);
+    games.PlayGame(GameType::Normal, 2);
+    EXPECT_NE(games.CurrentGame(), nullptr);
 }
 
 TEST_F(BackendClient, FetchesTheDaysDataOnceAtMidnightEvenIfAnOlderReplyWasStillWaiting) {

@@ -10,6 +10,7 @@
 #include "sdk/SDKManager.h"
 #include "sdk/pay/PayData.h"
 #include "ui/core/UIManager.h"
+#include "ui/home/UIHomePanel.h"
 
 namespace vexa {
 namespace {
@@ -50,7 +51,7 @@ void Activity_PigRank::Init() {
 void Activity_PigRank::Fin() {
     mIsOpen = false;
     mObserver.reset();
-    // TODO: UIHomePanel::UnRegisterPop of "UICoinBankPanel"
+    UIHomePanel::UnRegisterPop("UICoinBankPanel");
 }
 
 void Activity_PigRank::ListenForFirstPasses() {
@@ -68,6 +69,8 @@ void Activity_PigRank::Analyse() {
     if (bands.empty() || step.empty() || coins.empty())
         return;
     ChooseBand(bands, step);
+    if (!mCurrentConfige)
+        return; // no band has been reached yet
     mCollectCoin = TypeExtend::ToInt(coins);
     mIsOpen = true;
     ListenForFirstPasses();
@@ -78,15 +81,17 @@ void Activity_PigRank::ChooseBand(const std::vector<Confige_PigRank>& bands, con
     const auto named = std::ranges::find(bands.rbegin(), bands.rend(), step, &Confige_PigRank::ID);
     if (step != kBandByLevel && named != bands.rend())
         mCurrentConfige = *named;
-    else if (step == kBandByLevel || !mCurrentConfige)
-        mCurrentConfige = *std::ranges::find_if(bands.rbegin(), bands.rend(), &Confige_PigRank::IsReached);
+    else if (step == kBandByLevel || !mCurrentConfige) {
+        const auto reached = std::ranges::find_if(bands.rbegin(), bands.rend(), &Confige_PigRank::IsReached);
+        if (reached != bands.rend())
+            mCurrentConfige = *reached;
+    }
 }
 
 void Activity_PigRank::DataChange() {
     Analyse();
-    if (mIsOpen && TakeDailyShow(PlayerKey::PigBankHomeShowDay)) {
-        // TODO: UIHomePanel::RegisterPop of "UICoinBankPanel", weight 5, once
-    }
+    if (mIsOpen && TakeDailyShow(PlayerKey::PigBankHomeShowDay))
+        UIHomePanel::RegisterPop("UICoinBankPanel", PopWeight::PigRank, PopType::Once);
 }
 
 void Activity_PigRank::UpdateTime() {

@@ -7,6 +7,7 @@
 #include "net/HttpRequests.h"
 #include "net/NetworkManager.h"
 #include "platform/engine/Prefs.h"
+#include "ui/home/UIHomePanel.h"
 
 namespace vexa {
 namespace {
@@ -44,7 +45,8 @@ void Activity_GiftPack::Fin() {
     mIsOpen = false;
     mObserver.UnbindAll();
     GlobalData::Instance().subject.Unregister(mObserver);
-    // TODO: UIHomePanel::UnRegisterPop of "UIGiftPackSmallPanel" and "UIGiftPackPanel"
+    UIHomePanel::UnRegisterPop("UIGiftPackSmallPanel");
+    UIHomePanel::UnRegisterPop("UIGiftPackPanel");
 }
 
 void Activity_GiftPack::DataChange() {
@@ -64,7 +66,12 @@ void Activity_GiftPack::DataChange() {
 
 void Activity_GiftPack::ChooseConfige(const std::vector<ConfiGe_Gift>& configs, const std::string& stage) {
     if (stage == kNoStageYet) {
-        mCurrentConfige = *std::ranges::find_if(configs, &ConfiGe_Gift::IsReached);
+        const auto reached = std::ranges::find_if(configs, &ConfiGe_Gift::IsReached);
+        if (reached == configs.end()) {
+            mIsOpen = false; // no pack has been reached yet
+            return;
+        }
+        mCurrentConfige = *reached;
         RequestStage(ServerAPI::CurGiftState);
         StartCycleNow();
     } else if (const auto found = std::ranges::find(configs, stage, &ConfiGe_Gift::ID); found != configs.end()) {
@@ -76,8 +83,8 @@ void Activity_GiftPack::QueueSaleScreen(const std::string& stage) {
     const int number = TypeExtend::ToInt(stage);
     if (number < 1 || number > kLastStage)
         return;
-    [[maybe_unused]] const char* screen = number <= kLastSmallStage ? "UIGiftPackSmallPanel" : "UIGiftPackPanel";
-    // TODO: UIHomePanel::RegisterPop of `screen`, weight 4, once, with `stage`
+    const char* screen = number <= kLastSmallStage ? "UIGiftPackSmallPanel" : "UIGiftPackPanel";
+    UIHomePanel::RegisterPop(screen, PopWeight::GiftPack, PopType::Once, ScreenParam(stage));
     Prefs::SetInt(PlayerKey::GiftPackPop, 1);
 }
 

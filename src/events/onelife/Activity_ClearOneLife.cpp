@@ -11,6 +11,7 @@
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Random.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
+#include "ui/home/UIHomePanel.h"
 
 namespace vexa {
 namespace {
@@ -59,9 +60,8 @@ void Activity_ClearOneLife::Join(const ActivityData& row) {
     SetUpRound();
 
     mIsOpen = true;
-    if (TakeAutoShow(PlayerKey::ClearOneLifeAutoShowID, mData->ID)) {
-        // TODO: UIHomePanel::RegisterPop of "UIClearOneLife", weight 11, once
-    }
+    if (TakeAutoShow(PlayerKey::ClearOneLifeAutoShowID, mData->ID))
+        UIHomePanel::RegisterPop("UIClearOneLife", PopWeight::ClearOneLife, PopType::Once);
     GlobalData::Instance().subject.Notify(DataEvt::ActivityChange);
 }
 

@@ -7,6 +7,7 @@
 #include "framework/PlayerKey.h"
 #include "net/HttpRequests.h"
 #include "net/NetworkManager.h"
+#include "ui/home/UIHomePanel.h"
 
 namespace vexa {
 
@@ -27,9 +28,8 @@ void Activity_StarCollect::Join(const ActivityData& row) {
     SetUpRound(row.openNum);
     TakeRow(row);
     mIsOpen = true;
-    if (TakeAutoShow(PlayerKey::StarCollectAutoShowID, mData ? mData->ID : std::nullopt)) {
-        // TODO: UIHomePanel::RegisterPop of "UIStarCollect", weight 7, once
-    }
+    if (TakeAutoShow(PlayerKey::StarCollectAutoShowID, mData ? mData->ID : std::nullopt))
+        UIHomePanel::RegisterPop("UIStarCollect", PopWeight::StarCollect, PopType::Once);
 }
 
 void Activity_StarCollect::SetUpRound(const std::string& roundId) {

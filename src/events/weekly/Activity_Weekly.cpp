@@ -11,6 +11,7 @@
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Random.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
+#include "ui/home/UIHomePanel.h"
 
 namespace vexa {
 namespace {
@@ -161,9 +162,8 @@ void Activity_Weekly::OnRivals(bool, const std::string& data, std::int64_t) {
         }
     }
 
-    if (!std::exchange(mIsOpen, true) && TakeAutoShow(PlayerKey::WeeklyAutoShowID, mData->ID)) {
-        // TODO: UIHomePanel::RegisterPop of "UIWeekly", weight 8, once
-    }
+    if (!std::exchange(mIsOpen, true) && TakeAutoShow(PlayerKey::WeeklyAutoShowID, mData->ID))
+        UIHomePanel::RegisterPop("UIWeekly", PopWeight::Weekly, PopType::Once);
     GlobalData::Instance().subject.Notify(DataEvt::ActivityChange);
 }
 
@@ -301,7 +301,7 @@ void Activity_Weekly::EndRound(WeeklyInfo round) {
     if (round.rank_num > kLastRewardedRank) {
         SendWeeklyRank(round);
     } else if (round.rank_num >= 1) {
-        // TODO: UIHomePanel::RegisterPop of "UIWeeklyGetReward", weight 9, once, with `round`
+        UIHomePanel::RegisterPop("UIWeeklyGetReward", PopWeight::GetWeeklyReward, PopType::Once, ScreenParam(round));
     }
     AnalyticsThinkingdata::Instance().WeeklyEnd(round.rank_num);
 

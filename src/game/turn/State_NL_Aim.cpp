@@ -13,6 +13,7 @@
 #include "game/Props.h"
 #include "game/turn/TurnStates.h"
 #include "platform/render/Camera.h"
+#include "ui/battle/guides/UIFakeHandPanel.h"
 #include "ui/core/UIManager.h"
 
 namespace vexa {
@@ -123,8 +124,8 @@ void State_NL_Aim::OnSlidingBlock(const EventArgs& args) {
 }
 
 void State_NL_Aim::OnFakeHandPos() {
-    // TODO: aim at UIFakeHandPanel::OnFakeHandPos().
-    AimAt(Vec2{});
+    const Vec2 hand = UIFakeHandPanel::OnFakeHandPos();
+    AimAt(hand == Vec2{} ? Vec2{} : mGame.GameCamera()->ScreenToWorld(hand));
 }
 
 void State_NL_Aim::AimAt(Vec2 point) {

@@ -6,8 +6,13 @@
 #include "data/ResultData.h"
 #include "events/ActivityManager.h"
 #include "events/onelife/Activity_ClearOneLife.h"
+#include "events/onelife/UIClearOneLife.h"
 #include "events/star/Activity_StarCollect.h"
+#include "events/star/UIStarCollect.h"
 #include "events/weekly/Activity_Weekly.h"
+#include "events/weekly/UIWeekly.h"
+#include "framework/PlayerKey.h"
+#include "platform/engine/Prefs.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
 #include "ui/core/UIManager.h"
 
@@ -69,12 +74,30 @@ bool HasEnergy() {
     return StarEvent().EnoughVit();
 }
 
+void EnterLevel() {
+    switch (GlobalData::GameMode()) {
+    case GameMode::StarCollect:
+        return StarEvent().ReduceOneVit();
+    case GameMode::ClearOneLife:
+        return OneLifeEvent().ReduceOneVit();
+    case GameMode::Weekly:
+        WeeklyEvent().ReduceOneVit();
+        Prefs::SetInt(PlayerKey::WeeklyLevelCount, Prefs::GetInt(PlayerKey::WeeklyLevelCount) + 1);
+        Prefs::SetInt(PlayerKey::WeeklyAllEnterCount, Prefs::GetInt(PlayerKey::WeeklyAllEnterCount) + 1);
+        Prefs::SetString(PlayerKey::WeeklyCurrentLevelID, "0");
+        Prefs::SetInt(PlayerKey::WeeklyComboCount, 0);
+        return;
+    default:
+        return;
+    }
+}
+
 void SpendEnergy() {
     StarEvent().ReduceOneVit();
 }
 
 void OfferEnergy() {
-    // TODO: open UIStarCollectBuy
+    UIManager::OpenUI<UIStarCollectBuy>();
 }
 
 std::string WeeklyName() {
@@ -114,10 +137,12 @@ void BookQuit(const ResultData& result) {
 
 bool WarnOfQuit() {
     if (GlobalData::GameMode() == GameMode::Weekly && WeeklyEvent().CurrentComboNumber() > 0) {
-        // TODO: open UIWeeklyHalfWay and return true
+        UIManager::OpenUI<UIWeeklyHalfWay>();
+        return true;
     }
     if (GlobalData::GameMode() == GameMode::ClearOneLife) {
-        // TODO: open UIClearOneLifeHalfWay with CloseSource::PauseUI and return true
+        UIManager::OpenUI<UIClearOneLifeHalfWay>(CloseSource::PauseUI);
+        return true;
     }
     return false;
 }
@@ -125,8 +150,8 @@ bool WarnOfQuit() {
 bool WarnOfLoss() {
     if (GlobalData::GameMode() != GameMode::ClearOneLife)
         return false;
-    // TODO: open UIClearOneLifeHalfWay with CloseSource::SubductionUI and return true
-    return false;
+    UIManager::OpenUI<UIClearOneLifeHalfWay>(CloseSource::SubductionUI);
+    return true;
 }
 
 } // namespace vexa::EventLevel

@@ -9,6 +9,7 @@
 #include "ui/battle/EventLevel.h"
 #include "ui/battle/hud/UIBattlePanel.h"
 #include "ui/battle/merge/UIShootMergeSelectPanel.h"
+#include "ui/battle/preview/UILevelReviewPanel.h"
 #include "ui/core/UIManager.h"
 #include "ui/home/UIMainPanel.h"
 
@@ -78,8 +79,8 @@ bool CanAffordOrOpenStore(double price) {
     return false;
 }
 
-void OpenPreview([[maybe_unused]] int level) {
-    // TODO: open UILevelReviewPanel with level
+void OpenPreview(int level) {
+    UIManager::OpenUI<UILevelReviewPanel>(level);
 }
 
 void OpenStore() {

@@ -2,6 +2,7 @@
 
 #include "framework/TimeManager.h"
 #include "net/NetworkManager.h"
+#include "platform/assets/AssetLibrary.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/PointerListener.h"
 #include "sdk/SDKHelper.h"
@@ -86,7 +87,9 @@ void UIView::ClearNetWorkListener() {
 }
 
 SceneObject* UIView::CreateADClear() {
-    return PlayEffect("UI/UIPrefab/UIClearAD", &Object());
+    constexpr const char* kStrip = "UI/UIPrefab/UIClearAD";
+    // TODO: drop this test once the strip exists
+    return AssetLibrary::Get().Has(std::string(kStrip) + ".prefab") ? PlayEffect(kStrip, &Object()) : nullptr;
 }
 
 void UIView::SetADClearDepth(SceneObject* ad, int correct) {

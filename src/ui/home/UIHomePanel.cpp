@@ -5,6 +5,7 @@
 #include "config/TableManager.h"
 #include "data/GlobalData.h"
 #include "events/ActivityIcon.h"
+#include "events/timechest/UITimeChest.h"
 #include "framework/PlayerKey.h"
 #include "framework/TimeManager.h"
 #include "framework/sound/SoundManager.h"
@@ -17,6 +18,8 @@
 #include "platform/widgets/Sprite.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
 #include "ui/battle/menus/UIGMPanel.h"
+#include "ui/battle/preview/UILevelReviewPanel.h"
+#include "ui/battle/preview/UIPreWPropGuide1Panel.h"
 #include "ui/core/UIManager.h"
 #include "ui/home/HomeLevelChest.h"
 #include "ui/home/HomeStarBar.h"
@@ -35,6 +38,7 @@ constexpr double kCelebrationStepSeconds = 0.5;
 struct HomeState {
     PopUpQueue popUps;
     bool bLock = false;
+    bool isHeld = false;
 };
 
 HomeState& Home() {
@@ -53,8 +57,12 @@ void UIHomePanel::UnRegisterPop(std::string_view panelId) {
     Home().popUps.UnRegister(panelId);
 }
 
+void UIHomePanel::HoldPops(bool isHeld) {
+    Home().isHeld = isHeld;
+}
+
 void UIHomePanel::CheckPopPanel() {
-    if (BLock() || !Home().popUps.OpenDue())
+    if (BLock() || Home().isHeld || !Home().popUps.OpenDue())
         return;
     // Opening the calendar again keeps it above what the queue has opened.
     if (UIManager::IsPanelShow("UISignPanel"))
@@ -98,7 +106,8 @@ void UIHomePanel::OnStart() {
                                                                  : "UIEffect/Eff_QUARVEL",
                            [this](std::shared_ptr<Template> emblem) { Copy(mEmblem, emblem.get()); });
     mLevelChest->Refresh();
-    // TODO: UITimeChestIcon::RefreshTimeChest, with the icon as a part
+    for (UITimeChestIcon* chest : mTopRight->GetAllInTree<UITimeChestIcon>())
+        chest->RefreshTimeChest();
     ArrangeColumns();
 }
 
@@ -201,11 +210,11 @@ void UIHomePanel::OnStartButton() {
     GlobalData::SetGameMode(GameMode::Normal);
     const int level = GlobalData::CurrentLevel();
     if (Prefs::GetInt(PlayerKey::PreWarPropGuideFlag) != 0 || level < GameConfig::PreWarPropOpenLevel()) {
-        // TODO: open UILevelReviewPanel with level
+        UIManager::OpenUI<UILevelReviewPanel>(level);
         return;
     }
     Prefs::SetInt(PlayerKey::PreWarPropGuideFlag, 1);
-    // TODO: open UIPreWPropGuide1Panel with GameConfig::PreWarPropGuideLevel()
+    UIManager::OpenUI<UIPreWPropGuide1Panel>(GameConfig::PreWarPropGuideLevel());
 }
 
 void UIHomePanel::OnSignButton() {

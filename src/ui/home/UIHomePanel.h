@@ -30,6 +30,9 @@ public:
     }
     static void UnRegisterPop(std::string_view panelId);
     static void CheckPopPanel();
+    /// While held, the queued screens wait instead of opening: the driver holds them so that a scenario taps only
+    /// what it came for.
+    static void HoldPops(bool isHeld);
 
     /// True in the page's first second, so that a stray tap opens nothing while it builds.
     static bool BLock();

@@ -2,6 +2,10 @@
 
 #include "data/FunctionSwitch.h"
 #include "data/GlobalData.h"
+#include "events/ActivityManager.h"
+#include "events/onelife/UIClearOneLife.h"
+#include "events/star/UIStarCollect.h"
+#include "events/weekly/UIWeekly.h"
 #include "framework/PlayerKey.h"
 #include "framework/TimeManager.h"
 #include "framework/sound/SoundManager.h"
@@ -47,13 +51,15 @@ struct MainScreenState {
 void ReopenEventOf(GameMode mode) {
     switch (mode) {
     case GameMode::StarCollect:
-        // TODO: open UIStarCollect, even when the event has closed
+        UIManager::OpenUI<UIStarCollect>();
         break;
     case GameMode::Weekly:
-        // TODO: open UIWeekly when Activity_Weekly exists and is open
+        if (ActivityManager::IsOpen(Activity_Weekly::kId))
+            UIManager::OpenUI<UIWeekly>();
         break;
     case GameMode::ClearOneLife:
-        // TODO: open UIClearOneLife when Activity_ClearOneLife exists and is open
+        if (ActivityManager::IsOpen(Activity_ClearOneLife::kId))
+            UIManager::OpenUI<UIClearOneLife>();
         break;
     default:
         break;

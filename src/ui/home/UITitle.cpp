@@ -40,7 +40,7 @@ void UITitle::Describe(Fields& fields) {
 
 void UITitle::OnCreate() {
     AddButtonEvent(mVIPBtn, &UITitle::VIPBtnClick);
-    // TODO: have m_SetButton open UISetPanel
+    AddButtonEvent(m_SetButton, [] { UIManager::OpenAndAnnounce("UISetPanel"); });
     AddButtonEvent(m_CoinAddButton, &UITitle::OnAddCoins);
 
     AddMessageListener(DataEvt::CoinChange, &UITitle::ShowCoins);

@@ -3,6 +3,8 @@
 #include "data/GlobalData.h"
 #include "events/ActivityManager.h"
 #include "game/GameManager.h"
+#include "ui/core/UIManager.h"
+#include "ui/home/UIHomePanel.h"
 #include "ui/home/UIMainPanel.h"
 
 namespace vexa::drive {
@@ -25,6 +27,14 @@ const Command kHome("home", [](Driver& driver, Arguments& args) -> Json {
     ActivityManager::DataChange();
     UIManager::OpenUI<UIMainPanel>();
     driver.RunFor(kArrivalSeconds);
+    return {};
+});
+
+const Command kPopUps("pop-ups", [](Driver&, Arguments& args) -> Json {
+    const std::string mode = args.Word();
+    if (mode != "hold" && mode != "open")
+        Fail("pop-ups takes hold or open, not '{}'", mode);
+    UIHomePanel::HoldPops(mode == "hold");
     return {};
 });
 

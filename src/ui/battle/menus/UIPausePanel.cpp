@@ -62,8 +62,8 @@ void UIPausePanel::OnCreate() {
     AddButtonEvent(m_ReturnButton, &UIPausePanel::ClickReturn);
     AddButtonEvent(m_SoundButton, &UIPausePanel::ClickSound);
     AddButtonEvent(m_MusicButton, &UIPausePanel::ClickMusic);
-    // TODO: m_BallButton opens UIBallSelectPanel
-    // TODO: m_HelpButton opens UIDescriptionPanel
+    AddButtonEvent(m_BallButton, [] { UIManager::OpenAndAnnounce("UIBallSelectPanel"); });
+    AddButtonEvent(m_HelpButton, [] { UIManager::OpenAndAnnounce("UIDescriptionPanel"); });
 }
 
 void UIPausePanel::ShowPanel() {

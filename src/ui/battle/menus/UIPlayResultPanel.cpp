@@ -7,6 +7,7 @@
 #include "data/GlobalData.h"
 #include "events/ActivityManager.h"
 #include "events/bank/Activity_PigRank.h"
+#include "events/bank/UICoinBank.h"
 #include "framework/PlayerKey.h"
 #include "framework/sound/SoundManager.h"
 #include "net/HttpRequests.h"
@@ -18,10 +19,13 @@
 #include "sdk/analytics/AnalyticsThinkingdata.h"
 #include "ui/battle/EventLevel.h"
 #include "ui/battle/GameFlow.h"
+#include "ui/battle/goldline/UIBuyGoldAim.h"
 #include "ui/battle/menus/ResultCard.h"
+#include "ui/battle/trial/UITryUseBallPanel.h"
 #include "ui/core/UIManager.h"
 #include "ui/core/effects/UIWaveMask.h"
 #include "ui/core/widgets/VideoButton.h"
+#include "ui/home/settings/UISetPanel.h"
 
 namespace vexa {
 
@@ -50,7 +54,7 @@ void UIPlayResultPanel::OnCreate() {
     AddButtonEvent(m_ContinueButton, &UIPlayResultPanel::ClickContinue);
     AddButtonEvent(m_ReturnButton, &UIPlayResultPanel::ClickReturn);
     AddButtonEvent(m_HomeButton, &UIPlayResultPanel::ClickHome);
-    // TODO: mPigBankIcon opens UICoinBankPanel
+    AddButtonEvent(mPigBankIcon, [] { UIManager::OpenUI<UICoinBankPanel>(); });
     m_ReturnAddBallButton->Rewarded = {this, &UIPlayResultPanel::ReturnWithExtraBalls};
     mCard->StarsShown.Add({this, &UIPlayResultPanel::ShowCoinBank});
 
@@ -118,11 +122,11 @@ void UIPlayResultPanel::EndTrials() const {
         return TrialEndsAt(trial, mResultData.currentLevel);
     };
     if (endsHere(GameConfig::TryUseBallLevel()) && !GlobalData::isHasBall(GameConfig::TryUserBallID())) {
-        // TODO: open UITryUseBallEndPanel
+        UIManager::OpenUI<UITryUseBallEndPanel>();
     }
     if (IsFirstPass() && !SDKHelper::IsHaveGoldenAim() &&
         std::ranges::any_of(GameConfig::TryGoldLineLevel(), endsHere)) {
-        // TODO: open UIBuyGoldAim
+        UIManager::OpenUI<UIBuyGoldAim>();
     }
 }
 
@@ -152,9 +156,7 @@ void UIPlayResultPanel::AskForRating() {
 void UIPlayResultPanel::OnRatingKnown(bool succeeded, const std::string& hasRated, std::int64_t) {
     if (!succeeded || hasRated != "false")
         return;
-    After(kRatingDelay, [] {
-        // TODO: open UISetPanel, SetPartShow(6), and set isRunTimeRate
-    });
+    After(kRatingDelay, [] { UISetPanel::OpenRating(); });
 }
 
 void UIPlayResultPanel::ClickContinue() {

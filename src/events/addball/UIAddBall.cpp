@@ -1,0 +1,91 @@
+#include "events/addball/UIAddBall.h"
+
+#include "config/CommonTools.h"
+#include "events/ActivityManager.h"
+#include "events/addball/Activity_AddBall.h"
+#include "platform/animation/ClipPlayer.h"
+#include "platform/animation/Tween.h"
+#include "platform/widgets/Label.h"
+#include "ui/core/UIManager.h"
+
+namespace vexa {
+namespace {
+
+Activity_AddBall* AddBallEvent() {
+    return ActivityManager::GetActivity<Activity_AddBall>();
+}
+
+} // namespace
+
+VEXA_COMPONENT(UIAddBallIcon);
+VEXA_COMPONENT(UIAddBallPanel);
+
+void UIAddBallIcon::Describe(Fields& fields) {
+    fields.Part("hours", mTime);
+}
+
+void UIAddBallIcon::OnCreate() {
+    AddButtonEvent(&Object(), [] { UIManager::OpenUI<UIAddBallPanel>(); });
+}
+
+void UIAddBallIcon::Init() {
+    ActivityId = Activity_AddBall::kId;
+    Object().SetActive(ActivityManager::IsOpen(ActivityId));
+}
+
+void UIAddBallIcon::UpdateState() {
+    Object().SetActive(ActivityManager::IsOpen(ActivityId));
+    UpdateTime();
+}
+
+void UIAddBallIcon::UpdateTime() {
+    const Activity_AddBall* event = AddBallEvent();
+    if (!event || !event->IsOpen())
+        return;
+    mTime->SetText(fmt::format("{}h", event->RemainTime() / kMillisecondsPerHour + 1));
+}
+
+void UIAddBallPanel::Describe(Fields& fields) {
+    fields.Part("ok", m_OKButton).Part("time", Time).OptionalPart("ani", mAni);
+}
+
+void UIAddBallPanel::OnCreate() {
+    AddButtonEvent(m_OKButton, [this] { Close(); });
+    AddMessageListener(DataEvt::ActivityTime, &UIAddBallPanel::ShowTime);
+}
+
+void UIAddBallPanel::ShowPanel() {
+    UIView::ShowPanel();
+    if (mAni)
+        mAni->Play("Anm_UISoghpanel_tongyong_open");
+}
+
+void UIAddBallPanel::ShowTime() {
+    // Once the window has passed, the screen shows no time rather than a negative one.
+    if (const Activity_AddBall* event = AddBallEvent())
+        Time->SetText(CommonTools::FormaRemaintTime(std::max<std::int64_t>(0, event->RemainTime())));
+}
+
+void UIAddBallPanel::Destory() {
+    if (std::exchange(mClosing, true))
+        return;
+    if (!mAni) {
+        UIView::Destory();
+        return;
+    }
+    StartRoutine(CloseToIcon());
+}
+
+Routine UIAddBallPanel::CloseToIcon() {
+    constexpr float kFlightSeconds = 0.2f;
+    mAni->Play("Anm_UISoghpanel_tongyong");
+    co_await Wait::Seconds(0.7);
+    if (const UIView* main = UIManager::GetPanelScript("UIMainPanel")) {
+        Tween::Move(Object(), main->GetChildPos(kIconPath), kFlightSeconds);
+        Tween::Scale(Object(), 0.3f, kFlightSeconds);
+    }
+    co_await Wait::Seconds(kFlightSeconds);
+    UIView::Destory();
+}
+
+} // namespace vexa

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "config/AwardItem.h"
+#include "data/ConsumeWay.h"
+#include "events/ActivityIcon.h"
+#include "ui/core/UIView.h"
+
+namespace vexa {
+
+class ClipPlayer;
+class EnergyActivity;
+class Label;
+class Picture;
+class Widget;
+
+/// What the screens of the live events share: the chest bar, the award views and the chest textures.
+namespace EventScreens {
+
+/// The width of a bar that is `total` of `need` full: never past `maxWidth`, rounded half to even.
+int BarWidth(int total, int need, int maxWidth);
+/// The same, with the fraction cut to a whole number.
+int BarWidthCut(int total, int need, int maxWidth);
+
+/// Shows the award on a view with the children "icon" and "Label". An item without a row keeps the template's look.
+void FillAward(SceneObject* view, const AwardItem& award);
+/// Fills `first` with the first award and a copy of it under `grid` with each further one.
+void FillAwards(SceneObject* first, SceneObject* grid, const std::vector<AwardItem>& awards);
+
+/// Credits a chest's award string and shows what it held.
+void PayChest(const std::string& award);
+
+/// Sets the picture to "UI/UITexture/" and the name; false, keeping the old one, when there is no such texture.
+bool SetChestTexture(Picture* picture, const std::string& name);
+
+/// The chest that a chest button shows: the first not yet earned, or the first earned and not taken.
+struct ChestChoice {
+    int number = 0;     // 1 to 3; 0 when every chest has been taken
+    bool ready = false; // earned and not taken
+};
+/// Chests are rows "1", "2" and "3" whose `Count` rises. `needs` are their counts, in order.
+ChestChoice ChooseChest(const std::vector<int>& needs, int total, const std::vector<int>& taken);
+
+} // namespace EventScreens
+
+/// The base of the three energy events' main screens, which fly back into their home icon when closed.
+class EventScreen : public UIView {
+public:
+    void Describe(Fields& fields) override;
+
+protected:
+    /// Plays the closing clip, flies to the home icon at `iconPath` and closes. A second tap does nothing.
+    void CloseToIcon(std::string clip, std::string iconPath);
+
+    Ref<ClipPlayer> mAni;
+
+private:
+    Routine FlyHome(std::string clip, std::string iconPath);
+
+    bool mClosing = false;
+};
+
+/// The pop-up that sells one point of an energy event's energy for coins.
+class EnergyBuyPanel : public UIView {
+public:
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+    void OnStart() override;
+
+protected:
+    virtual EnergyActivity* Event() const = 0;
+    virtual ConsumeWay Way() const = 0;
+
+private:
+    void ShowVit();
+    void CoolStep();
+    void Buy();
+    void SetCool(bool cool);
+
+    Ref<SceneObject> mHeart;
+    Ref<Label> mVit;
+    Ref<Label> mTime;
+    Ref<Label> mCoin;
+    Ref<SceneObject> mClose;
+    Ref<SceneObject> mBuyButton;
+    Ref<SceneObject> mCool;
+    bool isCool = false;
+};
+
+/// The home icon of an energy event: shown while the event is open, with a red dot when something waits there.
+class EventHomeIcon : public ActivityIcon {
+public:
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+    void Init() override;
+    void UpdateState() override;
+
+protected:
+    virtual const char* EventId() const = 0;
+    virtual ActivityEvt ChangeNotice() const = 0;
+    virtual void OnTap() = 0;
+    /// Only asked while the event is open.
+    virtual bool WantsRedDot() const = 0;
+
+private:
+    void RedDotStep();
+
+    Ref<SceneObject> mRed;
+};
+
+} // namespace vexa

@@ -1,0 +1,96 @@
+#include "ui/battle/preview/UIPreWPropGuide2Panel.h"
+
+#include "config/TableManager.h"
+#include "data/GlobalData.h"
+#include "framework/sound/SoundManager.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
+#include "ui/battle/preview/PreWarDemo.h"
+#include "ui/battle/preview/UILevelReviewPanel.h"
+#include "ui/core/UIManager.h"
+#include "ui/core/widgets/UI_Extensions.h"
+
+namespace vexa {
+
+VEXA_COMPONENT(UIPreWPropGuide2Panel);
+
+namespace {
+
+constexpr double kChangeDelay = 0.5;
+constexpr double kReplayDelay = 2;
+
+} // namespace
+
+void UIPreWPropGuide2Panel::Describe(Fields& fields) {
+    fields.Part("next", mNextBtn).Part("launcher", shootPoint).Part("ballCount", BallNum).Part("ball", mBallItem);
+    fields.Parts("demoBrick", mBricks).Part("Eff_zhanqian_bian", mEff);
+}
+
+void UIPreWPropGuide2Panel::OnCreate() {
+    AddButtonEvent(mNextBtn, &UIPreWPropGuide2Panel::OnClickNextBtn);
+    SceneObject* look = mBricks.front()->Object().Find("BrickSquare");
+    mLightningLook = look ? look->Get<Sprite>() : nullptr;
+}
+
+void UIPreWPropGuide2Panel::ShowPanel() {
+    UIView::ShowPanel();
+    Init();
+    ReSetToBegin();
+}
+
+void UIPreWPropGuide2Panel::Init() {
+    if (const auto* ball = TableManager::GetRecord<Record_Ball>(GlobalData::CurrentBall())) {
+        shootPoint->SetSpriteName(ball->Icon);
+        if (Sprite* look = mBallItem->Object().Get<Sprite>())
+            look->SetSpriteName(ball->Icon);
+    }
+    mBalls.Fill(*mBallItem);
+}
+
+void UIPreWPropGuide2Panel::ReSetToBegin() {
+    ifBegin = false;
+    if (mLightningLook)
+        mLightningLook->SetSpriteName("B_Square1");
+    SetActive(mEff.Get(), false);
+    mBalls.Reset();
+    for (UIPreWarBrick* brick : mBricks)
+        brick->ReSet();
+    BallNum->SetText(mBalls.Counter());
+    DelayCall(kChangeDelay, &UIPreWPropGuide2Panel::ShowChange);
+}
+
+void UIPreWPropGuide2Panel::ShowChange() {
+    if (mLightningLook)
+        mLightningLook->SetSpriteName("B_Light2");
+    if (mEff)
+        UI_Extensions::Restart(*mEff);
+    DelayCall(kChangeDelay, [this] { ifBegin = true; });
+}
+
+void UIPreWPropGuide2Panel::OnLightning() {
+    std::vector<Ref<UIPreWarBrick>> neighbours(mBricks.begin() + 1, mBricks.end());
+    mBricks.front()->PlayLightning(neighbours);
+}
+
+void UIPreWPropGuide2Panel::OnUpdate() {
+    if (!ifBegin)
+        return;
+    if (mBalls.LaunchDue(shootPoint->Object().WorldPosition(), beginDric))
+        BallNum->SetText(mBalls.Counter());
+    const Delegate<void()> onLightning{this, &UIPreWPropGuide2Panel::OnLightning};
+    for (UIPreWarBallMove* ball : mBalls.Balls())
+        ball->Move(onLightning);
+    if (mBalls.AllStopped()) {
+        ifBegin = false;
+        DelayCall(kReplayDelay, &UIPreWPropGuide2Panel::ReSetToBegin);
+    }
+}
+
+void UIPreWPropGuide2Panel::OnClickNextBtn() {
+    SoundManager::Instance().Play("yxw05");
+    Close();
+    UIManager::OpenUI<UILevelReviewPanel>(GlobalData::CurrentLevel());
+    UIManager::Notify(UIEvt::UsePreWarProp);
+}
+
+} // namespace vexa

@@ -1,0 +1,97 @@
+#include "ui/home/settings/GiftCodes.h"
+
+#include "config/TableManager.h"
+#include "data/ActionRecords.h"
+#include "data/GlobalData.h"
+#include "net/HttpRequests.h"
+#include "net/HttpResponses.h"
+#include "net/NetworkManager.h"
+#include "net/ServerAPI.h"
+#include "platform/base/Text.h"
+#include "platform/engine/Engine.h"
+
+namespace vexa {
+namespace {
+
+constexpr const char* kPlatform = "Android";
+
+bool Creditable(const gift& line) {
+    return line.itemid != GiftCodes::kLevelProgress && line.value > 0 && TableManager::GetProp(line.itemid);
+}
+
+} // namespace
+
+GiftCodes& GiftCodes::Get() {
+    return Engine::Service<GiftCodes>();
+}
+
+void GiftCodes::Redeem(const std::string& code) {
+    mCode = code;
+    HttpRequestGiftKey request;
+    request.GiftKey = code;
+    request.userId = GlobalData::UserId();
+    request.platform = kPlatform;
+    // Not the screen's: a reward that arrives after it closed is still credited.
+    request.callback = [](bool succeeded, const std::string& body, std::int64_t time) {
+        GiftCodes::Get().OnReply(succeeded, body, time);
+    };
+    NetworkManager::Instance().SendHttpRequest(ServerAPI::ActivityCode, request);
+}
+
+void GiftCodes::OnReply(bool succeeded, const std::string& body, std::int64_t) {
+    if (succeeded)
+        Receive(body);
+}
+
+void GiftCodes::Receive(const std::string& body) {
+    HttpRespondGiftData answer;
+    try {
+        answer = FromJsonText<HttpRespondGiftData>(body);
+    } catch (const JsonError& error) {
+        Log::Error("A gift code's answer cannot be read: {}", error.what());
+        return;
+    }
+    if (answer.state == kGranted) {
+        Credit(); // an earlier reward that is still open
+        mPending = std::move(answer.reward);
+        for (const gift& line : mPending)
+            if (line.itemid == kLevelProgress)
+                ApplyLevelProgress(line);
+    }
+    if (Answered)
+        Answered(answer.state);
+    else
+        Credit();
+}
+
+void GiftCodes::Credit() {
+    if (mPending.empty())
+        return;
+    for (const gift& line : std::exchange(mPending, {})) {
+        if (Creditable(line))
+            GlobalData::ActivityCodeProp(line.itemid, line.value);
+        else if (line.itemid != kLevelProgress)
+            Log::Warning("The gift line {} x {} is not an item", line.itemid, line.value);
+    }
+    GlobalData::SendAction(ABAddRewardData{.activityCode = mCode, .stars = GlobalData::Record().starData});
+}
+
+void GiftCodes::ApplyLevelProgress(const gift& line) {
+    if (line.value == 0) {
+        GlobalData::CloseLevel();
+        return;
+    }
+    const std::optional<int> star = text::ParseInt(line.commond);
+    if (!star) {
+        Log::Error("The gift line {} has no star count: '{}'", line.itemid, line.commond);
+        return;
+    }
+    SetCurrentLevel(line.value, *star);
+}
+
+void GiftCodes::SetCurrentLevel(int maxLevel, int star) {
+    for (int level = GlobalData::CurrentLevel(); level < maxLevel; ++level)
+        GlobalData::OpenLevel(star);
+}
+
+} // namespace vexa

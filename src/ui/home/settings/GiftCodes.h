@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/RewardRecords.h"
+#include "platform/engine/Delegate.h"
+
+namespace vexa {
+
+/// Redeems gift codes. A granted reward is held here, not by the settings screen, until it is credited: when the
+/// player takes it, leaves its page or closes the screen, and at once when the answer finds no screen to show it.
+class GiftCodes {
+public:
+    /// The item that sets the level progress instead of being credited.
+    static constexpr const char* kLevelProgress = "1010";
+    /// The answer's `state`: 0 grants the reward, 1 to 5 are refusals.
+    static constexpr int kGranted = 0;
+
+    static GiftCodes& Get();
+
+    /// Told of each answer with its state; a screen binds itself, so a closed screen hears nothing.
+    Delegate<void(int state)> Answered;
+
+    void Redeem(const std::string& code);
+    /// The backend's answer, as JSON text.
+    void Receive(const std::string& body);
+    /// The lines granted and not yet credited.
+    const std::vector<gift>& Pending() const { return mPending; }
+    /// Credits every pending line that names an item, once.
+    void Credit();
+
+    /// Adds levels with that many stars each until `maxLevel` is the current level.
+    static void SetCurrentLevel(int maxLevel, int star);
+
+private:
+    void OnReply(bool succeeded, const std::string& body, std::int64_t);
+    static void ApplyLevelProgress(const gift& line);
+
+    std::vector<gift> mPending;
+    std::string mCode;
+};
+
+} // namespace vexa

@@ -1,0 +1,491 @@
+#include "ui/home/settings/UISetPanel.h"
+
+#include "config/CommonTools.h"
+#include "data/FunctionSwitch.h"
+#include "data/GlobalData.h"
+#include "framework/sound/SoundManager.h"
+#include "net/HttpRequests.h"
+#include "net/ServerAPI.h"
+#include "platform/animation/ParticleEmitter.h"
+#include "platform/base/Text.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/Random.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/TextInput.h"
+#include "sdk/SDKHelper.h"
+#include "sdk/SDKManager.h"
+#include "sdk/analytics/AnalyticsThinkingdata.h"
+#include "ui/core/UIManager.h"
+#include "ui/home/settings/GiftCodes.h"
+#include "ui/home/settings/PlayerName.h"
+#include "ui/home/settings/UISetGiftItem.h"
+#include "ui/home/settings/UISetLanSelect.h"
+
+namespace vexa {
+
+VEXA_COMPONENT(UISetPanel);
+
+namespace {
+
+constexpr const char* kWeekly = "Weekly";
+constexpr const char* kMusic = "yy01";
+constexpr const char* kTapSound = "yxw05";
+constexpr const char* kRateStarEffect = "UIEffect/Eff_RateStar";
+constexpr const char* kLitStar = "rate us_star";
+constexpr const char* kDimStar = "rate us_star2";
+constexpr Vec2 kLitStarSize{230, 224};
+constexpr Vec2 kDimStarSize{168, 162};
+constexpr int kStoreRatingFrom = 4;
+constexpr Vec2 kOkBelowFeedback{0, -650};
+constexpr Vec2 kOkAlone{0, -220};
+constexpr int kTitleTapsToGiftCode = 5;
+constexpr double kTitleTapSeconds = 5;
+constexpr double kMessageSeconds = 2;
+constexpr float kSelectedInputFont = 72;
+constexpr float kIdleInputFont = 44;
+constexpr const char* kLocalPage = "page:";
+constexpr size_t kDefaultNameIdLength = 4;
+
+/// What outlives each settings screen.
+struct SettingsState {
+    Ref<UISetPanel> instance;
+    /// Set by the rating prompt after a level: the rating page then hides the screen when done.
+    bool isRunTimeRate = false;
+    /// The rating goes to the store.
+    bool isSDK = false;
+    int starCount = 0;
+    int BtnClickCount = 0;
+};
+
+SettingsState& Lasting() {
+    return Engine::Service<SettingsState>();
+}
+
+std::string RefusalKey(int state) {
+    switch (state) {
+    case 1:
+        return "UI_Gift_Text2";
+    case 2:
+        return "UI_Gift_Text3";
+    case 3:
+        return "UI_Gift_Text4";
+    case 4:
+    case 5:
+        return "UI_Gift_Text5";
+    default:
+        return "";
+    }
+}
+
+} // namespace
+
+UISetPanel* UISetPanel::instance() {
+    return Lasting().instance.Get();
+}
+
+void UISetPanel::OpenRating() {
+    UIManager::OpenUI<UISetPanel>();
+    Lasting().isRunTimeRate = true;
+    if (UISetPanel* panel = instance())
+        panel->ShowRatingPage();
+}
+
+void UISetPanel::Describe(Fields& fields) {
+    fields.Part("mUserId", mUserId).Part("mUserName", mUserName).Part("mVer", mVer);
+    fields.Parts("page", m_Groups).Parts("button", mButtons).Parts("language", mLanguages);
+    fields.Part("mainAvatar", mMainAvatar).Part("mainNickName", mMainNickName);
+    fields.Part("dataManage", dataManage).Part("gdprOnly", mAdChoices).Parts("star", stars);
+    fields.Part("feedback", mFeedback).Parts("giftCell", grid);
+    fields.Part("input", GiftCodeInpit).Part("GiftCodeStatusLable", GiftCodeStatusLable);
+    fields.Part("nickNameInput", mNickNameInput).Part("mAvatarSelect", mAvatarSelect).Part("mAvatar", mAvatar);
+    fields.Part("mErrorLabel", mErrorLabel).Part("reader", mReader).Part("readerTitle", mReaderTitle);
+    fields.Part("readerBody", mReaderBody);
+    fields.Attribute("facebookUrl", facebookUrl).Attribute("deleteDataUrl", deleteDataUrl);
+    fields.Attribute("termsUrl", termsUrl).Attribute("privacyUrl", privacyUrl).Attribute("adChoicesUrl", adChoicesUrl);
+}
+
+void UISetPanel::OnCreate() {
+    Lasting().instance = this;
+    AddInputEvent(&GiftCodeInpit->Object(), &UISetPanel::GiftInputSelect);
+    for (SceneObject* button : mButtons) {
+        AddButtonEvent(button, &UISetPanel::ClickButton);
+        if (button->Name() == "Sound")
+            mSound = button;
+        else if (button->Name() == "OKBtn")
+            mOkButton = button;
+    }
+    for (Sprite* star : stars)
+        AddButtonEvent(&star->Object(), &UISetPanel::ClickButton);
+    for (UISetLanSelect* language : mLanguages)
+        language->m_ClickCallBack = {this, &UISetPanel::SelectLan};
+    SetActive(mAdChoices, SDKManager::Instance().CheckIsGDPREnforcedCountry());
+    GiftCodes::Get().Answered = {this, &UISetPanel::GiftCodeStatus};
+    mReader->SetActive(false);
+}
+
+void UISetPanel::OnStart() {
+    mRateStar = LoadAsset<Template>(kRateStarEffect);
+}
+
+void UISetPanel::Destory() {
+    // Leaving the rewards page in any way takes them.
+    if (mPage == GiftRewardsPage)
+        GiftCodes::Get().Credit();
+    UIView::Destory();
+}
+
+void UISetPanel::ShowPanel() {
+    if (!m_Param.IsSet()) {
+        Lasting().isRunTimeRate = false;
+        SetPartShow(MainPage);
+        ShowMainPlayer();
+    } else if (const auto* text = m_Param.As<std::string>(); text && *text == kWeekly) {
+        SetPartShow(AvatarPage);
+        ShowAvatarPage();
+        isWeekly = true;
+    }
+    ShowSound();
+    UIView::ShowPanel();
+    mUserId->SetText("UserId: " + GlobalData::UserId());
+    mUserName->SetText(GlobalData::UserName());
+    mVer->SetText(SDKHelper::GetVersionName());
+}
+
+void UISetPanel::SetPartShow(int index) {
+    if (mPage == GiftRewardsPage && index != GiftRewardsPage)
+        GiftCodes::Get().Credit();
+    mPage = index >= 1 && index <= int(m_Groups.size()) ? index : 0;
+    for (int page = 1; page <= int(m_Groups.size()); ++page)
+        m_Groups[page - 1]->SetActive(page == mPage);
+    CloseReader();
+}
+
+void UISetPanel::ShowSound() {
+    SetActive(mSound->Find("open"), GlobalData::SoundState());
+    SetActive(mSound->Find("close"), !GlobalData::SoundState());
+}
+
+void UISetPanel::EnsurePlayerLooks() {
+    if (GlobalData::Avatar().empty())
+        GlobalData::SetAvatar(Random::Pick(CommonTools::kAvatarSpriteName));
+    if (GlobalData::NickName().empty()) {
+        const std::u32string id = PlayerName::Decode(GlobalData::UserId());
+        GlobalData::SetNickName("player" + PlayerName::Encode(id.substr(0, kDefaultNameIdLength)));
+    }
+}
+
+void UISetPanel::ShowMainPlayer() {
+    EnsurePlayerLooks();
+    mMainAvatar->SetSpriteName(GlobalData::Avatar());
+    mMainNickName->SetText(GlobalData::NickName());
+}
+
+void UISetPanel::ShowAvatarPage() {
+    EnsurePlayerLooks();
+    mAvatar->SetSpriteName(GlobalData::Avatar());
+    mAvatarSelect->SetActive(false);
+    mNickNameInput->SetValue(GlobalData::NickName());
+}
+
+void UISetPanel::ClickButton(SceneObject& button) {
+    using Handler = void (*)(UISetPanel&, SceneObject&);
+    struct Route {
+        std::string_view name;
+        bool anywhere; // the name only has to contain it
+        Handler handler;
+    };
+    // The first that matches acts, so the order counts.
+    static constexpr Route kRoutes[] = {
+        {"Sound", false, [](UISetPanel& screen, SceneObject&) { screen.SwitchSound(); }},
+        {"Language", false, [](UISetPanel& screen, SceneObject&) { screen.ShowLanguages(); }},
+        {"Restore", false, [](UISetPanel&, SceneObject&) { SDKManager::Instance().RecoverNoConsumption(); }},
+        {"Help", false, [](UISetPanel&, SceneObject&) {}},
+        {"Rate", false, [](UISetPanel& screen, SceneObject&) { screen.AskWhetherRated(); }},
+        {"About", false, [](UISetPanel& screen, SceneObject&) { screen.ShowAbout(); }},
+        {"GroupClose1", false, [](UISetPanel& screen, SceneObject&) { screen.CloseSettings(); }},
+        {"Facebook", false, [](UISetPanel& screen, SceneObject&) { screen.OpenCommunity(); }},
+        {"Avatar", false, [](UISetPanel& screen, SceneObject&) { screen.OpenAvatarPage(); }},
+        {"NickName", false, [](UISetPanel& screen, SceneObject&) { screen.OpenAvatarPage(); }},
+        {"GroupClose2", false, [](UISetPanel& screen, SceneObject&) { screen.SetPartShow(MainPage); }},
+        {"GroupClose3", false, [](UISetPanel& screen, SceneObject&) { screen.SetPartShow(MainPage); }},
+        {"GroupClose4", false, [](UISetPanel& screen, SceneObject&) { screen.SetPartShow(AboutPage); }},
+        {"GroupClose6", false, [](UISetPanel& screen, SceneObject&) { screen.LeaveOr(Lasting().isRunTimeRate); }},
+        {"GroupClose7", false, [](UISetPanel& screen, SceneObject&) { screen.SetPartShow(MainPage); }},
+        {"GroupClose8", false, [](UISetPanel& screen, SceneObject&) { screen.SetPartShow(MainPage); }},
+        {"GroupClose9", false, [](UISetPanel& screen, SceneObject&) { screen.LeaveOr(screen.isWeekly); }},
+        {"language", true, [](UISetPanel&, SceneObject&) {}},
+        {"DataManagment", false, [](UISetPanel& screen, SceneObject&) { screen.SetPartShow(DataPage); }},
+        {"DeleteMyDate", false, [](UISetPanel& screen, SceneObject&) { screen.OpenPage(screen.deleteDataUrl); }},
+        {"OptOutOf", false, [](UISetPanel& screen, SceneObject&) { screen.SetPartShow(OptOutPage); }},
+        {"Confirm", false, [](UISetPanel& screen, SceneObject&) { screen.WithdrawAdConsent(); }},
+        {"Cancel", false, [](UISetPanel& screen, SceneObject&) { screen.SetPartShow(DataPage); }},
+        {"TermsOfService", false, [](UISetPanel& screen, SceneObject&) { screen.OpenPage(screen.termsUrl); }},
+        {"PrivacyPolicy", false, [](UISetPanel& screen, SceneObject&) { screen.OpenPage(screen.privacyUrl); }},
+        {"ADChoice", false, [](UISetPanel& screen, SceneObject&) { screen.OpenPage(screen.adChoicesUrl); }},
+        {"star", true, [](UISetPanel& screen, SceneObject& star) { screen.TapStar(star.Name()); }},
+        {"OKBtn", false, [](UISetPanel& screen, SceneObject&) { screen.OnOk(); }},
+        {"title", false, [](UISetPanel& screen, SceneObject&) { screen.TapTitle(); }},
+        {"AchieveBtn", false, [](UISetPanel& screen, SceneObject&) { screen.SendGiftCode(); }},
+        {"GetGiftBtn", false, [](UISetPanel& screen, SceneObject&) { screen.TakeGifts(); }},
+        {"AvatarIcon", true, [](UISetPanel& screen, SceneObject& icon) { screen.ChooseAvatar(icon); }},
+        {"SetAvatorAndNickNameBtn", false, [](UISetPanel& screen, SceneObject&) { screen.SaveAvatarAndNickName(); }},
+        {"CloseReader", false, [](UISetPanel& screen, SceneObject&) { screen.CloseReader(); }},
+    };
+    const std::string& name = button.Name();
+    for (const Route& route : kRoutes) {
+        if (route.anywhere ? name.find(route.name) != std::string::npos : name == route.name) {
+            route.handler(*this, button);
+            return;
+        }
+    }
+}
+
+void UISetPanel::SwitchSound() {
+    GlobalData::SetSoundState(!GlobalData::SoundState());
+    if (GlobalData::MusicState())
+        SoundManager::Instance().Play(kMusic);
+    else
+        SoundManager::Instance().Stop(kMusic);
+    ShowSound();
+}
+
+void UISetPanel::ShowLanguages() {
+    SetPartShow(LanguagePage);
+    for (UISetLanSelect* language : mLanguages)
+        language->UpdateState();
+}
+
+void UISetPanel::AskWhetherRated() {
+    if (!FunctionSwitch::RateSwitch) {
+        SDKManager::Instance().DaRateUsAtGP();
+        return;
+    }
+    HttpRequestIsRate request;
+    request.userId = GlobalData::UserId();
+    request.callback = {this, &UISetPanel::HadRateCallBack};
+    SendHttpRequest(ServerAPI::HadRate, request);
+}
+
+void UISetPanel::ShowAbout() {
+    SetPartShow(AboutPage);
+    SetActive(dataManage, SDKManager::Instance().CheckIsGDPREnforcedCountry());
+}
+
+void UISetPanel::CloseSettings() {
+    Close();
+    if (!UIManager::IsPanelShow("UIMainPanel"))
+        UIManager::OpenAndAnnounce("UIMainPanel");
+}
+
+void UISetPanel::OpenCommunity() {
+    OpenPage(facebookUrl);
+    AnalyticsThinkingdata::Instance().TrackButtonClick(ButtonType::FacebookButton);
+}
+
+void UISetPanel::OpenAvatarPage() {
+    SoundManager::Instance().Play(kTapSound);
+    SetPartShow(AvatarPage);
+    ShowAvatarPage();
+}
+
+void UISetPanel::LeaveOr(bool onlyHide) {
+    if (onlyHide)
+        UIManager::HideUI<UISetPanel>(false);
+    else
+        SetPartShow(MainPage);
+}
+
+void UISetPanel::WithdrawAdConsent() {
+    SetPartShow(DataPage);
+    SDKManager::Instance().CloseSpecialAD();
+}
+
+void UISetPanel::TapStar(const std::string& name) {
+    if (const std::optional<int> count = text::ParseInt(text::ReplaceAll(name, "star", "")))
+        ShowRateStar(*count);
+}
+
+void UISetPanel::ChooseAvatar(SceneObject& icon) {
+    mAvatarSelect->SetWorldPosition(icon.WorldPosition());
+    mAvatarSelect->SetActive(true);
+    // The picture inside the button, not the button's own tile.
+    for (const SceneObject* child : icon.Children()) {
+        if (const Sprite* picture = child->GetInTree<Sprite>()) {
+            mAvatar->SetSpriteName(picture->SpriteName());
+            return;
+        }
+    }
+}
+
+void UISetPanel::SelectLan(LanType lanType) {
+    GlobalData::SetCurrentLan(lanType);
+    // Every screen is built again in the new language; this one is freed after the frame.
+    UIManager::HideAllUI();
+    UIManager::OpenUI<UISetPanel>();
+}
+
+void UISetPanel::GiftInputSelect(SceneObject& input, bool selected) {
+    if (input.Name() != "input")
+        return;
+    Label* label = input.GetInTree<Label>(Search::All);
+    if (!label)
+        return;
+    if (selected)
+        label->SetFontSize(kSelectedInputFont);
+    else if (GiftCodeInpit->Value().empty())
+        label->SetFontSize(kIdleInputFont);
+}
+
+void UISetPanel::HadRateCallBack(bool success, const std::string& body, std::int64_t) {
+    if (!success)
+        return;
+    if (body == "true")
+        SDKManager::Instance().DaRateUsAtGP();
+    else if (body == "false")
+        ShowRatingPage();
+}
+
+void UISetPanel::ShowRatingPage() {
+    SetPartShow(RatingPage);
+    for (Sprite* star : stars) {
+        star->SetSpriteName(kDimStar);
+        star->SetSize(kDimStarSize);
+    }
+    ShowOtherPanel(false, false);
+}
+
+void UISetPanel::ShowRateStar(int count) {
+    Lasting().starCount = count;
+    for (int index = 0; index < int(stars.size()); ++index) {
+        Sprite& star = *stars[index];
+        const bool lit = index < count;
+        star.SetSpriteName(lit ? kLitStar : kDimStar);
+        star.SetSize(lit ? kLitStarSize : kDimStarSize);
+        if (lit && star.Object().ChildCount() == 0 && mRateStar)
+            Copy(&star.Object(), mRateStar.get());
+        for (ParticleEmitter* sparkle : star.Object().GetAllInTree<ParticleEmitter>(Search::All))
+            lit ? sparkle->Play() : sparkle->Stop();
+    }
+    ShowOtherPanel(true, count < kStoreRatingFrom);
+}
+
+void UISetPanel::ShowOtherPanel(bool isBtn, bool isInput) {
+    Lasting().isSDK = !isInput;
+    mFeedback->SetActive(isInput);
+    mOkButton->SetActive(isBtn);
+    mOkButton->SetLocalPosition(isInput ? kOkBelowFeedback : kOkAlone);
+}
+
+void UISetPanel::RequestRate() {
+    HttpRequestRate request;
+    request.userId = GlobalData::UserId();
+    request.starCount = Lasting().starCount;
+    request.currentLan = GlobalData::CurrentLan();
+    request.text = Lasting().isSDK ? "" : mFeedback->Value();
+    request.MAXLevelIndex = GlobalData::CurrentLevel();
+    SendHttpRequest(ServerAPI::Rate, request);
+}
+
+void UISetPanel::OnOk() {
+    if (Lasting().isSDK)
+        SDKManager::Instance().DaRateUsAtGP();
+    RequestRate();
+    if (Lasting().isRunTimeRate)
+        UIManager::HideUI<UISetPanel>(false);
+    SetPartShow(MainPage);
+}
+
+void UISetPanel::TapTitle() {
+    SettingsState& state = Lasting();
+    if (++state.BtnClickCount >= kTitleTapsToGiftCode) {
+        for (const TaskId timer : std::exchange(mTitleTimers, {}))
+            Scheduler::Cancel(timer);
+        state.BtnClickCount = 0;
+        SetPartShow(GiftCodePage);
+        return;
+    }
+    mTitleTimers.push_back(DelayCall(kTitleTapSeconds, [] {
+        if (Lasting().BtnClickCount <= kTitleTapsToGiftCode - 1)
+            Lasting().BtnClickCount = 0;
+    }));
+}
+
+void UISetPanel::SendGiftCode() {
+    GiftCodes::Get().Redeem(GiftCodeInpit->Value());
+}
+
+void UISetPanel::GiftCodeStatus(int state) {
+    if (state != GiftCodes::kGranted) {
+        if (const std::string key = RefusalKey(state); !key.empty())
+            ShowResult(key);
+        return;
+    }
+    SetPartShow(GiftRewardsPage);
+    ShowGiftCells();
+}
+
+void UISetPanel::ShowGiftCells() {
+    for (UISetGiftItem* cell : grid)
+        cell->HideAllobj();
+    const std::vector<gift>& lines = GiftCodes::Get().Pending();
+    for (size_t index = 0; index < lines.size() && index < grid.size(); ++index)
+        if (lines[index].itemid != GiftCodes::kLevelProgress)
+            grid[index]->SetGiftData(lines[index].itemid, std::to_string(lines[index].value));
+}
+
+void UISetPanel::TakeGifts() {
+    GiftCodes::Get().Credit();
+    for (UISetGiftItem* cell : grid)
+        cell->HideAllobj();
+    SetPartShow(MainPage);
+}
+
+void UISetPanel::SaveAvatarAndNickName() {
+    const PlayerName::Checked checked = PlayerName::Check(mNickNameInput->Value(), PlayerName::BlockedWords());
+    if (!checked.error.empty()) {
+        ShowError(checked.error);
+        return;
+    }
+    const std::string& avatar = mAvatar->SpriteName();
+    if (checked.name != GlobalData::NickName() || avatar != GlobalData::Avatar()) {
+        GlobalData::SetNickName(checked.name);
+        GlobalData::SetAvatar(avatar);
+        GlobalData::Instance().subject.Notify(DataEvt::AvatarOrNickChange);
+    }
+    if (isWeekly) {
+        UIManager::HideUI<UISetPanel>(false);
+        return;
+    }
+    SetPartShow(MainPage);
+    ShowMainPlayer();
+}
+
+void UISetPanel::ShowError(const std::string& key) {
+    mErrorLabel->SetLanguageText(key);
+    Scheduler::Cancel(mErrorTask);
+    mErrorTask = DelayCall(kMessageSeconds, [this] { mErrorLabel->SetText(""); });
+}
+
+void UISetPanel::ShowResult(const std::string& key) {
+    GiftCodeStatusLable->SetLanguageText(key);
+    Scheduler::Cancel(mResultTask);
+    mResultTask = DelayCall(kMessageSeconds, [this] { GiftCodeStatusLable->SetText(""); });
+}
+
+void UISetPanel::OpenPage(const std::string& address) {
+    if (!address.starts_with(kLocalPage)) {
+        Device::Current().openUrl(address);
+        return;
+    }
+    const std::string page = address.substr(std::string_view(kLocalPage).size());
+    mReaderTitle->SetLanguageText("UI_Page_" + page + "_Title");
+    mReaderBody->SetLanguageText("UI_Page_" + page + "_Body");
+    mReader->SetActive(true);
+}
+
+void UISetPanel::CloseReader() {
+    SetActive(mReader, false);
+}
+
+} // namespace vexa
