@@ -11,6 +11,7 @@
 #include "platform/engine/Time.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PointerListener.h"
+#include "platform/widgets/ProgressBar.h"
 
 namespace vexa {
 namespace {
@@ -266,7 +267,11 @@ std::string AdRequest::Extra(const std::string& key) const {
 }
 
 void AdCard::Describe(Fields& fields) {
-    fields.Part("tip", mTip).Part("countdown", mCountdown).Part("close", mClose).Part("Shade", mBackdrop);
+    fields.Part("tip", mTip)
+        .Part("countdown", mCountdown)
+        .OptionalPart("progress", mProgress)
+        .Part("close", mClose)
+        .Part("Shade", mBackdrop);
 }
 
 void AdCard::Begin(bool rewarded, const std::string& tipKey) {
@@ -280,15 +285,20 @@ void AdCard::Begin(bool rewarded, const std::string& tipKey) {
                                                          Close();
                                                  }});
     if (!rewarded)
-        mCountdown->SetLanguageText("UI_Ad_TapToClose");
-    else
-        ShowCountdown(int(kRewardedSeconds));
+        return mCountdown->SetLanguageText("UI_Ad_TapToClose");
+    ShowCountdown(int(kRewardedSeconds));
+    if (mProgress) {
+        mProgress->SetActive(true);
+        mProgress->SetValue(0);
+    }
 }
 
 void AdCard::OnUpdate() {
     if (!mRewarded || mEarned || mClosed)
         return;
     const double left = kRewardedSeconds - (Time::Real() - mStartTime);
+    if (mProgress)
+        mProgress->SetValue(static_cast<float>(std::clamp(1 - left / kRewardedSeconds, 0.0, 1.0)));
     if (left <= 0)
         return Earn();
     ShowCountdown(int(left) + 1);

@@ -8,6 +8,7 @@
 namespace vexa {
 
 class Label;
+class ProgressBar;
 
 /// The full-screen house card of an interstitial or a rewarded "video". It blocks the game below it. An interstitial
 /// closes at the first tap; a rewarded card runs for a few seconds, and closing it earlier forgoes the reward.
@@ -35,6 +36,7 @@ private:
 
     Ref<Label> mTip;
     Ref<Label> mCountdown;
+    Ref<ProgressBar> mProgress;
     Ref<SceneObject> mClose;
     Ref<SceneObject> mBackdrop;
     bool mRewarded = false;
