@@ -157,7 +157,7 @@ std::vector<AwardItem> DailyTaskManager::ClaimAward(TaskItem& task) {
     if (!CanClaim(task))
         return {};
     const Record_DailyTask& row = *RowOf(task);
-    const std::vector<AwardItem> award{{row.Award_ID, row.Count}};
+    std::vector<AwardItem> award{{row.Award_ID, row.Count}};
     task.get_reward = true;
     CommonTools::DispenseAward(award);
     GlobalData::SendAction(ABTaskAward{.ID = task.ID});

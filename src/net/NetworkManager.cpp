@@ -82,7 +82,7 @@ void NetworkManager::RemoveRequest(const std::string& key) {
 }
 
 std::string NetworkManager::Send(std::string_view funName, const HttpRequestBase* body, HttpCallback callback) {
-    const std::string key = std::to_string(++mLastKey);
+    std::string key = std::to_string(++mLastKey);
     if (!Post(funName, body, key))
         return "";
     mRequestList.emplace(key, std::move(callback));
@@ -135,7 +135,7 @@ void NetworkManager::RequestCallback(const std::string& key, double sentAt, bool
 
 std::optional<HttpRespondBase> NetworkManager::ReadEnvelope(bool completed, const std::string& url, int resultCode,
                                                             const std::string& body) {
-    const auto envelope = completed ? CommonTools::Deserialization<HttpRespondBase>(body) : std::nullopt;
+    auto envelope = completed ? CommonTools::Deserialization<HttpRespondBase>(body) : std::nullopt;
     // An error page in JSON has no code, and must not pass for a success.
     const bool isRefusal = envelope && envelope->code != HttpRespondBase::kSuccess;
     if (!completed || (!IsHttpSuccess(resultCode) && !isRefusal)) {

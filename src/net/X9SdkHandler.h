@@ -15,7 +15,7 @@ class X9SdkHandler final : public Singleton<X9SdkHandler>,
 public:
     enum class EManagerState { MgrState_Uninited, MgrState_Inited, MgrState_WillDestroy };
 
-    ~X9SdkHandler();
+    ~X9SdkHandler() override;
 
     /// Starts the core and the HTTP library, for a caller that needs them before `onStart`.
     void StartCoreAndHttp();

@@ -36,7 +36,7 @@ int Drive(const LaunchOptions& options, const std::string& locale, const std::st
 
 int main(int argc, char** argv) {
     vexa::LaunchOptions options;
-    vexa::LaunchOptions::Simulation& simulation = options.simulation.emplace();
+    vexa::LaunchOptions::Simulation& simulation = options.simulation.emplace(vexa::LaunchOptions::Simulation{});
     std::string locale = "en_US";
     std::string script;
 

@@ -57,7 +57,7 @@ int DlNative::x9dl_uninstalls() {
 int DlNative::x9dl_httpDownload(const std::string& url, const std::string& target, bool supportResume,
                                 DlCallbackDelegate callback, const std::string& replyLoop,
                                 ProgressCallbackDelegate progress, const std::string& progressLoop) {
-    const auto completion = std::make_shared<Completion>(std::move(callback));
+    const auto completion = std::make_shared<Completion>(Completion{std::move(callback)});
     const int replyHandle = ObjectStore::Store(completion);
     if (progress)
         completion->progressHandle =

@@ -50,11 +50,14 @@ private:
     mutable std::atomic<void*> mAddress = nullptr;
 };
 
-/// Declares the entry of that name, in the library that the surrounding scope calls `Dll`.
+/// Declares the entry of that name, in the library that the surrounding scope calls `Dll`. The argument is a name,
+/// which cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define VEXA_NATIVE_ENTRY(name)                                                                                        \
     static inline const NativeEntry<decltype(::name)> name {                                                           \
         Dll, #name                                                                                                     \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 /// The block in which a binding hands its callbacks to a library, which copies them.
 template <class Callbacks>

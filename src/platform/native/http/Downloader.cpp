@@ -142,8 +142,15 @@ int x9dl_stop() {
 int x9dl_httpDownload(const char* url, const char* target, int supportResume, const char* replyQueue, int replyHandle,
                       const char* progressQueue, int progressHandle) {
     return WithDownloader([&](Downloader& downloader) {
-        downloader.Add(std::make_shared<Download>(Text(url), Text(target), supportResume != 0, Text(replyQueue),
-                                                  replyHandle, Text(progressQueue), progressHandle));
+        auto download = std::make_shared<Download>();
+        download->url = Text(url);
+        download->target = Text(target);
+        download->supportResume = supportResume != 0;
+        download->replyQueue = Text(replyQueue);
+        download->replyHandle = replyHandle;
+        download->progressQueue = Text(progressQueue);
+        download->progressHandle = progressHandle;
+        downloader.Add(download);
     });
 }
 

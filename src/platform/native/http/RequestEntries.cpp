@@ -92,7 +92,7 @@ int x9http_destroyRecvQueue(const char* name) {
 X9HttpRequest* x9httpreq_create(int method) {
     if (!gLibrary || method < int(HttpMethod::Get) || method > int(HttpMethod::Delete))
         return nullptr;
-    auto request = std::make_unique<X9HttpRequest>(gLibrary->defaults);
+    auto request = std::make_unique<X9HttpRequest>(X9HttpRequest{gLibrary->defaults});
     request->call.method = HttpMethod(method);
     X9HttpRequest* handle = request.get();
     gLibrary->unsent.emplace(handle, std::move(request));

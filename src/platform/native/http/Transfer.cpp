@@ -98,7 +98,7 @@ private:
             if (name == "Accept-Encoding")
                 Set(CURLOPT_ACCEPT_ENCODING, value.c_str()); // Also unpacks the reply.
             else
-                AddHeader(value.empty() ? name + ";" : name + ": " + value);
+                AddHeader(value.empty() ? name + ";" : std::string(name).append(": ").append(value));
         }
         Set(CURLOPT_HTTPHEADER, mHeaders.get());
     }

@@ -46,6 +46,7 @@ void MarkBreaks(std::vector<Cell>& cells) {
     std::call_once(started, init_linebreak);
 
     std::vector<utf32_t> codes;
+    codes.reserve(cells.size());
     for (const Cell& cell : cells)
         codes.push_back(cell.character.code);
     std::string breaks(codes.size(), LINEBREAK_NOBREAK);
