@@ -7,30 +7,69 @@
 #include "sdk/NativeUI.h"
 #include "sdk/SDKHelper.h"
 #include "sdk/SDKManager.h"
+#include "sdk/ads/SdkIntegrateManager.h"
+#include "sdk/ads/VORKAAdmobManager.h"
+#include "sdk/ads/VORKAAdmobSetting.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
 #include "sdk/analytics/FBManager.h"
+#include "sdk/bridges/VorkaGDPRUtils.h"
 
 namespace vexa {
 
+namespace {
+
+VORKAAdmobManager& Ads() {
+    return VORKAAdmobManager::Instance();
+}
+
+} // namespace
+
 bool ADManager::Init() {
-    // TODO: PangleAD SetScreenInfo, SdkIntegrateManager::Initialize with the consent, and the VORKAAdmobManager
-    // handlers
+    pangle_ad.SetScreenInfo();
+    SdkIntegrateManager::Initialize(VORKAAdmobManager::GetGDPRAgreedStaus() &&
+                                    VorkaGDPRUtils::Instance().checkIfGDPRAgreedAdStayInformed());
     RequestNativeAd();
+    Ads().VORKAAdmobInterstitialOnAdOpening.Add({this, &ADManager::HandleOnAdOpened});
+    Ads().VORKAAdmobInterstitialOnAdClosed.Add({this, &ADManager::HandleOnAdClosed});
+    Ads().VORKAAdmobRewardVideoOnAdLoaded.Add({this, &ADManager::HandleRewardBasedVideoLoaded});
+    Ads().VORKAAdmobRewardVideoOnAdClosed.Add({this, &ADManager::HandleRewardBasedVideoClosed});
+    Ads().VORKAAdmobBannerOnAdLoaded.Add({this, &ADManager::HandleOnBannerAdLoaded});
     return true;
 }
 
 void ADManager::Fini() {
-    // TODO: remove the VORKAAdmobManager handlers
+    VORKAAdmobManager* ads = VORKAAdmobManager::FindInstance();
+    if (!ads)
+        return;
+    ads->VORKAAdmobInterstitialOnAdOpening.Remove({this, &ADManager::HandleOnAdOpened});
+    ads->VORKAAdmobInterstitialOnAdClosed.Remove({this, &ADManager::HandleOnAdClosed});
+    ads->VORKAAdmobRewardVideoOnAdLoaded.Remove({this, &ADManager::HandleRewardBasedVideoLoaded});
+    ads->VORKAAdmobRewardVideoOnAdClosed.Remove({this, &ADManager::HandleRewardBasedVideoClosed});
+    ads->VORKAAdmobBannerOnAdLoaded.Remove({this, &ADManager::HandleOnBannerAdLoaded});
 }
 
 void ADManager::Login() {
-    // TODO: LoadPangleAD
+    login = true;
+    LoadPangleAD();
 }
 
-void ADManager::ShowRewardedAd(RewardCallback callback, RewardADSource type, const AdReportFields& /*report*/) {
+void ADManager::LoadPangleAD() {
+    if (!init || !login)
+        return;
+    LoadExpressBannerAd();
+    LoadExpressFullScreenVideoAd();
+    LoadFeedAd();
+    LoadRewarAd();
+}
+
+void ADManager::ShowRewardedAd(RewardCallback callback, RewardADSource type, const AdReportFields& report) {
     mRewardCallback = std::move(callback);
     mRewardSource = type;
-    // TODO: VORKAAdmobManager ShowRewardedVideoAd
+    Ads().ShowRewardedVideoAd(report);
+}
+
+void ADManager::HandleRewardBasedVideoClosed(const void*, const VORKAAdsCustomEvent& args) {
+    RewradADFinished(args.needRewarded());
 }
 
 void ADManager::ClearRewardedAdEvent(const RewardCallback& callback) {
@@ -67,18 +106,21 @@ void ADManager::RecordLookRewardVideo() {
     NetworkManager::Instance().SendHttpRequest(ServerAPI::saveRewardedVideo, request);
 }
 
-void ADManager::ShowInterstitialAd(const AdReportFields& /*report*/) {
+void ADManager::ShowInterstitialAd(const AdReportFields& report) {
     if (SDKHelper::IsBuyADFree())
         return;
-    // TODO: VORKAAdmobManager ShowInterstitialAd
+    Ads().ShowInterstitialAd(report);
 }
 
-void ADManager::ShowBannerAd(const AdReportFields& /*report*/) {
-    // TODO: VORKAAdmobManager ShowBannerView when IsBannerReady, else RequestBanner
+void ADManager::ShowBannerAd(const AdReportFields& report) {
+    if (Ads().IsBannerReady())
+        Ads().ShowBannerView(report);
+    else
+        Ads().RequestBanner(VORKAAdmobSetting::Get().bannerAdUnitId, BannerViewSize::Normal, BannerViewPostion::Bottom);
 }
 
 void ADManager::HideBannerAd() {
-    // TODO: VORKAAdmobManager HiddenBannerView
+    Ads().HiddenBannerView();
 }
 
 void ADManager::SetClearAD() {
@@ -87,12 +129,22 @@ void ADManager::SetClearAD() {
 }
 
 void ADManager::ShowNativeAd(NativeUI& view) {
-    view.SetActive(false); // TODO: show it, with SetInfo, when VORKAAdmobManager has a native ad ready
+    if (Ads().isNativeAdReady()) {
+        if (const std::shared_ptr<NativeAd> ad = Ads().getNativeAd()) {
+            view.SetActive(true);
+            view.SetInfo(*ad);
+        } else {
+            view.SetActive(false);
+            Log::Error("The native ad is ready but missing");
+        }
+    } else {
+        view.SetActive(false);
+    }
     RequestNativeAd();
 }
 
 void ADManager::RequestNativeAd() {
-    // TODO: VORKAAdmobManager RequestNativeAd
+    Ads().RequestNativeAd(VORKAAdmobSetting::Get().nativeAdUnitId);
 }
 
 void ADManager::HandleOnAdOpened() {

@@ -2,6 +2,8 @@
 
 #include "sdk/ISDK.h"
 #include "sdk/RewardADSource.h"
+#include "sdk/ads/PangleAD.h"
+#include "sdk/ads/VORKAAdsTypes.h"
 
 namespace vexa {
 
@@ -30,16 +32,36 @@ public:
     void ShowNativeAd(NativeUI& view);
     void RequestNativeAd();
 
-    /// Whether the second ad network is in use.
+    /// Whether the second ad network is in use: never.
     bool Pangle() const { return false; }
-    // TODO: own the PangleAD wrapper, with its forwarders and relays
+    void Pangle(bool on) { is_pangle = on; }
+    PangleAD& pangle() { return pangle_ad; }
+    /// The second network's slots load only once it has started and the player has logged in: never.
+    void LoadPangleAD();
+    void LoadExpressBannerAd() { (void)pangle_ad.LoadExpressBannerAd(); }
+    void LoadExpressFullScreenVideoAd() { (void)pangle_ad.LoadExpressFullScreenVideoAd(); }
+    void LoadFeedAd() { (void)pangle_ad.LoadExpressFeedAd(); }
+    void LoadRewarAd() { (void)pangle_ad.LoadRewarAD(); }
+    void DestroyFeedAd() { pangle_ad.DestroyFeedAd(); }
+    void ShowFreeAD(bool show) { pangle_ad.ShowExpressFeedAd(show); }
+    bool IsRewardedVideoReady() const { return pangle_ad.IsRewardedVideoReady(); }
+    void PangleOnAdOpened() { HandleOnAdOpened(); }
+    void PangleOnAdClosed() { HandleOnAdClosed(); }
+    void PangleRewardBasedVideoLoaded() { HandleRewardBasedVideoLoaded(); }
+    void PangleRewardBasedVideoClosed(bool finished) { RewradADFinished(finished); }
 
 private:
     void HandleOnAdOpened();
     void HandleOnAdClosed();
     void HandleRewardBasedVideoLoaded();
+    void HandleRewardBasedVideoClosed(const void* sender, const VORKAAdsCustomEvent& args);
     void HandleOnBannerAdLoaded();
     static void RecordLookRewardVideo();
+
+    bool is_pangle = false;
+    PangleAD pangle_ad;
+    bool init = false;
+    bool login = false;
 
     RewardCallback mRewardCallback;
     RewardADSource mRewardSource = RewardADSource::None;

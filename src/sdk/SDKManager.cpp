@@ -3,9 +3,11 @@
 #include "config/CommonTools.h"
 #include "config/TableManager.h"
 #include "data/GlobalData.h"
+#include "events/bank/Activity_PigRank.h"
 #include "net/GDPRManager.h"
 #include "sdk/NativeUI.h"
 #include "sdk/SDKHelper.h"
+#include "sdk/ads/VORKAAdmobManager.h"
 #include "sdk/analytics/FBManager.h"
 #include "sdk/bridges/VorkaNativeUtil.h"
 #include "ui/core/UIManager.h"
@@ -55,7 +57,7 @@ void SDKManager::Login() {
 bool SDKManager::IsRewardedVideoReady(RewardADSource type) {
     if (type != RewardADSource::None)
         FBManager::Instance().AnalyticsADClick(type);
-    return false; // TODO: VORKAAdmobManager IsRewardedVideoReady()
+    return VORKAAdmobManager::Instance().IsRewardedVideoReady();
 }
 
 void SDKManager::ShowNativeAd(NativeUI* view) {
@@ -87,6 +89,10 @@ std::string SDKManager::GetPriceFromProductID(const Record_Shop& item) const {
 
 std::string SDKManager::GetPriceFromProductID(const Record_Gift& pack) const {
     return GetPriceFromConfigID(pack.ProductConfigID);
+}
+
+std::string SDKManager::GetPriceFromProductID(const Confige_PigRank& bank) const {
+    return GetPriceFromConfigID(bank.productId);
 }
 
 std::string SDKManager::GetPriceFromConfigID(std::string_view configId) const {
@@ -131,7 +137,7 @@ bool SDKManager::ReceiveDialySubscriptionAward() {
 
 void SDKManager::SetGDPRAgreedStatus(bool agreed) {
     mGdprAgreed = agreed;
-    // TODO: VORKAAdmobManager::SetGDPRAgreedStaus(agreed)
+    VORKAAdmobManager::SetGDPRAgreedStaus(agreed);
 }
 
 bool SDKManager::CheckIsGDPREnforcedCountry() const {
@@ -139,7 +145,7 @@ bool SDKManager::CheckIsGDPREnforcedCountry() const {
 }
 
 void SDKManager::CloseSpecialAD() {
-    // TODO: VORKAAdmobManager::SetGDPRAgreedStaus(false)
+    VORKAAdmobManager::SetGDPRAgreedStaus(false);
     GDPRManager::Instance().SetGDPRAgreedAdStayInformed(false);
 }
 

@@ -11,6 +11,7 @@
 
 namespace vexa {
 
+struct Confige_PigRank;
 struct Record_Gift;
 struct Record_Product;
 struct Record_Shop;
@@ -59,6 +60,17 @@ public:
     /// Also the way to the second ad network, which is switched off.
     ADManager& Ads() { return mAds; }
     bool GetPangle() const { return mAds.Pangle(); }
+    void SetADType(bool pangle) { mAds.Pangle(pangle); }
+    void LoadFeedAd() { mAds.LoadFeedAd(); }
+    void LoadRewarAd() { mAds.LoadRewarAd(); }
+    void LoadExpressBannerAd() { mAds.LoadExpressBannerAd(); }
+    void LoadExpressFullScreenVideoAd() { mAds.LoadExpressFullScreenVideoAd(); }
+    void DestroyFeedAd() { mAds.DestroyFeedAd(); }
+    void ShowFreeAD(bool show) { mAds.ShowFreeAD(show); }
+    void PangleOnAdOpened() { mAds.PangleOnAdOpened(); }
+    void PangleOnAdClosed() { mAds.PangleOnAdClosed(); }
+    void PangleRewardBasedVideoLoaded() { mAds.PangleRewardBasedVideoLoaded(); }
+    void PangleRewardBasedVideoClosed(bool finished) { mAds.PangleRewardBasedVideoClosed(finished); }
 
     // Purchases.
 
@@ -71,10 +83,13 @@ public:
     std::string GetPriceFromProductID(std::string_view storeId) const;
     std::string GetPriceFromProductID(const Record_Shop& item) const;
     std::string GetPriceFromProductID(const Record_Gift& pack) const;
+    std::string GetPriceFromProductID(const Confige_PigRank& bank) const;
     std::string GetPriceFromConfigID(std::string_view configId) const;
     double GetPriceValue(std::string_view storeId) const;
     /// The store hands back what the player owns by itself, so the restore buttons have nothing to ask for.
     void RecoverNoConsumption() {}
+    /// The store keeps what was bought; the game asks it nothing of the kind.
+    bool IsBoughtProduct(std::string_view /*storeId*/) const { return false; }
 
     static const Record_Product* GetRecordProduct(std::string_view storeId);
     /// Whether the player has never bought that product, or anything at all.
@@ -119,6 +134,8 @@ public:
     /// Withdraws the consent to personalised ads.
     void CloseSpecialAD();
     void DaRateUsAtGP();
+    /// This game has no page in that other store.
+    void DaRateUsAtAS() {}
 
 private:
     friend class Singleton<SDKManager>;

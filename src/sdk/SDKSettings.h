@@ -20,6 +20,19 @@ struct SDKSettings {
     std::string subscriptionTermsUrl;
     std::string termsOfServiceUrl;
 
+    // The ads network's ids for this app. An empty app id would leave the game without any ads, rewarded ones too.
+    std::string adAppId;
+    std::string adInterstitialUnit;
+    std::string adRewardedUnit; // one unit, or a high and a low tier's joined by "|"
+    std::string adBannerUnit;
+    std::string adNativeUnit;
+
+    // The slots of the second ad network, which is switched off.
+    std::string secondNetworkBannerSlot;
+    std::string secondNetworkFullScreenSlot;
+    std::string secondNetworkRewardedSlot;
+    std::string secondNetworkFeedSlot;
+
     void Fields(JsonFields& field);
 };
 

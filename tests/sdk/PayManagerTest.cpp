@@ -1,4 +1,6 @@
 #include "config/CommonTools.h"
+#include "events/ActivityManager.h"
+#include "events/bank/Activity_PigRank.h"
 #include "platform/services/LocalStore.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PointerListener.h"
@@ -116,6 +118,42 @@ TEST_F(PayManagerTest, APurchaseIsCreditedOnceThoughItsScreenIsGoneOrFails) {
     Connect();
     EXPECT_EQ(GlobalData::Coins(), 14);
     EXPECT_EQ(GlobalData::PayCount(kPack), 2);
+}
+
+TEST_F(PayManagerTest, AProductMissingFromTheTablesIsStillDeliveredToItsScreenAndReported) {
+    PayData request(kPack, {}, nullptr);
+    bool called = false;
+    request.SetData("qd_unknown", {{PropId::Coin, 7}}, [&] { called = true; });
+    sdk.BuyProduct(request);
+    RunFrames(2);
+    Forget();
+    bridge.purchaseCompleteEvent(R"({"status":100,"productId":"qd_unknown","orderId":"o1"})");
+    EXPECT_TRUE(called);
+    EXPECT_EQ(GlobalData::Coins(), 7);
+    EXPECT_EQ(Names("request"), "savePayOrderID");
+    EXPECT_NE(std::ranges::find(log.errors, "Record_Product is null,item.productId:qd_unknown"), log.errors.end());
+}
+
+TEST_F(PayManagerTest, ACoinBankPurchaseIsReportedWithTheCoinsItHeld) {
+    AddModule(ActivityManager::Instance());
+    GlobalData::SaveActivityData({ActivityData{.id = 1,
+                                               .activityId = "bank",
+                                               .openTime = "0",
+                                               .closeTime = "99999999999999",
+                                               .confige = R"([{"ID":"7","productId":"18","openLevel":1,)"
+                                                          R"("minCoin":10,"maxCoin":500}])",
+                                               .openNum = "3"}});
+    GlobalData::UpdateUserData(UserMainKey::Activity, UserData{UserDataKey::PigRankStep, "7"});
+    GlobalData::UpdateUserData(UserMainKey::Activity, UserData{UserDataKey::PigCollectCoin, "640"});
+    ActivityManager::DataChange();
+    auto* bank = ActivityManager::GetActivity<Activity_PigRank>();
+    ASSERT_TRUE(bank && bank->CanBuy());
+
+    bank->BuyCoins();
+    RunFrames(2);
+    EXPECT_EQ(GlobalData::Coins(), 500);
+    EXPECT_EQ(Bodies("analytics", "qd_bank_pay"),
+              R"({"bank_id":3,"bank_name":"7","first_pay":1,"coin_num":500,"top_level":1,"action":2})");
 }
 
 TEST_F(PayManagerTest, AnOrderThatNeverReachedTheSavedRecordIsDeliveredExactlyOnce) {

@@ -1,5 +1,6 @@
 // Says what stands behind each service. A build with a real store or analytics service changes its line here.
 #include "platform/engine/Engine.h"
+#include "platform/services/LocalAds.h"
 #include "platform/services/LocalAnalytics.h"
 #include "platform/services/LocalConsent.h"
 #include "platform/services/LocalCrashReporter.h"
@@ -9,6 +10,10 @@ namespace vexa {
 
 ConsentService& ConsentService::Get() {
     return Engine::Service<LocalConsent>();
+}
+
+AdNetworkService& AdNetworkService::Get() {
+    return Engine::Service<LocalAds>();
 }
 
 StoreService& StoreService::Get() {

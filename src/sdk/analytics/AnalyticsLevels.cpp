@@ -5,7 +5,13 @@
 #include "data/DailyTaskManager.h"
 #include "data/GlobalData.h"
 #include "data/ResultData.h"
+#include "events/ActivityManager.h"
+#include "events/onelife/Activity_ClearOneLife.h"
+#include "events/star/Activity_StarCollect.h"
+#include "events/weekly/Activity_Weekly.h"
+#include "framework/PlayerKey.h"
 #include "game/GameManager.h"
+#include "platform/engine/Prefs.h"
 #include "sdk/SDKManager.h"
 #include "sdk/analytics/AnalyticsEvent.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
@@ -70,16 +76,52 @@ void CombineLevel(const ResultData& result) {
     event.Add("coin_num", result.mCurCoin).Send();
 }
 
-void StarCollectLevel(const ResultData& /*result*/) {
-    // TODO: "qd_starroad" from Activity_StarCollect, with AddOutcome and SendWithItemsAndBall
+void StarCollectLevel(const ResultData& result) {
+    const auto* star = ActivityManager::GetActivity<Activity_StarCollect>();
+    const StarCollect* round = star ? star->GetStarColletData() : nullptr;
+    if (!round)
+        return Log::Error("StarCollectLevel Error!");
+    AnalyticsEvent event("qd_starroad");
+    event.Add("starroad_id", round->ID.value_or("")).Add("level_name", result.currentLevel).Add("star", result.star);
+    event.AddFlag("level_x2", star->DoubleStar(star->GetLevelIndex()));
+    AddOutcome(event, result);
+    event.Add("top_starlevel", star->GetMaxLevelID());
+    SendWithItemsAndBall(event, result);
 }
 
-void WeeklyLevel(const ResultData& /*result*/) {
-    // TODO: "qd_weekgame" from Activity_Weekly, with SendWithItemsAndBall
+/// The gems of a weekly level with the streak's bonus, as the contest rounds them for its report.
+int WeeklyGems(const ResultData& result, const Activity_Weekly& weekly) {
+    const Config_Weekly* config = weekly.GetWeeklyConfig();
+    const int addition = config ? config->comboAddition : 0;
+    const int hundredths = result.gem_count * (addition * weekly.CurrentComboNumber() + 100);
+    return static_cast<int>(static_cast<float>(hundredths) / 100.F + 0.9F);
 }
 
-void ClearOneLifeLevel(const ResultData& /*result*/) {
-    // TODO: "qd_litvexa" from Activity_ClearOneLife, with SendWithItemsAndBall
+void WeeklyLevel(const ResultData& result) {
+    const auto* weekly = ActivityManager::GetActivity<Activity_Weekly>();
+    const WeeklyItem* item = weekly ? weekly->GetWeeklyItem() : nullptr;
+    const auto* level = weekly ? TableManager::GetRecord<Record_WeeklyLevel>(weekly->EnterWeeklyLevelID()) : nullptr;
+    if (!item || !level)
+        return Log::Error("WeeklyLevel Error!");
+    AnalyticsEvent event("qd_weekgame");
+    event.Add("weekgame_id", item->ID.value_or("")).Add("duration", result.level_time);
+    event.Add("stage_id", level->level_id).Add("challenge_num", Prefs::GetInt(PlayerKey::WeeklyAllEnterCount));
+    event.Add("state", StateOf(result)).Add("gem", WeeklyGems(result, *weekly));
+    event.Add("combo", Prefs::GetInt(PlayerKey::WeeklyComboCount)).Add("top_level", result.maxLevel);
+    SendWithItemsAndBall(event, result);
+}
+
+void ClearOneLifeLevel(const ResultData& result) {
+    const auto* oneLife = ActivityManager::GetActivity<Activity_ClearOneLife>();
+    const ClearOneLifeInfo* round = oneLife ? oneLife->GetClearOneLifeInfo() : nullptr;
+    if (!round)
+        return Log::Error("ClearOneLifeLevel Error!");
+    const int level = oneLife->GetEnterLevelName();
+    AnalyticsEvent event("qd_litvexa");
+    event.Add("litvexa_id", round->ID.value_or("")).Add("level_name", level).Add("duration", result.level_time);
+    event.Add("state", StateOf(result)).AddFlag("passed", level < Prefs::GetInt(PlayerKey::ClearOneLifeMaxLevel));
+    event.Add("top_litvexa", round->phase).Add("life", round->vit).Add("top_level", result.maxLevel);
+    SendWithItemsAndBall(event, result);
 }
 
 /// Whether every chest that the gems reach was opened; none when a chest's row is missing.
@@ -100,19 +142,27 @@ std::optional<bool> OpenedAllChests(const WeeklyItem& weekly) {
 
 void AnalyticsThinkingdata::TrackLevelInfo(const ResultData& result) {
     DailyTaskManager::Instance().EndBattle(result);
+    // A report that fails costs only the report.
+    const auto report = [&result](void (*level)(const ResultData&), const char* failure) {
+        try {
+            level(result);
+        } catch (const std::exception&) {
+            Log::Error("{}", failure);
+        }
+    };
     switch (GlobalData::GameMode()) {
     case GameMode::Normal:
-        return NormalLevel(result);
+        return report(NormalLevel, "NormalLevel Error!");
     case GameMode::Classics:
-        return ClassicLevel(result);
+        return report(ClassicLevel, "ClassicLevel Error!");
     case GameMode::StarCollect:
-        return StarCollectLevel(result);
+        return report(StarCollectLevel, "StarCollectLevel Error!");
     case GameMode::Combine:
-        return CombineLevel(result);
+        return report(CombineLevel, "CombineLevel Error!");
     case GameMode::Weekly:
-        return WeeklyLevel(result);
+        return report(WeeklyLevel, "WeeklyLevel Error!");
     case GameMode::ClearOneLife:
-        return ClearOneLifeLevel(result);
+        return report(ClearOneLifeLevel, "ClearOneLifeLevel Error!");
     }
 }
 

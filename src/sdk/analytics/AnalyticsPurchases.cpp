@@ -1,7 +1,10 @@
 // The reports of AnalyticsThinkingdata about purchases and subscriptions.
 #include "config/CommonTools.h"
+#include "config/TypeExtend.h"
 #include "config/rows/ShopRows.h"
 #include "data/GlobalData.h"
+#include "events/ActivityManager.h"
+#include "events/bank/Activity_PigRank.h"
 #include "platform/services/StoreService.h"
 #include "sdk/SDKManager.h"
 #include "sdk/analytics/AnalyticsEvent.h"
@@ -15,6 +18,10 @@ enum class SubscribeState { Trial = 1, Bought, Renewed };
 /// How a purchase ended, as the reports number it.
 int ActionOf(int status) {
     return status == PurchaseStatus::kBought ? 2 : status == PurchaseStatus::kCancelled ? 1 : status;
+}
+
+bool IsBankProduct(const std::string& storeId) {
+    return storeId.find("bank") != std::string::npos;
 }
 
 /// What the player has spent so far, at today's prices.
@@ -52,12 +59,6 @@ void TrackShopNew(const Record_Product& product, const BuyProductItem& result) {
     event.Add("action", ActionOf(result.status)).Send();
 }
 
-void TrackPigBankData(const BuyProductItem& /*result*/) {
-    AnalyticsEvent event("qd_bank_pay");
-    // TODO: with Activity_PigBank add bank_id, bank_name, first_pay, coin_num (the coins bought), top_level and action
-    event.Send();
-}
-
 void TrackSubscribe(SubScriptionType type, SubscribeState state, bool firstPay) {
     AnalyticsEvent event("qd_subscribe");
     event.Add("subscribe_id", static_cast<int>(type) - static_cast<int>(SubScriptionType::None));
@@ -75,10 +76,51 @@ void AnalyticsThinkingdata::TrackPayEnd(const BuyProductItem& result) {
         SetUserPay(true);
         SetPayProperties(*product);
     }
-    TrackPayIAP(*product, result);
-    TrackShopNew(*product, result);
-    if (result.productId.find("bank") != std::string::npos)
-        TrackPigBankData(result);
+    const auto report = [](const char* failure, auto send) {
+        try {
+            send();
+        } catch (const std::exception&) {
+            Log::Error("{}", failure);
+        }
+    };
+    report("TrackPayIAP Error!", [&] { TrackPayIAP(*product, result); });
+    report("TrackShopNew Error!", [&] { TrackShopNew(*product, result); });
+    if (IsBankProduct(result.productId))
+        report("TrackPigBankData Error!", [&] { TrackPigBankData(result); });
+}
+
+void AnalyticsThinkingdata::BeforeDelivery(const BuyProductItem& result) {
+    mBankPurchase = IsBankProduct(result.productId) ? BankNow() : std::nullopt;
+}
+
+std::optional<AnalyticsThinkingdata::BankPurchase> AnalyticsThinkingdata::BankNow() const {
+    const auto* bank = ActivityManager::GetActivity<Activity_PigRank>();
+    if (!bank)
+        return std::nullopt;
+    BankPurchase purchase{.round = 0, .band = "0", .coins = bank->BuyCoin()};
+    if (const Confige_PigRank* band = bank->CollectStep()) {
+        purchase.band = band->ID;
+        // The round is the last running one that offers this band.
+        if (const auto* rows = GlobalData::GetActivityData(Activity_PigRank::kId))
+            for (const ActivityData& row : *rows)
+                if (CommonTools::CheckInTime(TypeExtend::ToInt64(row.openTime), TypeExtend::ToInt64(row.closeTime)) &&
+                    row.confige.find(fmt::format("\"{}\"", band->ID)) != std::string::npos)
+                    purchase.round = TypeExtend::ToInt(row.openNum);
+    }
+    return purchase;
+}
+
+void AnalyticsThinkingdata::TrackPigBankData(const BuyProductItem& result) {
+    // A delivered purchase has emptied the bank by now, so it is reported as it was before.
+    std::optional<BankPurchase> bank = std::exchange(mBankPurchase, std::nullopt);
+    if (!bank)
+        bank = BankNow();
+    AnalyticsEvent event("qd_bank_pay");
+    if (bank) {
+        event.Add("bank_id", bank->round).Add("bank_name", bank->band).AddFlag("first_pay", SDKManager::FirstPay());
+        event.Add("coin_num", bank->coins).AddTopLevel().Add("action", ActionOf(result.status));
+    }
+    event.Send();
 }
 
 void AnalyticsThinkingdata::SetUserPay(bool paid) {

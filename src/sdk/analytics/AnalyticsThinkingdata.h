@@ -90,6 +90,8 @@ public:
 
     /// Any answer of the store. Must come before a successful purchase is counted in the record.
     void TrackPayEnd(const BuyProductItem& result);
+    /// Notes what a coin-bank purchase holds before its delivery empties the bank.
+    void BeforeDelivery(const BuyProductItem& result);
     void SetUserPay(bool paid);
     void AnalyticsIOSSubscriptionPay(SubScriptionType type, bool firstPay, bool pressedBuy);
     void AnalyticsSubscriptionTrail();
@@ -102,6 +104,15 @@ private:
     AnalyticsThinkingdata() = default;
 
     bool mReplay = false;
+    /// The coin bank as it was before the purchase that is being reported: its round, band and coins.
+    struct BankPurchase {
+        int round = 0;
+        std::string band = "0";
+        int coins = 0;
+    };
+    std::optional<BankPurchase> mBankPurchase;
+    std::optional<BankPurchase> BankNow() const;
+    void TrackPigBankData(const BuyProductItem& result);
     std::optional<bool> mSignedIn;
 };
 

@@ -31,6 +31,13 @@ struct PayData {
     PayData(const Record_ExclusiveOffer& offer, std::vector<AwardItem> awards, Action callback);
     PayData(const Record_DiscountPackage& package, std::vector<AwardItem> awards, Action callback);
 
+    /// Names the product by its id in the store.
+    void SetData(std::string storeId, std::vector<AwardItem> awards, Action callback) {
+        mProductId = std::move(storeId);
+        mAwards = std::move(awards);
+        mCallBack = std::move(callback);
+    }
+
     std::string mProductId; // its id in the store
     std::vector<AwardItem> mAwards;
     Action mCallBack;

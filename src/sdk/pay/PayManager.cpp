@@ -132,13 +132,14 @@ void PayManager::LoingPayGame() {
 void PayManager::SendGetUnixTime() {
     HttpRequestUnixTime request;
     request.callback = {this, &PayManager::GetUnixTimeCallBack};
-    NetworkManager::Instance().SendHttpRequest(ServerAPI::GetUnixTime, request);
+    mTimeRequestKey = NetworkManager::Instance().SendHttpRequest(ServerAPI::GetUnixTime, request);
 }
 
 void PayManager::GetUnixTimeCallBack(bool, const std::string& data, std::int64_t) {
     const auto now = data.empty() ? std::nullopt : CommonTools::Deserialization<std::int64_t>(data);
     if (now > 0)
         mSubscription.SetServerTime(*now);
+    NetworkManager::Instance().RemoveRequest(mTimeRequestKey);
     SDKManager::Instance().Notify(SDKEvent::GetUnixTimeSuccessed);
 }
 
@@ -185,6 +186,7 @@ void PayManager::CompletePurchase(const BuyProductItem& result, const std::strin
     const Record_Product* product = SDKManager::GetRecordProduct(result.productId);
     mConnected = true;
     // Whatever goes wrong in a screen or a report, the order must be counted, or it would be delivered again.
+    Guard([&] { AnalyticsThinkingdata::Instance().BeforeDelivery(result); });
     Guard([&] { Deliver(result, product, json); });
     Guard([&] {
         SendPayOrderId(result);

@@ -59,6 +59,7 @@ private:
     /// The latest request for each product. It stays after its result.
     std::map<std::string, PayData> mRequests;
     SubscriptionClock mSubscription;
+    std::string mTimeRequestKey;
     bool mConnected = false;
 };
 

@@ -12,6 +12,7 @@
 #include "framework/sound/SoundManager.h"
 #include "net/HttpRequests.h"
 #include "platform/engine/Prefs.h"
+#include "sdk/NativeUI.h"
 #include "sdk/SDKHelper.h"
 #include "sdk/SDKManager.h"
 #include "sdk/StatisticsOfClicks.h"
@@ -60,7 +61,8 @@ void UIPlayResultPanel::OnCreate() {
 
     if (FunctionSwitch::AdSwitch && !SDKHelper::IsBuyADFree() && GlobalData::CurrentLevel() >= kFirstAdLevel)
         m_UIClearAd = CreateADClear();
-    // TODO: with a NativeUI part m_native, StatisticsOfClicks ShowNativeAd(GlobalData::CurrentLevel(), m_native)
+    if (SceneObject* native = Object().FindDescendant("native"))
+        StatisticsOfClicks::Instance().ShowNativeAd(GlobalData::CurrentLevel(), native->Get<NativeUI>());
 }
 
 void UIPlayResultPanel::ShowPanel() {

@@ -473,6 +473,16 @@ void UISetPanel::ShowResult(const std::string& key) {
     mResultTask = DelayCall(kMessageSeconds, [this] { GiftCodeStatusLable->SetText(""); });
 }
 
+void UISetPanel::OpenAddress(const std::string& address) {
+    if (!address.starts_with(kLocalPage)) {
+        Device::Current().openUrl(address);
+        return;
+    }
+    UIManager::OpenUI<UISetPanel>();
+    if (UISetPanel* screen = instance())
+        screen->OpenPage(address);
+}
+
 void UISetPanel::OpenPage(const std::string& address) {
     if (!address.starts_with(kLocalPage)) {
         Device::Current().openUrl(address);

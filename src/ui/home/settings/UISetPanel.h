@@ -34,6 +34,8 @@ public:
     static UISetPanel* instance();
     /// The rating prompt after a level: the rating page, which only hides the screen when it is done.
     static void OpenRating();
+    /// Opens a web address, or for "page:Name" the game's own page of that name over the settings screen.
+    static void OpenAddress(const std::string& address);
 
     void Describe(Fields& fields) override;
     void ShowPanel() override;

@@ -13,6 +13,7 @@
 #include "sdk/SDKManager.h"
 #include "sdk/SDKSettings.h"
 #include "ui/core/UIManager.h"
+#include "ui/home/settings/UISetPanel.h"
 #include "ui/shop/rewards/UINormalRewardPanel.h"
 #include "ui/shop/store/UIShopShow.h"
 
@@ -130,7 +131,7 @@ void UISubScription::RestoreCallBack() {
 
 void UISubScription::OpenPage(const std::string& url) {
     if (!url.empty())
-        Device::Current().openUrl(url);
+        UISetPanel::OpenAddress(url);
 }
 
 void UISubScription::Destory() {
