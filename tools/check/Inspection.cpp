@@ -1,5 +1,6 @@
 #include "check/Inspection.h"
 
+#include "config/rows/ProgressRows.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/SpriteIndex.h"
 #include "platform/base/Text.h"
@@ -97,9 +98,21 @@ void Inspection::RequireAward(const std::string& place, const std::string& award
         const std::vector<std::string> parts = text::Split(item, ':');
         if (parts.size() != 2 || parts[0].empty() || text::ParseInt(parts[1]).value_or(0) <= 0)
             Report(place, fmt::format("the award \"{}\" is not \"prop:count,prop:count\"", award));
-        else
+        else if (const Row* prop = FindRow("Table_Prop", parts[0]); !prop)
             Require(place, "Table_Prop", parts[0]);
+        else
+            RequireAwardedKind(place, *prop);
     }
+}
+
+void Inspection::RequireAwardedKind(const std::string& place, const Row& prop) {
+    // A ball or an effect is credited only when its prop row says what it is.
+    const std::string id = prop.Text("ID");
+    for (const auto& [table, type] :
+         {std::pair{"Table_Ball", PropType::Ball}, {"Table_BrokenEffect", PropType::BrickBrokenEffect}})
+        if (FindRow(table, id) && prop.Text("Type") != std::to_string(static_cast<int>(type)))
+            Report(place, fmt::format("the awarded {} \"{}\" needs the Type {} in Table_Prop", table, id,
+                                      static_cast<int>(type)));
 }
 
 void Inspection::Report(const std::string& place, std::string_view problem) {

@@ -48,6 +48,8 @@ public:
     void Attempt(const std::string& place, const std::function<void()>& step);
 
 private:
+    void RequireAwardedKind(const std::string& place, const Row& prop);
+
     struct Table {
         std::vector<Row> rows;
         std::map<std::string, size_t> byId;
