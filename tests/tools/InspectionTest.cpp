@@ -68,5 +68,49 @@ TEST(Inspection, FindsEachKindOfFaultAtItsLine) {
         EXPECT_THAT(problems, testing::Not(testing::HasSubstr(soundLine)));
 }
 
+TEST(Inspection, RefusesListsInTheirOwnFormsThatDoNotParse) {
+    const AssetWorkshop workshop;
+    ASSERT_EQ(
+        workshop.Pack({
+            {"TableConfige/Table_TimeChest.json", R"([{"ID": "0", "TargetLevelWeight": "3:6,4:4", "BoxDate": "6:10-20"},
+                      {"ID": "1", "TargetLevelWeight": "3:6,4", "BoxDate": "6:20-10"},
+                      {"ID": "2", "TargetLevelWeight": "3", "BoxDate": "6:10"}])"},
+            {"TableConfige/Table_FuncOpen.json",
+             R"([{"ID": "1", "Confige": "1,8;2,3"},
+                      {"ID": "2", "Confige": "1;2"}])"},
+            {"TableConfige/Table_Level.json", R"([{"ID": "1", "Type": 0, "GameDifficulty": 2},
+                      {"ID": "2", "Type": 3, "GameDifficulty": 0}])"},
+            {"TableConfige/Table_ClearOneLifeLevel.json", R"([{"ID": "1", "phase": 1, "level_group": "1;2"},
+                      {"ID": "2", "phase": 4, "level_group": "2;9"}])"},
+            {"TableConfige/Table_DailyTask.json", R"([{"ID": "1", "Condition_Key": "Use_Props", "Difficulty": 3},
+                      {"ID": "2", "Condition_Key": "use_props", "Difficulty": 0}])"},
+            {"TableConfige/Table_CombineWeight.json",
+             R"([{"ID": "4", "Weight": "2,100"},
+                      {"ID": "2", "Weight": "2,100"}])"},
+        }),
+        "");
+    const Engine engine;
+    AssetLibrary::Get().SetDataFolder(workshop.Output());
+    const std::string problems = text::Join(Inspection::Run(), "\n");
+
+    for (const char* expected : {
+             R"(Table_TimeChest.json:2: TargetLevelWeight)",
+             R"(Table_TimeChest.json:2: BoxDate)",
+             R"(Table_TimeChest.json:3: BoxDate)",
+             R"(Table_FuncOpen.json:2: Confige)",
+             R"(Table_Level.json:2: Type "3" is not 0 to 2)",
+             R"(Table_ClearOneLifeLevel.json:2: phase)",
+             R"(Table_ClearOneLifeLevel.json:2: there is no Table_Level row "9")",
+             R"(Table_DailyTask.json:2: Condition_Key)",
+             R"(Table_DailyTask.json:2: Difficulty)",
+             R"(Table_CombineWeight.json:2: the ID 2 must be above the one before, 4)",
+         })
+        EXPECT_THAT(problems, testing::HasSubstr(expected));
+    for (const char* soundLine :
+         {"Table_TimeChest.json:1:", "Table_FuncOpen.json:1:", "Table_Level.json:1:", "Table_ClearOneLifeLevel.json:1:",
+          "Table_DailyTask.json:1:", "Table_CombineWeight.json:1:"})
+        EXPECT_THAT(problems, testing::Not(testing::HasSubstr(soundLine)));
+}
+
 } // namespace
 } // namespace vexa::check
