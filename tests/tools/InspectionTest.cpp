@@ -50,6 +50,7 @@ TEST(Inspection, FindsEachKindOfFaultAtItsLine) {
              R"(Table_LevelChest.json:5: the awarded Table_Ball "2002" needs the Type 3)",
              R"(Table_Ball: the game needs the row "2001")",
              R"(Table_Sign: the game needs the row "91")",
+             R"(avatars: there is no sprite "Icon_Rabbit")",
              R"(Table_BeginGuide.json:1: PropItem must fill the 5 slots)",
              R"(Table_Confige.json:2: "startRow" must be a whole number)",
              R"(Table_Confige.json:3: "TryUseBallLevel" must be)",

@@ -1,6 +1,7 @@
 // Rows that the game asks for by an ID of its own. Without one the feature that needs it quietly shows nothing.
 
 #include "check/Inspection.h"
+#include "config/CommonTools.h"
 #include "config/rows/ProgressRows.h"
 #include "data/PropId.h"
 #include "platform/base/Text.h"
@@ -62,6 +63,12 @@ const Rule kFixedRows("rows the game names", [](Inspection& inspection) {
     for (const Row& row : inspection.Rows("Table_BeginGuide"))
         if (std::ssize(text::Split(row.Text("PropItem"), ',')) < kPropSlots)
             inspection.Report(row.place, fmt::format("PropItem must fill the {} slots", kPropSlots));
+
+    // The settings offer these avatars, and the prop bar wears these signs at Christmas.
+    for (const char* avatar : CommonTools::kAvatarSpriteName)
+        inspection.Require("avatars", "sprite", avatar);
+    for (int slot = 0; !CommonTools::GetChristmasSignName(slot).empty(); ++slot)
+        inspection.Require("Christmas signs", "sprite", CommonTools::GetChristmasSignName(slot));
 
     constexpr int kRivalIcons = 8;
     for (const Row& row : inspection.Rows("Table_RobotConfige"))
