@@ -84,7 +84,7 @@ TEST(Inspection, RefusesListsInTheirOwnFormsThatDoNotParse) {
             {"TableConfige/Table_ClearOneLifeLevel.json", R"([{"ID": "1", "phase": 1, "level_group": "1;2"},
                       {"ID": "2", "phase": 4, "level_group": "2;9"}])"},
             {"TableConfige/Table_DailyTask.json", R"([{"ID": "1", "Condition_Key": "Use_Props", "Difficulty": 3},
-                      {"ID": "2", "Condition_Key": "use_props", "Difficulty": 0}])"},
+                      {"ID": "2", "Condition_Key": "use_props", "Difficulty": 0, "Logo": 3}])"},
             {"TableConfige/Table_CombineWeight.json",
              R"([{"ID": "4", "Weight": "2,100"},
                       {"ID": "2", "Weight": "2,100"}])"},
@@ -104,6 +104,7 @@ TEST(Inspection, RefusesListsInTheirOwnFormsThatDoNotParse) {
              R"(Table_ClearOneLifeLevel.json:2: there is no Table_Level row "9")",
              R"(Table_DailyTask.json:2: Condition_Key)",
              R"(Table_DailyTask.json:2: Difficulty)",
+             R"(Table_DailyTask.json:2: there is no sprite "Map_icon_Difficulty3")",
              R"(Table_CombineWeight.json:2: the ID 2 must be above the one before, 4)",
          })
         EXPECT_THAT(problems, testing::HasSubstr(expected));

@@ -78,6 +78,9 @@ const Rule kDailyTasks("daily tasks", [](Inspection& inspection) {
         Expect(inspection, row, "Condition_Key",
                std::ranges::find(kConditions, row.Text("Condition_Key")) != std::end(kConditions), "a task condition");
         ExpectRange(inspection, row, "Difficulty", 1, 3);
+        // The mark beside a task: none, the plain one, or one of its numbered siblings.
+        if (const int logo = text::ParseInt(row.Text("Logo")).value_or(0); logo > 0)
+            inspection.Require(row.place, "sprite", "Map_icon_Difficulty" + (logo == 1 ? "" : std::to_string(logo)));
     }
 });
 
