@@ -17,7 +17,7 @@ TEST(Inspection, FindsEachKindOfFaultAtItsLine) {
                       {"ID": "2", "Icon": "Gone"},
                       {"ID": "2002", "Type": 2}])"},
                   {"TableConfige/Table_Ball.json", R"([{"ID": "2002"}])"},
-                  {"TableConfige/Table_BeginGuide.json", R"([{"ID": "1002", "PropItem": "1003,1004"}])"},
+                  {"TableConfige/Table_BeginGuide.json", R"([{"ID": "1002", "PropItem": "1003,1010,1011"}])"},
                   {"TableConfige/Table_LevelChest.json", R"([{"ID": "1", "Award": "1001:5,2:1"},
                       {"ID": "2", "Award": "1001:5,"},
                       {"ID": "3", "Award": "1001:5, 2:1"},
@@ -52,6 +52,7 @@ TEST(Inspection, FindsEachKindOfFaultAtItsLine) {
              R"(Table_Sign: the game needs the row "91")",
              R"(avatars: there is no sprite "Icon_Rabbit")",
              R"(Table_BeginGuide.json:1: PropItem must fill the 5 slots)",
+             R"(Table_BeginGuide.json:1: there is no Table_Prop row "1011")",
              R"(Table_Confige.json:2: "startRow" must be a whole number)",
              R"(Table_Confige.json:3: "TryUseBallLevel" must be)",
              R"(Table_Confige.json:4: "TryGoldLineLevel" must be)",
@@ -65,7 +66,8 @@ TEST(Inspection, FindsEachKindOfFaultAtItsLine) {
              R"(assets/UI/Screen.xml:3: there is no sound "Gone")",
          })
         EXPECT_TRUE(problems.find(expected) != std::string::npos) << expected;
-    for (const char* soundLine : {"Table_LevelChest.json:1:", "Table_Confige.json:1:", "Screen.xml:1:"})
+    for (const char* soundLine :
+         {"Table_LevelChest.json:1:", "Table_Confige.json:1:", "Screen.xml:1:", R"(Table_Prop row "1010")"})
         EXPECT_THAT(problems, testing::Not(testing::HasSubstr(soundLine)));
 }
 

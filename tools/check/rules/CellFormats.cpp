@@ -89,6 +89,8 @@ const Rule kLevelKinds("level kinds", [](Inspection& inspection) {
         ExpectRange(inspection, row, "Type", 0, 2);
         ExpectRange(inspection, row, "GameDifficulty", 0, 2);
     }
+    for (const Row& row : inspection.Rows("Table_WeeklyLevel"))
+        ExpectRange(inspection, row, "grade", 1, 5);
 });
 
 const Rule kMergeWeightOrder("merge weight order", [](Inspection& inspection) {

@@ -60,9 +60,15 @@ const Rule kFixedRows("rows the game names", [](Inspection& inspection) {
     // The guides before the first levels hand out a full prop bar.
     constexpr int kPropSlots = 5;
     RequireRows(inspection, "Table_BeginGuide", Numbered(1002, 1006));
-    for (const Row& row : inspection.Rows("Table_BeginGuide"))
-        if (std::ssize(text::Split(row.Text("PropItem"), ',')) < kPropSlots)
+    for (const Row& row : inspection.Rows("Table_BeginGuide")) {
+        inspection.Require(row.place, "Table_Prop", row.Text("ID"));
+        const std::vector<std::string> slots = text::Split(row.Text("PropItem"), ',');
+        if (std::ssize(slots) < kPropSlots)
             inspection.Report(row.place, fmt::format("PropItem must fill the {} slots", kPropSlots));
+        for (const std::string& prop : slots)
+            if (prop != PropId::UnKnown) // a locked slot
+                inspection.Require(row.place, "Table_Prop", prop);
+    }
 
     // The settings offer these avatars, and the prop bar wears these signs at Christmas.
     for (const char* avatar : CommonTools::kAvatarSpriteName)
