@@ -92,6 +92,11 @@ TEST(Inspection, RefusesListsInTheirOwnFormsThatDoNotParse) {
                       {"ID": "2", "phase": 4, "level_group": "2;9"}])"},
             {"TableConfige/Table_DailyTask.json", R"([{"ID": "1", "Condition_Key": "Use_Props", "Difficulty": 3},
                       {"ID": "2", "Condition_Key": "use_props", "Difficulty": 0, "Logo": 3}])"},
+            {"TableConfige/Table_LevelStage.json",
+             R"([{"ID": "1-9", "group_id": "1", "brick_count": "1,2", "double_pro": "0,1"},
+                      {"ID": "10", "group_id": "1", "brick_count": "1,2|3", "double_pro": "0,1"}])"},
+            {"TableConfige/Table_LevelRandom.json", R"([{"ID": "1", "brick_weight": "1,5"}])"},
+            {"TableConfige/Table_Brick.json", R"([{"ID": "1"}])"},
             {"TableConfige/Table_CombineWeight.json",
              R"([{"ID": "4", "Weight": "2,100"},
                       {"ID": "2", "Weight": "2,100"}])"},
@@ -113,11 +118,13 @@ TEST(Inspection, RefusesListsInTheirOwnFormsThatDoNotParse) {
              R"(Table_DailyTask.json:2: Difficulty)",
              R"(Table_DailyTask.json:2: there is no sprite "Map_icon_Difficulty3")",
              R"(Table_CombineWeight.json:2: the ID 2 must be above the one before, 4)",
+             R"(Table_LevelStage.json:2: 行号范围配置错误:10)",
+             R"(Table_LevelStage.json:2: 阶段表砖块数量配置错误:1,2|3)",
          })
         EXPECT_THAT(problems, testing::HasSubstr(expected));
     for (const char* soundLine :
          {"Table_TimeChest.json:1:", "Table_FuncOpen.json:1:", "Table_Level.json:1:", "Table_ClearOneLifeLevel.json:1:",
-          "Table_DailyTask.json:1:", "Table_CombineWeight.json:1:"})
+          "Table_DailyTask.json:1:", "Table_CombineWeight.json:1:", "Table_LevelStage.json:1:"})
         EXPECT_THAT(problems, testing::Not(testing::HasSubstr(soundLine)));
 }
 

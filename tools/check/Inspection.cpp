@@ -3,6 +3,7 @@
 #include "config/rows/ProgressRows.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/SpriteIndex.h"
+#include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "platform/engine/Template.h"
 #include "platform/render/Texture.h"
@@ -126,11 +127,23 @@ void Inspection::Report(std::string problem) {
 }
 
 void Inspection::Attempt(const std::string& place, const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const std::exception& failure) {
-        Report(place, failure.what());
+    // What the game would log while reading the data is a fault of the data too. The innermost attempt reports it.
+    std::vector<std::string> logged;
+    const int depth = ++mAttempts;
+    {
+        const Log::Listener listener([&](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error && mAttempts == depth)
+                logged.emplace_back(line);
+        });
+        try {
+            step();
+        } catch (const std::exception& failure) {
+            logged.emplace_back(failure.what());
+        }
     }
+    --mAttempts;
+    for (const std::string& line : logged)
+        Report(place, line);
 }
 
 } // namespace vexa::check

@@ -62,6 +62,7 @@ private:
     std::shared_ptr<SpriteIndex> mSprites;
     std::vector<std::string> mProblems;
     std::set<std::string> mReported;
+    int mAttempts = 0; // under way, one within another
 };
 
 /// A rule that the assets must keep. A feature adds its own in a file of the rules folder:
