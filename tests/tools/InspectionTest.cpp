@@ -33,6 +33,10 @@ TEST(Inspection, FindsEachKindOfFaultAtItsLine) {
                   {"TableConfige/Table_Language.json", R"([{"ID": "Hi", "English": "{0}", "German": " "}])"},
                   {"TableConfige/Table_CombineWeight.json", R"([{"ID": "1", "Weight": "1,50|2,49"}])"},
                   {"TableConfige/Table_Typo.json", "[]"},
+                  {"TableConfige/Table_Guide.json", R"([{"ID": "1", "VideoSources": "Demo/Guide"},
+                      {"ID": "2", "VideoSources": "Demo/Guide.2"}])"},
+                  {"Demo/Guide.txt", "0"},
+                  {"Demo/Guide.2.txt", "0"},
                   {"UI/Screen.xml", R"(<object><label key="Hi"/>
                       <label key="Gone"/>
                       <audioPlay audioName="Gone"/></object>)"},
@@ -66,13 +70,14 @@ TEST(Inspection, FindsEachKindOfFaultAtItsLine) {
              R"(Table_Language.json:1: German and English disagree about {0})",
              R"(Table_CombineWeight.json:1: the weights add up to 99)",
              R"(Table_Typo.asset: the game has no such table)",
+             R"(Table_Guide.json:2: there is no level "Demo/Guide.2")", // a dot in the name stands for its extension
              R"(Table_Sound: the table is missing)",
              R"(assets/UI/Screen.xml:2: there is no text "Gone")",
              R"(assets/UI/Screen.xml:3: there is no sound "Gone")",
          })
         EXPECT_TRUE(problems.find(expected) != std::string::npos) << expected;
-    for (const char* soundLine :
-         {"Table_LevelChest.json:1:", "Table_Confige.json:1:", "Screen.xml:1:", R"(Table_Prop row "1010")"})
+    for (const char* soundLine : {"Table_LevelChest.json:1:", "Table_Confige.json:1:", "Screen.xml:1:",
+                                  R"(Table_Prop row "1010")", "Table_Guide.json:1:"})
         EXPECT_THAT(problems, testing::Not(testing::HasSubstr(soundLine)));
 }
 

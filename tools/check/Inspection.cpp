@@ -1,6 +1,7 @@
 #include "check/Inspection.h"
 
 #include "config/rows/ProgressRows.h"
+#include "framework/resource/InternalRes.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/SpriteIndex.h"
 #include "platform/base/Log.h"
@@ -81,8 +82,8 @@ const Row* Inspection::FindRow(const std::string& table, const std::string& id) 
 bool Inspection::Exists(std::string_view kind, std::string_view name) {
     if (kind == "sprite")
         return mSprites && mSprites->Find(std::string(name));
-    if (const auto file = kExtensionOfKind.find(kind); file != kExtensionOfKind.end())
-        return AssetLibrary::Get().Has(std::string(name) + file->second);
+    if (const auto file = kExtensionOfKind.find(kind); file != kExtensionOfKind.end()) // as the game would look it up
+        return AssetLibrary::Get().Has(InternalRes::ChangeNameExt(std::string(name), {file->second, nullptr}));
     const auto table = kTableOfKind.find(kind);
     return FindRow(std::string(table == kTableOfKind.end() ? kind : table->second), std::string(name));
 }
