@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 
 #include "platform/engine/Delegate.h"
@@ -36,8 +37,9 @@ private:
     };
 
     static std::unique_ptr<T> Make() {
-        static_assert(
-            requires { new T(); }, "单例 Singleton<T> 类中没有定义 private 或 protected 构造函数，单例创建失败!");
+        // Only Instance may make one, so the constructor must not be public.
+        static_assert((requires { new T(); }) && !std::is_default_constructible_v<T>,
+                      "单例 Singleton<T> 类中没有定义 private 或 protected 构造函数，单例创建失败!");
         try {
             return std::unique_ptr<T>(new T());
         } catch (const std::exception& failure) {

@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "config/CommonTools.h"
 #include "config/LevelData.h"
 #include "data/GlobalData.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
 #include "support/FrameworkTest.h"
 
 namespace vexa {
@@ -35,6 +40,22 @@ TEST(TimeTextTest, RemainingHoursDoNotWrapAndNeverGoNegative) {
          {std::pair{-5000, "0:00:00"}, {5000, "0:00:05"}, {3'599'999, "0:59:59"}, {90'061'000, "25:01:01"}})
         EXPECT_EQ(CommonTools::FormaRemaintTime(time), text);
     EXPECT_EQ(CommonTools::ConversionTimeStamp(1'709'251'198'999), "2024/02/29 23:59:58");
+}
+
+TEST(TimeTextTest, TheZoneIsNamedByItsWholeHours) {
+    const Engine engine;
+    Engine::Service<Clock>().UseSystemTime(); // a simulated clock is always in UTC
+    const char* const before = std::getenv("TZ");
+    const std::string kept = before ? before : "";
+    // In the POSIX form the offset counts westwards: "IST-5:30" is five and a half hours ahead of UTC.
+    for (const auto& [zone, text] :
+         {std::pair{"UTC0", "GMT"}, {"IST-5:30", "GMT+5"}, {"EST5", "GMT-5"}, {"NST3:30", "GMT-3"}}) {
+        setenv("TZ", zone, 1);
+        tzset();
+        EXPECT_EQ(CommonTools::TimeZoneStr(), text) << zone;
+    }
+    before ? setenv("TZ", kept.c_str(), 1) : unsetenv("TZ");
+    tzset();
 }
 
 TEST(DefaultLanguageTest, GoesByTheStartOfTheDevicesCode) {

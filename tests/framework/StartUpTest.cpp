@@ -107,6 +107,14 @@ TEST_F(StartUpTest, RefusingConsentQuitsAndTheExitTimeIsKept) {
     EXPECT_TRUE(Prefs::HasKey(PlayerKey::LastOutTimes));
 }
 
+TEST_F(StartUpTest, ClosingBeforeTheFirstFrameStopsEveryModuleSafely) {
+    Launch(std::nullopt);
+    game.reset();
+    EXPECT_THAT(log.errors, IsEmpty());
+    Launch(std::nullopt);
+    EXPECT_TRUE(Prefs::HasKey(PlayerKey::LastOutTimes));
+}
+
 TEST_F(StartUpTest, MidnightFetchesTheDaysDataOnce) {
     Launch(true, {2026, 12, 31, 23, 59, 55});
     RunUntil(2);

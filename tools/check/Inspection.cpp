@@ -1,7 +1,10 @@
 #include "check/Inspection.h"
 
+#include "config/rows/ProgressRows.h"
+#include "framework/resource/InternalRes.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/SpriteIndex.h"
+#include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "platform/engine/Template.h"
 #include "platform/render/Texture.h"
@@ -79,8 +82,8 @@ const Row* Inspection::FindRow(const std::string& table, const std::string& id) 
 bool Inspection::Exists(std::string_view kind, std::string_view name) {
     if (kind == "sprite")
         return mSprites && mSprites->Find(std::string(name));
-    if (const auto file = kExtensionOfKind.find(kind); file != kExtensionOfKind.end())
-        return AssetLibrary::Get().Has(std::string(name) + file->second);
+    if (const auto file = kExtensionOfKind.find(kind); file != kExtensionOfKind.end()) // as the game would look it up
+        return AssetLibrary::Get().Has(InternalRes::ChangeNameExt(std::string(name), {file->second, nullptr}));
     const auto table = kTableOfKind.find(kind);
     return FindRow(std::string(table == kTableOfKind.end() ? kind : table->second), std::string(name));
 }
@@ -97,9 +100,21 @@ void Inspection::RequireAward(const std::string& place, const std::string& award
         const std::vector<std::string> parts = text::Split(item, ':');
         if (parts.size() != 2 || parts[0].empty() || text::ParseInt(parts[1]).value_or(0) <= 0)
             Report(place, fmt::format("the award \"{}\" is not \"prop:count,prop:count\"", award));
-        else
+        else if (const Row* prop = FindRow("Table_Prop", parts[0]); !prop)
             Require(place, "Table_Prop", parts[0]);
+        else
+            RequireAwardedKind(place, *prop);
     }
+}
+
+void Inspection::RequireAwardedKind(const std::string& place, const Row& prop) {
+    // A ball or an effect is credited only when its prop row says what it is.
+    const std::string id = prop.Text("ID");
+    for (const auto& [table, type] :
+         {std::pair{"Table_Ball", PropType::Ball}, {"Table_BrokenEffect", PropType::BrickBrokenEffect}})
+        if (FindRow(table, id) && prop.Text("Type") != std::to_string(static_cast<int>(type)))
+            Report(place, fmt::format("the awarded {} \"{}\" needs the Type {} in Table_Prop", table, id,
+                                      static_cast<int>(type)));
 }
 
 void Inspection::Report(const std::string& place, std::string_view problem) {
@@ -113,11 +128,23 @@ void Inspection::Report(std::string problem) {
 }
 
 void Inspection::Attempt(const std::string& place, const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const std::exception& failure) {
-        Report(place, failure.what());
+    // What the game would log while reading the data is a fault of the data too. The innermost attempt reports it.
+    std::vector<std::string> logged;
+    const int depth = ++mAttempts;
+    {
+        const Log::Listener listener([&](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error && mAttempts == depth)
+                logged.emplace_back(line);
+        });
+        try {
+            step();
+        } catch (const std::exception& failure) {
+            logged.emplace_back(failure.what());
+        }
     }
+    --mAttempts;
+    for (const std::string& line : logged)
+        Report(place, line);
 }
 
 } // namespace vexa::check

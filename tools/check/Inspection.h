@@ -48,6 +48,8 @@ public:
     void Attempt(const std::string& place, const std::function<void()>& step);
 
 private:
+    void RequireAwardedKind(const std::string& place, const Row& prop);
+
     struct Table {
         std::vector<Row> rows;
         std::map<std::string, size_t> byId;
@@ -60,6 +62,7 @@ private:
     std::shared_ptr<SpriteIndex> mSprites;
     std::vector<std::string> mProblems;
     std::set<std::string> mReported;
+    int mAttempts = 0; // under way, one within another
 };
 
 /// A rule that the assets must keep. A feature adds its own in a file of the rules folder:

@@ -74,8 +74,8 @@ const RowSchema& Record_Push::Schema() {
     static const RowSchema schema{"Push",
                                   {
                                       {"PushTime", &Row::PushTime},
-                                      {"Title", &Row::Title},
-                                      {"Content", &Row::Content},
+                                      {"Title", &Row::Title, Content::TextKey},
+                                      {"Content", &Row::Content, Content::TextKey},
                                   }};
     return schema;
 }

@@ -71,8 +71,8 @@ struct Record_GlobalConfig : RecordBasic {
 
 /// The text of a local notification.
 struct Record_Push : RecordBasic {
-    int PushTime = 0;
-    std::string Title;
+    int PushTime = 0;  // hours after the player left
+    std::string Title; // text keys
     std::string Content;
 
     static const RowSchema& Schema();

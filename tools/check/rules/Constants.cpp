@@ -71,6 +71,34 @@ const Rule kEveryConstant("constants", [](Inspection& inspection) {
             inspection.Report(row.place, fmt::format("the game has no constant \"{}\"", row.Text("ID")));
 });
 
+/// Bounds that come in pairs: a range read the wrong way round never picks anything.
+const Rule kConstantRanges("constant ranges", [](Inspection& inspection) {
+    const auto number = [&](const char* key) {
+        const Row* row = inspection.FindRow(kTable, key);
+        return row ? text::ParseFloat(row->Text(kValue)) : std::nullopt;
+    };
+    const auto expectBelow = [&](const char* low, const char* high, bool orEqual) {
+        const std::optional<float> first = number(low);
+        const std::optional<float> second = number(high);
+        if (first && second && (orEqual ? *first > *second : *first >= *second))
+            inspection.Report(kTable, fmt::format("\"{}\" must be below {}\"{}\"", low, orEqual ? "or at " : "", high));
+    };
+    expectBelow("rocketMin", "rocketMax", false); // the most is never drawn
+    expectBelow("fissionRowBeg", "fissionRowEnd", true);
+    expectBelow("time1", "time2", true);
+
+    for (const char* key : {"TryUseBallLevel", "ShowLuckyBuffTime", "TryGoldLineLevel"}) {
+        const Row* row = inspection.FindRow(kTable, key);
+        for (const std::string& pair : row ? text::Split(row->Text(kValue), ';') : std::vector<std::string>{}) {
+            const std::vector<std::string> bounds = text::Split(pair, ',');
+            const auto first = text::ParseFloat(bounds.front());
+            const auto last = text::ParseFloat(bounds.size() > 1 ? bounds[1] : "");
+            if (first && last && *first > *last)
+                inspection.Report(row->place, fmt::format("\"{}\" must run from the first to the last", key));
+        }
+    }
+});
+
 const Rule kIdConstants("constants that name rows", [](Inspection& inspection) {
     for (const auto& [key, table] : {std::pair{"TryUserBallID", "Table_Ball"}, {"TurnTableAwards", "Table_Buff"}})
         if (const Row* row = inspection.FindRow(kTable, key))
