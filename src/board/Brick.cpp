@@ -24,6 +24,8 @@ void Brick::Instant(SceneObject* parent) {
         return;
     }
     Destroy();
+    // A brick that is built again takes its ice afresh from its record: what was on it before would hold its cell.
+    DropBuffers();
     mHp = mBlockData->mHp;
     BuildView(parent);
     mAction = GameHelp::BrickAction(mBlockData->mBlockType, mBlockData->mDirType);
@@ -165,6 +167,13 @@ BrickBuffer* Brick::FindBuffer(const std::type_info& type) const {
         if (const BrickBuffer& candidate = **buffer; typeid(candidate) == type)
             return buffer->get();
     return nullptr;
+}
+
+void Brick::DropBuffers() {
+    for (auto& buffer : std::exchange(mBuffers, {})) {
+        buffer->Destory();
+        Engine::Retire(std::move(buffer));
+    }
 }
 
 void Brick::CheckBuffer() {

@@ -93,6 +93,7 @@ private:
     void BuildView(SceneObject* parent);
     void AddAffiliatGrid();
     void ShowAt(Vec2 pos);
+    void DropBuffers();
     BrickBuffer* FindBuffer(const std::type_info& type) const;
 
     GameBase& mGame;

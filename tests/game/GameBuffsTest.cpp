@@ -105,6 +105,15 @@ TEST_F(GameBuffs, AConvertedLargeBrickShrinksOntoItsAnchor) {
         EXPECT_EQ(Game().GridsOfRL(line, column)->GetBrick(), nullptr);
 }
 
+TEST_F(GameBuffs, AFrozenBrickThatIsConvertedWithoutIceIsFreeToStepDown) {
+    Play(Level({"*10", "."}));
+    const Lattice* cell = Game().GridsOfRL(Game().Level()->mStartRow, 1);
+    ASSERT_TRUE(cell->IsType(BlockType::Normal) && cell->Locked());
+    Grant<GameBuf_PrewarProp>(kBomb, 1, 4, 3, 0.5f);
+    EXPECT_TRUE(cell->IsType(BlockType::Bomb_Prewar));
+    EXPECT_FALSE(cell->Locked());
+}
+
 TEST_F(GameBuffs, TheFreeMissileStrikesEveryCellAndTheWinWaitsForAVolley) {
     Play(Level({".", "30:2x2"}));
     Grant<GameBuf_UseProp>(PropId::Boom);

@@ -73,7 +73,7 @@ void Behavior_Lightning::PlayLightning() {
     const Vec2 source = mBrick->Position();
     for (const Ref<Brick>& target : mLightGrid) {
         // An earlier strike may have set off a bomb.
-        if (target->IsDie() || !target->Shap())
+        if (!target || target->IsDie() || !target->Shap())
             continue;
         if (GameEffect* bolt = SceneEffectManager::Instance().ShowEffect(Look(Lightning, LightningPrewar),
                                                                          target->Position(), target->EffectOwner()))
