@@ -20,6 +20,9 @@ namespace {
 
 using BallCollection::Offer;
 
+/// Where the quality stars sit while the size dots are shown beside them.
+constexpr float kQualityBesideSize = -110;
+
 float ScaleOfSize(int size) {
     switch (size) {
     case 1:
@@ -86,6 +89,9 @@ void UIBallReviewPanel::Init() {
         video->SetActive(false);
     descripLable->SetActive(false);
     sizeRoot->Parent()->SetActive(currentBallRecord != nullptr);
+    // An effect has no size, so its quality takes the middle of the strip.
+    if (SceneObject* quality = qualityRoot->Parent())
+        quality->SetLocalPosition({currentBallRecord ? kQualityBesideSize : 0, 0});
     if (currentBallRecord) {
         RefreshView(*currentBallRecord);
     } else if (currentEffectRecord) {
@@ -117,7 +123,7 @@ void UIBallReviewPanel::RefreshView(const Record_Ball& record) {
     CardParts::ShowPips(qualityRoot, record.Quality);
     NameLable->SetText(CommonTools::FormatLan(record.BallName));
     ShowOffer(int(BallCollection::OfferOf(record, BallCollection::BattleBall())), record.BuyCoin, record.GetCondition);
-    ShowNeighbours(BallCollection::Balls(), record, "的小球");
+    ShowNeighbours(BallCollection::Balls(), record, "ball");
 }
 
 void UIBallReviewPanel::RefreshView(const Record_BrokenEffect& record) {
@@ -127,7 +133,7 @@ void UIBallReviewPanel::RefreshView(const Record_BrokenEffect& record) {
     CardParts::ShowPips(qualityRoot, record.Quality);
     NameLable->SetText(CommonTools::FormatLan(record.EffectName));
     ShowOffer(int(BallCollection::OfferOf(record, BallCollection::BattleEffect())), record.BuyCoin, record.Descrip);
-    ShowNeighbours(BallCollection::Effects(), record, "的特效");
+    ShowNeighbours(BallCollection::Effects(), record, "effect");
 }
 
 void UIBallReviewPanel::ShowOffer(int offer, int price, const std::string& condition) {
@@ -151,7 +157,7 @@ template <class Row>
 void UIBallReviewPanel::ShowNeighbours(const std::vector<const Row*>& rows, const Row& record, const char* kind) {
     const auto found = std::ranges::find(rows, &record);
     if (found == rows.end()) {
-        Log::Error("不存在ID为{}{}", record.ID, kind);
+        Log::Error("The preview has no {} \"{}\" in its list", kind, record.ID);
         return;
     }
     const auto position = found - rows.begin();
