@@ -123,7 +123,7 @@ void UIBallReviewPanel::RefreshView(const Record_Ball& record) {
     CardParts::ShowPips(qualityRoot, record.Quality);
     NameLable->SetText(CommonTools::FormatLan(record.BallName));
     ShowOffer(int(BallCollection::OfferOf(record, BallCollection::BattleBall())), record.BuyCoin, record.GetCondition);
-    ShowNeighbours(BallCollection::Balls(), record, "ball");
+    ShowNeighbours(BallCollection::Balls(), record, "的小球");
 }
 
 void UIBallReviewPanel::RefreshView(const Record_BrokenEffect& record) {
@@ -133,7 +133,7 @@ void UIBallReviewPanel::RefreshView(const Record_BrokenEffect& record) {
     CardParts::ShowPips(qualityRoot, record.Quality);
     NameLable->SetText(CommonTools::FormatLan(record.EffectName));
     ShowOffer(int(BallCollection::OfferOf(record, BallCollection::BattleEffect())), record.BuyCoin, record.Descrip);
-    ShowNeighbours(BallCollection::Effects(), record, "effect");
+    ShowNeighbours(BallCollection::Effects(), record, "的特效");
 }
 
 void UIBallReviewPanel::ShowOffer(int offer, int price, const std::string& condition) {
@@ -157,7 +157,7 @@ template <class Row>
 void UIBallReviewPanel::ShowNeighbours(const std::vector<const Row*>& rows, const Row& record, const char* kind) {
     const auto found = std::ranges::find(rows, &record);
     if (found == rows.end()) {
-        Log::Error("The preview has no {} \"{}\" in its list", kind, record.ID);
+        Log::Error("不存在ID为{}{}", record.ID, kind);
         return;
     }
     const auto position = found - rows.begin();
