@@ -97,6 +97,8 @@ void UIBallReviewPanel::Init() {
     } else if (currentEffectRecord) {
         if (const auto* own = TableManager::GetRecord<Record_Ball>(GlobalData::CurrentBall()))
             DressBalls(*own);
+        else
+            Log::Warning("The ball in use \"{}\" has no row", GlobalData::CurrentBall());
         RefreshView(*currentEffectRecord);
     }
 }
