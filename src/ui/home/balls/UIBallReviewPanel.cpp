@@ -20,6 +20,9 @@ namespace {
 
 using BallCollection::Offer;
 
+/// Where the quality stars sit while the size dots are shown beside them.
+constexpr float kQualityBesideSize = -110;
+
 float ScaleOfSize(int size) {
     switch (size) {
     case 1:
@@ -86,11 +89,16 @@ void UIBallReviewPanel::Init() {
         video->SetActive(false);
     descripLable->SetActive(false);
     sizeRoot->Parent()->SetActive(currentBallRecord != nullptr);
+    // An effect has no size, so its quality takes the middle of the strip.
+    if (SceneObject* quality = qualityRoot->Parent())
+        quality->SetLocalPosition({currentBallRecord ? kQualityBesideSize : 0, 0});
     if (currentBallRecord) {
         RefreshView(*currentBallRecord);
     } else if (currentEffectRecord) {
         if (const auto* own = TableManager::GetRecord<Record_Ball>(GlobalData::CurrentBall()))
             DressBalls(*own);
+        else
+            Log::Warning("The ball in use \"{}\" has no row", GlobalData::CurrentBall());
         RefreshView(*currentEffectRecord);
     }
 }

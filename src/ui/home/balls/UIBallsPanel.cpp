@@ -319,7 +319,8 @@ void UIBallsPanel::SetBallLable(UIBallItem_View3& item) {
     if (const std::string text = key.empty() ? "" : CommonTools::FormatLan(key); !text.empty())
         descriptionLable->SetText(text);
 
-    const float width = descriptionLable->TextSize().x;
+    // The bubble around the text is what has to stay inside the window.
+    const float width = descriptionLable->TextSize().x + kHintPadding.x;
     if (auto* bubble = hint.FindDescendant("bubble"); bubble && bubble->Get<Sprite>())
         bubble->Get<Sprite>()->SetSize(descriptionLable->TextSize() + kHintPadding);
     if (width <= kHintWidth)

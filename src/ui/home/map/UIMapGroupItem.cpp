@@ -14,6 +14,8 @@ namespace {
 
 /// Every group counts against three stars for each of fifteen levels, however many it has.
 constexpr int kGroupStars = 3 * MapLayout::kLevelsPerGroup;
+constexpr Color kBarText{1, 1, 1, 1};
+constexpr Color kFullBarText{0.42f, 0.2f, 0.02f, 1};
 constexpr int kIconCount = 6;
 
 struct RowLook {
@@ -89,6 +91,8 @@ void UIMapGroupItem::SetData(const Record_LevelGroup& group, OpenCallback callba
     for (int level = group.MinLevel; level <= group.MaxLevel; ++level)
         stars += GlobalData::GetLevelStar(level);
     m_Progress->SetText(fmt::format("{}/{}", stars, kGroupStars));
+    // White would vanish on a full gold bar.
+    m_Progress->SetTint(stars >= kGroupStars ? kFullBarText : kBarText);
     m_ProgressBar->SetValue(float(stars) / float(kGroupStars));
     m_PassEff.Show(stars >= kGroupStars, "UIEffect/Eff_MapFullStar", m_ProgressBar->Object());
 }

@@ -304,6 +304,8 @@ void UISetPanel::WithdrawAdConsent() {
 void UISetPanel::TapStar(const std::string& name) {
     if (const std::optional<int> count = text::ParseInt(text::ReplaceAll(name, "star", "")))
         ShowRateStar(*count);
+    else
+        Log::Error("The rating star \"{}\" has no number", name);
 }
 
 void UISetPanel::ChooseAvatar(SceneObject& icon) {
