@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "config/CommonTools.h"
+#include "data/GlobalData.h"
+#include "data/ResultData.h"
+#include "events/ActivityManager.h"
+#include "events/bank/Activity_PigRank.h"
+#include "events/offers/Activity_ExclusiveOffer.h"
+#include "events/offers/Activity_GiftPack.h"
+#include "support/PlayerTest.h"
+
+namespace vexa {
+namespace {
+
+/// One round of an event in the backend's schedule, running now or already over.
+void Schedule(const char* activityId, bool isRunning, std::string confige) {
+    const std::int64_t now = CommonTools::ServerNow();
+    ActivityData row;
+    row.activityId = activityId;
+    row.openTime = std::to_string(now - 2 * kMillisecondsPerHour);
+    row.closeTime = std::to_string(isRunning ? now + 100 * kMillisecondsPerHour : now - kMillisecondsPerHour);
+    row.confige = std::move(confige);
+    row.openNum = "7";
+    GlobalData::SaveActivityData({row});
+}
+
+void StoreActivityState(const char* key, std::string value) {
+    GlobalData::UpdateUserData(UserMainKey::Activity, UserData{key, std::move(value)});
+}
+
+struct CoinBankTest : PlayerTest {
+    static constexpr const char* kBands = R"([{"ID":"1","productId":"18","openLevel":12,"oneStarCoin":60,
+        "twoStarCoin":80,"threeStarCoin":100,"minCoin":1000,"maxCoin":1500}])";
+
+    CoinBankTest() {
+        ReachLevel(20);
+        StoreActivityState(UserDataKey::PigRankStep, "-1");
+        StoreActivityState(UserDataKey::PigCollectCoin, "0");
+        Schedule("bank", true, kBands);
+        bank.Init();
+    }
+
+    static void FirstPass(int stars) { GlobalData::Instance().subject.Notify(DataEvt::LevelFirstPass, 20, stars); }
+
+    Activity_PigRank bank;
+};
+
+TEST_F(CoinBankTest, FillsAgainOnceANewRoundHasOpened) {
+    ASSERT_TRUE(bank.IsOpen());
+    FirstPass(3);
+    EXPECT_EQ(bank.CollectCoins(), 100);
+
+    Schedule("bank", false, kBands);
+    bank.UpdateTime();
+    EXPECT_FALSE(bank.IsOpen());
+
+    Schedule("bank", true, kBands);
+    bank.UpdateTime();
+    ASSERT_TRUE(bank.IsOpen());
+    EXPECT_EQ(bank.CollectCoins(), 0); // what was not bought was lost
+    FirstPass(2);
+    EXPECT_EQ(bank.CollectCoins(), 80);
+}
+
+TEST_F(CoinBankTest, AStepThatNamesNoBandTakesTheBandOfTheLevel) {
+    StoreActivityState(UserDataKey::PigRankStep, "9");
+    StoreActivityState(UserDataKey::PigCollectCoin, "300");
+    Activity_PigRank other;
+    other.Init();
+    ASSERT_TRUE(other.IsOpen());
+    EXPECT_EQ(other.CollectStep()->ID, "1");
+    EXPECT_EQ(other.CollectCoins(), 300);
+}
+
+struct GiftPackTest : PlayerTest {
+    /// A pause of 10 minutes, a sale of 60 and a cycle of 180, from level 15 on.
+    static std::string Stages(int minLevel) {
+        return fmt::format(R"([{{"ID":"2","min_level":{},"refreshTime":600000,"showTime":3600000,
+            "reShowTime":7200000}}])",
+                           minLevel);
+    }
+
+    GiftPackTest() {
+        ReachLevel(20);
+        StoreActivityState(UserDataKey::GiftPackState, "2");
+        // The sale window runs from 10 to 70 minutes into the cycle.
+        StoreActivityState(UserDataKey::OpenGiftTime,
+                           std::to_string(CommonTools::ServerNow() - 20 * kMillisecondsPerMinute));
+    }
+
+    Activity_GiftPack pack;
+};
+
+TEST_F(GiftPackTest, StaysClosedByItsClockOnceNoRoundIsForThePlayer) {
+    Schedule("giftpack", true, Stages(15));
+    pack.Init();
+    ASSERT_TRUE(pack.IsOpen());
+
+    for (const bool isRunning : {true, false}) {
+        Schedule("giftpack", isRunning, Stages(isRunning ? 100 : 15));
+        pack.DataChange();
+        pack.UpdateTime();
+        EXPECT_FALSE(pack.IsOpen()) << (isRunning ? "a round for higher levels" : "a round that is over");
+    }
+}
+
+struct ExclusiveOfferTest : PlayerTest {
+    ExclusiveOfferTest() {
+        ReachLevel(30);
+        offer.Init();
+    }
+
+    static ResultData LossOfTheNewestLevel() {
+        ResultData result;
+        result.currentLevel = GlobalData::CurrentLevel();
+        return result;
+    }
+
+    static void StartGame() { ActivityManager::SubjectMsg(ActivityEvt::GameBegin); }
+
+    Activity_ExclusiveOffer offer;
+};
+
+TEST_F(ExclusiveOfferTest, CountsEachLostGameOnceHoweverOftenItsResultIsShown) {
+    StartGame();
+    for (int shown = 0; shown < 3; ++shown) // the result screen hands it in again on every focus regain
+        offer.RefreshExclusiveOffer(LossOfTheNewestLevel());
+    EXPECT_FALSE(offer.ExclusiveOffer().isShow);
+
+    for (int game = 2; game <= 3; ++game) {
+        StartGame();
+        offer.RefreshExclusiveOffer(LossOfTheNewestLevel());
+    }
+    EXPECT_TRUE(offer.ExclusiveOffer().isShow);
+    EXPECT_EQ(offer.ExclusiveOffer().showCount, 1);
+}
+
+} // namespace
+} // namespace vexa
