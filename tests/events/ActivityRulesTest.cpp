@@ -7,6 +7,7 @@
 #include "events/bank/Activity_PigRank.h"
 #include "events/offers/Activity_ExclusiveOffer.h"
 #include "events/offers/Activity_GiftPack.h"
+#include "events/star/Activity_StarCollect.h"
 #include "support/PlayerTest.h"
 
 namespace vexa {
@@ -133,6 +134,66 @@ TEST_F(ExclusiveOfferTest, CountsEachLostGameOnceHoweverOftenItsResultIsShown) {
     }
     EXPECT_TRUE(offer.ExclusiveOffer().isShow);
     EXPECT_EQ(offer.ExclusiveOffer().showCount, 1);
+}
+
+struct StarCollectTest : PlayerTest {
+    StarCollectTest() {
+        ReachLevel(20);
+        for (const auto& [key, value] :
+             {std::pair{UserDataKey::MaxVit, "5"}, std::pair{UserDataKey::VitNeedCoin, "60"},
+              std::pair{UserDataKey::VitCool, "10"}, std::pair{UserDataKey::LevelLimit, "18"}})
+            GlobalData::UpdateUserData(UserMainKey::StarCollectConfig, UserData{key, value});
+        Schedule("starcollect", true, "");
+    }
+
+    /// Starts the event on a stored record of the running round.
+    void Start(int vit, std::int64_t periodStart, const std::string& stars) {
+        StoreActivityState(UserDataKey::StarCollect,
+                           fmt::format(R"({{"ID":"7","vit":{},"vitCoolEndTime":{},"starts":{},"openChest":[]}})", vit,
+                                       periodStart, stars));
+        star.Init();
+        ActivityManager::SubjectMsg(ActivityEvt::LoginDataCallBack);
+        ActivityManager::SubjectMsg(ActivityEvt::ActivityDataCallBack);
+        ASSERT_TRUE(star.IsOpen());
+        Forget();
+    }
+
+    Activity_StarCollect star;
+};
+
+TEST_F(StarCollectTest, EnergyGrowsBackByWholePeriodsAndKeepsTheRest) {
+    Start(2, CommonTools::ServerNow() - 25 * kMillisecondsPerMinute, "[]");
+    star.UpdateTime();
+    EXPECT_EQ(star.GetVitString(), "4/5");
+    EXPECT_NEAR(double(star.GetVitRemainTime()), double(5 * kMillisecondsPerMinute), 2000.0);
+    EXPECT_EQ(Names("request"), "saveUserStarCollect");
+
+    star.UpdateTime();
+    EXPECT_EQ(Names("request"), "saveUserStarCollect"); // nothing new to save
+    star.BuyVit();
+    star.BuyVit();
+    EXPECT_EQ(star.GetVitString(), "6/5"); // a purchase goes past a full bar
+    EXPECT_TRUE(star.VitIsFull());
+}
+
+TEST_F(StarCollectTest, AWinCountsOnlyForTheNodeThatWasPlayed) {
+    struct Case {
+        int node, stars;
+        std::vector<int> after;
+    };
+    const Case cases[] = {
+        {2, 2, {3, 2}},    // better than before
+        {2, 1, {3, 2}},    // not better
+        {3, 2, {3, 2, 2}}, // the next node
+        {5, 3, {3, 2, 2}}, // a node of a round that was replaced while it was played
+        {0, 3, {3, 2, 2}},
+    };
+    Start(5, CommonTools::ServerNow(), "[3,1]");
+    for (const Case& c : cases) {
+        star.SetCurrentLevel(c.node, 100);
+        star.ChangeLevelStar(c.stars);
+        EXPECT_EQ(star.GetStarColletData()->starts, c.after) << "node " << c.node;
+    }
 }
 
 } // namespace
