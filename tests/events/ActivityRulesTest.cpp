@@ -63,6 +63,21 @@ TEST_F(CoinBankTest, FillsAgainOnceANewRoundHasOpened) {
     EXPECT_EQ(bank.CollectCoins(), 80);
 }
 
+TEST_F(CoinBankTest, LosesWhatWasNotBoughtAlsoWhenTheServerDataClosedIt) {
+    FirstPass(3);
+    Schedule("bank", false, kBands); // the schedule that comes after a day change
+    bank.DataChange();
+    ASSERT_FALSE(bank.IsOpen());
+    bank.UpdateTime();
+    EXPECT_EQ(GlobalData::GetUserData(UserMainKey::Activity, UserDataKey::PigCollectCoin), "0");
+    EXPECT_EQ(GlobalData::GetUserData(UserMainKey::Activity, UserDataKey::PigRankStep), "-1");
+
+    Schedule("bank", true, kBands);
+    bank.UpdateTime();
+    ASSERT_TRUE(bank.IsOpen());
+    EXPECT_EQ(bank.CollectCoins(), 0);
+}
+
 TEST_F(CoinBankTest, AStepThatNamesNoBandTakesTheBandOfTheLevel) {
     StoreActivityState(UserDataKey::PigRankStep, "9");
     StoreActivityState(UserDataKey::PigCollectCoin, "300");
