@@ -191,6 +191,19 @@ TEST_F(StarCollectTest, EnergyGrowsBackByWholePeriodsAndKeepsTheRest) {
     EXPECT_TRUE(star.VitIsFull());
 }
 
+TEST_F(StarCollectTest, ABadSettingKeepsItClosedAndIsReportedOnce) {
+    GlobalData::UpdateUserData(UserMainKey::StarCollectConfig, UserData{UserDataKey::MaxVit, "five"});
+    StoreActivityState(UserDataKey::StarCollect, R"({"ID":"7","vit":1,"vitCoolEndTime":0,"starts":[],"openChest":[]})");
+    star.Init();
+    for (int arrival = 0; arrival < 2; ++arrival) {
+        ActivityManager::SubjectMsg(ActivityEvt::LoginDataCallBack);
+        ActivityManager::SubjectMsg(ActivityEvt::ActivityDataCallBack);
+        star.UpdateTime();
+    }
+    EXPECT_FALSE(star.IsOpen());
+    EXPECT_EQ(log.errors.size(), 1u);
+}
+
 TEST_F(StarCollectTest, AWinCountsOnlyForTheNodeThatWasPlayed) {
     struct Case {
         int node, stars;
