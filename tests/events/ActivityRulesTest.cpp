@@ -89,11 +89,10 @@ TEST_F(CoinBankTest, AStepThatNamesNoBandTakesTheBandOfTheLevel) {
 }
 
 struct GiftPackTest : PlayerTest {
-    /// A pause of 10 minutes, a sale of 60 and a cycle of 180, from level 15 on.
+    /// Stages 1 and 2 from that level on: a pause of 10 minutes (not in stage 1), a sale of 60, a cycle of 180.
     static std::string Stages(int minLevel) {
-        return fmt::format(R"([{{"ID":"2","min_level":{},"refreshTime":600000,"showTime":3600000,
-            "reShowTime":7200000}}])",
-                           minLevel);
+        const std::string terms = R"("refreshTime":600000,"showTime":3600000,"reShowTime":7200000)";
+        return fmt::format(R"([{{"ID":"1","min_level":{0},{1}}},{{"ID":"2","min_level":{0},{1}}}])", minLevel, terms);
     }
 
     GiftPackTest() {
@@ -117,6 +116,35 @@ TEST_F(GiftPackTest, StaysClosedByItsClockOnceNoRoundIsForThePlayer) {
         pack.DataChange();
         pack.UpdateTime();
         EXPECT_FALSE(pack.IsOpen()) << (isRunning ? "a round for higher levels" : "a round that is over");
+    }
+}
+
+TEST_F(GiftPackTest, OpensInItsSaleWindowAndStartsTheNextCycleOnTime) {
+    struct Case {
+        const char* stage;
+        double minutesIn;
+        bool isOpen, startsCycle;
+    };
+    const Case cases[] = {
+        {"2", 5, false, false},    // the pause before the sale
+        {"2", 20, true, false},    // the sale
+        {"2", 71, false, false},   // after it
+        {"2", 180.5, false, true}, // the next cycle
+        {"2", 182, true, false},   // too late for this run: left as the analysis found it, for the backend to roll
+        {"1", 5, true, false},     // the first stage is on sale at once
+        {"1", 61, false, false},   {"5", 20, false, false}, // all bought
+    };
+    Schedule("giftpack", true, Stages(15));
+    for (const Case& c : cases) {
+        StoreActivityState(UserDataKey::GiftPackState, c.stage);
+        StoreActivityState(
+            UserDataKey::OpenGiftTime,
+            std::to_string(CommonTools::ServerNow() - std::int64_t(c.minutesIn * kMillisecondsPerMinute)));
+        Forget();
+        Activity_GiftPack fresh;
+        fresh.Init();
+        EXPECT_EQ(fresh.IsOpen(), c.isOpen) << c.stage << " at " << c.minutesIn;
+        EXPECT_EQ(Names("request") == "saveGiftTimePram", c.startsCycle) << c.stage << " at " << c.minutesIn;
     }
 }
 
