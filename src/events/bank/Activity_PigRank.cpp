@@ -106,7 +106,16 @@ void Activity_PigRank::UpdateTime() {
         Analyse();
         if (mIsOpen)
             OnActivityOpen(kId);
+    } else if (!mIsOpen && !isLive && HoldsCoinsOfEndedRound()) {
+        // The round ended while the game was away, or the server data that came after it closed the bank.
+        ClearData();
     }
+}
+
+bool Activity_PigRank::HoldsCoinsOfEndedRound() {
+    const std::string step = StoredState(UserDataKey::PigRankStep);
+    const std::string coins = StoredState(UserDataKey::PigCollectCoin);
+    return (!step.empty() && step != kBandByLevel) || (!coins.empty() && coins != "0");
 }
 
 void Activity_PigRank::OnFirstPass(const EventArgs& args) {

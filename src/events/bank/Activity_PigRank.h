@@ -58,6 +58,9 @@ private:
     void OnFirstPass(const EventArgs& args);
     void OnBought();
     void ClearData();
+    /// Whether the stored bank holds coins or keeps a band. Asked while no round runs, so they are left from one that
+    /// has ended.
+    static bool HoldsCoinsOfEndedRound();
     void Save(const std::string& step) const;
 
     std::optional<Confige_PigRank> mCurrentConfige;

@@ -28,6 +28,11 @@ std::string TimeLeft(const TimeChest& chest) {
     return CommonTools::FormaRemaintTime(std::int64_t(chest.remainTime) * kMillisecondsPerSecond);
 }
 
+/// A target passed since the last home refresh counts as reached; the chest is finished at the next one.
+int LevelsToTarget(const TimeChest& chest) {
+    return std::max(chest.targetLevel - GlobalData::CurrentLevel(), 0);
+}
+
 } // namespace
 
 std::vector<int> DrawBoxCoins(const std::string& boxDate) {
@@ -123,7 +128,7 @@ void UITimeChestIcon::OnShow() {
     mTimeChestOpen->SetActive(false);
     timeCountLable->Object().SetActive(true);
     targetLevelLable->Object().SetActive(true);
-    const std::string levels = fmt::format("[FEFE00]{}[-]", chest->targetLevel - GlobalData::CurrentLevel());
+    const std::string levels = fmt::format("[FEFE00]{}[-]", LevelsToTarget(*chest));
     targetLevelLable->SetText(CommonTools::FormatLan("UI_V6b_text2", levels));
     ShowTime();
     if (!std::exchange(mCounting, true))
@@ -174,7 +179,7 @@ void UITCShowPanel::ShowPanel() {
     UIView::ShowPanel();
     title->SetText(CommonTools::FormatLan("UI_Timechest_text2"));
     if (const TimeChest* chest = TimeChestEvent() ? TimeChestEvent()->CurrentTimeChest() : nullptr)
-        levelLable->SetText(CommonTools::FormatLan("UI_V6b_text3", chest->targetLevel - GlobalData::CurrentLevel()));
+        levelLable->SetText(CommonTools::FormatLan("UI_V6b_text3", LevelsToTarget(*chest)));
     ShowTime();
 }
 

@@ -1,0 +1,256 @@
+#include <gmock/gmock.h>
+
+#include "config/CommonTools.h"
+#include "data/GlobalData.h"
+#include "data/ResultData.h"
+#include "events/ActivityManager.h"
+#include "events/bank/Activity_PigRank.h"
+#include "events/offers/Activity_ExclusiveOffer.h"
+#include "events/offers/Activity_GiftPack.h"
+#include "events/star/Activity_StarCollect.h"
+#include "support/PlayerTest.h"
+
+namespace vexa {
+namespace {
+
+/// One round of an event in the backend's schedule, running now or already over.
+void Schedule(const char* activityId, bool isRunning, std::string confige) {
+    const std::int64_t now = CommonTools::ServerNow();
+    ActivityData row;
+    row.activityId = activityId;
+    row.openTime = std::to_string(now - 2 * kMillisecondsPerHour);
+    row.closeTime = std::to_string(isRunning ? now + 100 * kMillisecondsPerHour : now - kMillisecondsPerHour);
+    row.confige = std::move(confige);
+    row.openNum = "7";
+    GlobalData::SaveActivityData({row});
+}
+
+void StoreActivityState(const char* key, std::string value) {
+    GlobalData::UpdateUserData(UserMainKey::Activity, UserData{key, std::move(value)});
+}
+
+struct CoinBankTest : PlayerTest {
+    static constexpr const char* kBands = R"([{"ID":"1","productId":"18","openLevel":12,"oneStarCoin":60,
+        "twoStarCoin":80,"threeStarCoin":100,"minCoin":1000,"maxCoin":1500}])";
+
+    CoinBankTest() {
+        ReachLevel(20);
+        StoreActivityState(UserDataKey::PigRankStep, "-1");
+        StoreActivityState(UserDataKey::PigCollectCoin, "0");
+        Schedule("bank", true, kBands);
+        bank.Init();
+    }
+
+    static void FirstPass(int stars) { GlobalData::Instance().subject.Notify(DataEvt::LevelFirstPass, 20, stars); }
+
+    Activity_PigRank bank;
+};
+
+TEST_F(CoinBankTest, FillsAgainOnceANewRoundHasOpened) {
+    ASSERT_TRUE(bank.IsOpen());
+    FirstPass(3);
+    EXPECT_EQ(bank.CollectCoins(), 100);
+
+    Schedule("bank", false, kBands);
+    bank.UpdateTime();
+    EXPECT_FALSE(bank.IsOpen());
+
+    Schedule("bank", true, kBands);
+    bank.UpdateTime();
+    ASSERT_TRUE(bank.IsOpen());
+    EXPECT_EQ(bank.CollectCoins(), 0); // what was not bought was lost
+    FirstPass(2);
+    EXPECT_EQ(bank.CollectCoins(), 80);
+}
+
+TEST_F(CoinBankTest, LosesWhatWasNotBoughtAlsoWhenTheServerDataClosedIt) {
+    FirstPass(3);
+    Schedule("bank", false, kBands); // the schedule that comes after a day change
+    bank.DataChange();
+    ASSERT_FALSE(bank.IsOpen());
+    bank.UpdateTime();
+    EXPECT_EQ(GlobalData::GetUserData(UserMainKey::Activity, UserDataKey::PigCollectCoin), "0");
+    EXPECT_EQ(GlobalData::GetUserData(UserMainKey::Activity, UserDataKey::PigRankStep), "-1");
+
+    Schedule("bank", true, kBands);
+    bank.UpdateTime();
+    ASSERT_TRUE(bank.IsOpen());
+    EXPECT_EQ(bank.CollectCoins(), 0);
+}
+
+TEST_F(CoinBankTest, AStepThatNamesNoBandTakesTheBandOfTheLevel) {
+    StoreActivityState(UserDataKey::PigRankStep, "9");
+    StoreActivityState(UserDataKey::PigCollectCoin, "300");
+    Activity_PigRank other;
+    other.Init();
+    ASSERT_TRUE(other.IsOpen());
+    EXPECT_EQ(other.CollectStep()->ID, "1");
+    EXPECT_EQ(other.CollectCoins(), 300);
+}
+
+struct GiftPackTest : PlayerTest {
+    /// Stages 1 and 2 from that level on: a pause of 10 minutes (not in stage 1), a sale of 60, a cycle of 180.
+    static std::string Stages(int minLevel) {
+        const std::string terms = R"("refreshTime":600000,"showTime":3600000,"reShowTime":7200000)";
+        return fmt::format(R"([{{"ID":"1","min_level":{0},{1}}},{{"ID":"2","min_level":{0},{1}}}])", minLevel, terms);
+    }
+
+    GiftPackTest() {
+        ReachLevel(20);
+        StoreActivityState(UserDataKey::GiftPackState, "2");
+        // The sale window runs from 10 to 70 minutes into the cycle.
+        StoreActivityState(UserDataKey::OpenGiftTime,
+                           std::to_string(CommonTools::ServerNow() - 20 * kMillisecondsPerMinute));
+    }
+
+    Activity_GiftPack pack;
+};
+
+TEST_F(GiftPackTest, StaysClosedByItsClockOnceNoRoundIsForThePlayer) {
+    Schedule("giftpack", true, Stages(15));
+    pack.Init();
+    ASSERT_TRUE(pack.IsOpen());
+
+    for (const bool isRunning : {true, false}) {
+        Schedule("giftpack", isRunning, Stages(isRunning ? 100 : 15));
+        pack.DataChange();
+        pack.UpdateTime();
+        EXPECT_FALSE(pack.IsOpen()) << (isRunning ? "a round for higher levels" : "a round that is over");
+    }
+}
+
+TEST_F(GiftPackTest, OpensInItsSaleWindowAndStartsTheNextCycleOnTime) {
+    struct Case {
+        const char* stage;
+        double minutesIn;
+        bool isOpen, startsCycle;
+    };
+    const Case cases[] = {
+        {"2", 5, false, false},    // the pause before the sale
+        {"2", 20, true, false},    // the sale
+        {"2", 71, false, false},   // after it
+        {"2", 180.5, false, true}, // the next cycle
+        {"2", 182, true, false},   // too late for this run: left as the analysis found it, for the backend to roll
+        {"1", 5, true, false},     // the first stage is on sale at once
+        {"1", 61, false, false},   {"5", 20, false, false}, // all bought
+    };
+    Schedule("giftpack", true, Stages(15));
+    for (const Case& c : cases) {
+        StoreActivityState(UserDataKey::GiftPackState, c.stage);
+        StoreActivityState(
+            UserDataKey::OpenGiftTime,
+            std::to_string(CommonTools::ServerNow() - std::int64_t(c.minutesIn * kMillisecondsPerMinute)));
+        Forget();
+        Activity_GiftPack fresh;
+        fresh.Init();
+        EXPECT_EQ(fresh.IsOpen(), c.isOpen) << c.stage << " at " << c.minutesIn;
+        EXPECT_EQ(Names("request") == "saveGiftTimePram", c.startsCycle) << c.stage << " at " << c.minutesIn;
+    }
+}
+
+struct ExclusiveOfferTest : PlayerTest {
+    ExclusiveOfferTest() {
+        ReachLevel(30);
+        offer.Init();
+    }
+
+    static ResultData LossOfTheNewestLevel() {
+        ResultData result;
+        result.currentLevel = GlobalData::CurrentLevel();
+        return result;
+    }
+
+    static void StartGame() { ActivityManager::SubjectMsg(ActivityEvt::GameBegin); }
+
+    Activity_ExclusiveOffer offer;
+};
+
+TEST_F(ExclusiveOfferTest, CountsEachLostGameOnceHoweverOftenItsResultIsShown) {
+    StartGame();
+    for (int shown = 0; shown < 3; ++shown) // the result screen hands it in again on every focus regain
+        offer.RefreshExclusiveOffer(LossOfTheNewestLevel());
+    EXPECT_FALSE(offer.ExclusiveOffer().isShow);
+
+    for (int game = 2; game <= 3; ++game) {
+        StartGame();
+        offer.RefreshExclusiveOffer(LossOfTheNewestLevel());
+    }
+    EXPECT_TRUE(offer.ExclusiveOffer().isShow);
+    EXPECT_EQ(offer.ExclusiveOffer().showCount, 1);
+}
+
+struct StarCollectTest : PlayerTest {
+    StarCollectTest() {
+        ReachLevel(20);
+        for (const auto& [key, value] :
+             {std::pair{UserDataKey::MaxVit, "5"}, std::pair{UserDataKey::VitNeedCoin, "60"},
+              std::pair{UserDataKey::VitCool, "10"}, std::pair{UserDataKey::LevelLimit, "18"}})
+            GlobalData::UpdateUserData(UserMainKey::StarCollectConfig, UserData{key, value});
+        Schedule("starcollect", true, "");
+    }
+
+    /// Starts the event on a stored record of the running round.
+    void Start(int vit, std::int64_t periodStart, const std::string& stars) {
+        StoreActivityState(UserDataKey::StarCollect,
+                           fmt::format(R"({{"ID":"7","vit":{},"vitCoolEndTime":{},"starts":{},"openChest":[]}})", vit,
+                                       periodStart, stars));
+        star.Init();
+        ActivityManager::SubjectMsg(ActivityEvt::LoginDataCallBack);
+        ActivityManager::SubjectMsg(ActivityEvt::ActivityDataCallBack);
+        ASSERT_TRUE(star.IsOpen());
+        Forget();
+    }
+
+    Activity_StarCollect star;
+};
+
+TEST_F(StarCollectTest, EnergyGrowsBackByWholePeriodsAndKeepsTheRest) {
+    Start(2, CommonTools::ServerNow() - 25 * kMillisecondsPerMinute, "[]");
+    star.UpdateTime();
+    EXPECT_EQ(star.GetVitString(), "4/5");
+    EXPECT_NEAR(double(star.GetVitRemainTime()), double(5 * kMillisecondsPerMinute), 2000.0);
+    EXPECT_EQ(Names("request"), "saveUserStarCollect");
+
+    star.UpdateTime();
+    EXPECT_EQ(Names("request"), "saveUserStarCollect"); // nothing new to save
+    star.BuyVit();
+    star.BuyVit();
+    EXPECT_EQ(star.GetVitString(), "6/5"); // a purchase goes past a full bar
+    EXPECT_TRUE(star.VitIsFull());
+}
+
+TEST_F(StarCollectTest, ABadSettingKeepsItClosedAndIsReportedOnce) {
+    GlobalData::UpdateUserData(UserMainKey::StarCollectConfig, UserData{UserDataKey::MaxVit, "five"});
+    StoreActivityState(UserDataKey::StarCollect, R"({"ID":"7","vit":1,"vitCoolEndTime":0,"starts":[],"openChest":[]})");
+    star.Init();
+    for (int arrival = 0; arrival < 2; ++arrival) {
+        ActivityManager::SubjectMsg(ActivityEvt::LoginDataCallBack);
+        ActivityManager::SubjectMsg(ActivityEvt::ActivityDataCallBack);
+        star.UpdateTime();
+    }
+    EXPECT_FALSE(star.IsOpen());
+    EXPECT_EQ(log.errors.size(), 1u);
+}
+
+TEST_F(StarCollectTest, AWinCountsOnlyForTheNodeThatWasPlayed) {
+    struct Case {
+        int node, stars;
+        std::vector<int> after;
+    };
+    const Case cases[] = {
+        {2, 2, {3, 2}},    // better than before
+        {2, 1, {3, 2}},    // not better
+        {3, 2, {3, 2, 2}}, // the next node
+        {5, 3, {3, 2, 2}}, // a node of a round that was replaced while it was played
+        {0, 3, {3, 2, 2}},
+    };
+    Start(5, CommonTools::ServerNow(), "[3,1]");
+    for (const Case& c : cases) {
+        star.SetCurrentLevel(c.node, 100);
+        star.ChangeLevelStar(c.stars);
+        EXPECT_EQ(star.GetStarColletData()->starts, c.after) << "node " << c.node;
+    }
+}
+
+} // namespace
+} // namespace vexa
