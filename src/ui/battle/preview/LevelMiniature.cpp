@@ -181,8 +181,12 @@ bool LevelMiniature::Draw(const LevelData* levelData) {
     const size_t cells = static_cast<size_t>(levelData->mRow) * levelData->mColumn;
     while (m_BrikList.size() < cells)
         m_BrikList.push_back(Copy<Sprite>(&m_Grid->Object(), &m_Item->Object()));
-    for (Sprite* cell : m_BrikList)
+    // Icons of an earlier drawing were centred on their cells: lay every cell out again from its bottom-left
+    // corner, or each re-show would move them further.
+    for (Sprite* cell : m_BrikList) {
         cell->SetActive(true);
+        cell->SetPivot({0, 0});
+    }
     m_Grid->SetColumns(levelData->mColumn);
     m_Grid->SetCellSize({size, size});
     // The top line of the board is at the top of the window; the rows below that the window has no room for
@@ -226,8 +230,8 @@ void LevelMiniature::SetBlockState(const BlockData& data, Sprite& cell, float ce
         return;
     cell.SetActive(true);
     cell.SetSpriteName(*name);
+    // Moving the pivot keeps the rectangle where it is, so the icon's origin is now the cell's centre.
     cell.SetPivot(Widget::kPivotCenter);
-    cell.Object().SetLocalPosition(cell.Object().LocalPosition() + Vec2(cellSize / 2));
     cell.SetNativeSize();
     cell.SetSize(glm::min(cell.Size(), Vec2(cellSize)));
     if (data.mBlockType == BlockType::Rotate) {
