@@ -94,6 +94,10 @@ void LocalStore::SetNonConsumables(const std::string& productIds) {
     mNonConsumables = ReadList<std::string>(productIds);
 }
 
+void LocalStore::OpenRatingPage() {
+    ServiceDialog::Show("Services/RatingPage", {this, [](bool) {}});
+}
+
 const LocalStore::Product* LocalStore::FindProduct(const std::string& id) const {
     const auto found = std::ranges::find(mCatalogue, id, &Product::id);
     return found == mCatalogue.end() ? nullptr : &*found;

@@ -19,6 +19,8 @@ public:
     void Buy(const std::string& userId, const std::string& platformType, const std::string& productId) override;
     void QuerySubscriptions(const std::string& productIds) override;
     void SetNonConsumables(const std::string& productIds) override;
+    /// There is no page to rate the game on: a notice says so, and thanks the player.
+    void OpenRatingPage() override;
 
     /// Ends every purchase with that PurchaseStatus, without the sheet; none asks the player again.
     void Script(std::optional<int> status) { mScripted = status; }

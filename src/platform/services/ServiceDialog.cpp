@@ -21,12 +21,13 @@ void ServiceDialog::Show(const std::string& templatePath, Delegate<void(bool)> a
 }
 
 void ServiceDialog::Describe(Fields& fields) {
-    fields.Part("accept", mAccept).Part("decline", mDecline).OptionalPart("detail", mDetail);
+    fields.Part("accept", mAccept).OptionalPart("decline", mDecline).OptionalPart("detail", mDetail);
 }
 
 void ServiceDialog::OnCreate() {
     PointerListener::Of(*mAccept).Clicked.Add({this, [this] { Answer(true); }});
-    PointerListener::Of(*mDecline).Clicked.Add({this, [this] { Answer(false); }});
+    if (mDecline)
+        PointerListener::Of(*mDecline).Clicked.Add({this, [this] { Answer(false); }});
 }
 
 void ServiceDialog::Answer(bool yes) {

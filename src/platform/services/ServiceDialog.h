@@ -6,7 +6,8 @@ namespace vexa {
 
 class Label;
 
-/// A yes-or-no question that a stand-in service puts over the whole game, as a system dialog would.
+/// A yes-or-no question, or a notice with only its accept button, that a stand-in service puts over the whole
+/// game, as a system dialog would.
 class ServiceDialog final : public Component {
 public:
     /// `detail` goes into the template's label of that id. A dialog that cannot be shown answers no.

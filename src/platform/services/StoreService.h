@@ -65,6 +65,8 @@ public:
     virtual void QuerySubscriptions(const std::string& productIds) = 0;
     /// Takes a JSON list of the products that can be bought only once.
     virtual void SetNonConsumables(const std::string& productIds) = 0;
+    /// Shows the game's page in the store, where the player can rate it.
+    virtual void OpenRatingPage() = 0;
 };
 
 } // namespace vexa

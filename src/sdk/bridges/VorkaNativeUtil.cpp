@@ -35,7 +35,8 @@ bool VorkaNativeUtil::isGPAvailable() {
 }
 
 void VorkaNativeUtil::doRateUsAtGP() {
-    OpenApp(SDKSettings::Get().ratingPageUrl);
+    if (!OpenApp(SDKSettings::Get().ratingPageUrl))
+        StoreService::Get().OpenRatingPage();
 }
 
 void VorkaNativeUtil::SetFBAutoEvent(bool value) {

@@ -1,6 +1,8 @@
-#include "platform/engine/Time.h"
+#include <cstdlib>
+
 #include "Command.h"
 #include "Driver.h"
+#include "platform/engine/Time.h"
 
 namespace vexa::drive {
 
@@ -21,6 +23,8 @@ const Command kSkip("skip", [](Driver&, Arguments& args) { Engine::Service<Clock
 const Command kFocus("focus", [](Driver&, Arguments& args) { Engine::Current().SetFocused(args.Switch()); });
 const Command kSuspend("suspend", Suspend);
 const Command kResume("resume", [](Driver&, Arguments&) { Engine::Current().SetPaused(false); });
+// As when the process is killed: no answer, no last frame, nothing saved that the last frame did not save.
+const Command kCrash("crash", [](Driver&, Arguments&) { std::_Exit(0); });
 
 } // namespace
 
