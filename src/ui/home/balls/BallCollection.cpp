@@ -234,9 +234,7 @@ Purchase Buy(const Record_BrokenEffect& row, bool alsoScreens) {
 }
 
 void OpenStore() {
-    if (TableManager::GetRecord<Record_view>("UIStorePanel"))
-        UIManager::OpenAndAnnounce("UIStorePanel");
-    // TODO: open UIStorePanel
+    UIManager::OpenAndAnnounce("UIStorePanel");
 }
 
 } // namespace vexa::BallCollection

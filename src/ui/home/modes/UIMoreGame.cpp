@@ -12,7 +12,13 @@ VEXA_COMPONENT(UIMoreGame);
 
 void UIMoreGame::Describe(Fields& fields) {
     fields.Part("classicBest", mClassic_best_score).Part("mergeBest", mShootMerge_best_score);
-    fields.Part("Classic", m_classic).Part("Merge", m_ShootMerge);
+    fields.Part("Classic", m_classic).Part("Merge", m_ShootMerge).OptionalPart("achievements", mAchievements);
+}
+
+void UIMoreGame::Refresh() {
+    // Goals reached elsewhere show as claimable each time the page comes into view.
+    if (mAchievements)
+        mAchievements->Refresh();
 }
 
 void UIMoreGame::OnStart() {

@@ -6,10 +6,12 @@ namespace vexa {
 
 class Label;
 
-/// The main screen's page of the other modes: the endless mode and the merge mode, each with the player's best.
+/// The main screen's page of the other modes: the endless mode and the merge mode, each with the player's best, and the
+/// achievements below them.
 class UIMoreGame final : public UIViewSon {
 public:
     void Describe(Fields& fields) override;
+    void Refresh() override;
 
 private:
     void OnStart() override;
@@ -21,6 +23,7 @@ private:
     Ref<Label> mShootMerge_best_score;
     Ref<SceneObject> m_classic;
     Ref<SceneObject> m_ShootMerge;
+    Ref<UIViewSon> mAchievements;
 };
 
 } // namespace vexa

@@ -172,9 +172,10 @@ void UIGiftBarrierPanel::OnCoinButtonClick() {
 
 void UIGiftBarrierPanel::OnADButtonClick() {
     SoundManager::Instance().Play("yxw05");
-    if (mTaken)
+    if (mTaken || mWatching)
         return;
     if (SDKManager::Instance().IsRewardedVideoReady(RewardADSource::GiftBarrier)) {
+        mWatching = true;
         SDKManager::Instance().ShowRewardedAd({this, &UIGiftBarrierPanel::OnRewardADClosed},
                                               RewardADSource::GiftBarrier);
         return;
@@ -191,6 +192,7 @@ void UIGiftBarrierPanel::OnADLoaded() {
 }
 
 void UIGiftBarrierPanel::OnRewardADClosed(bool rewarded) {
+    mWatching = false;
     if (!rewarded || mTaken)
         return;
     Prefs::SetFloat(PlayerKey::GBPlayVideoTime, float(CommonTools::LocalNow()));

@@ -78,6 +78,8 @@ private:
     std::shared_ptr<GameBuffer> gameBuffer;
     /// The bonus of this showing has been paid for.
     bool mTaken = false;
+    /// A video asked for and not yet closed: a second tap asks for no other.
+    bool mWatching = false;
     bool mClosed = false;
 };
 

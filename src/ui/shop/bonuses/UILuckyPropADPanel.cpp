@@ -133,12 +133,13 @@ void UILuckyPropADPanel::ShowPanel() {
 }
 
 void UILuckyPropADPanel::EnterGame() {
-    if (mEarned)
+    if (mEarned || mWatching)
         return;
     if (!SDKManager::Instance().IsRewardedVideoReady(RewardADSource::LuckyProp)) {
         mADLoadBtn->SetActive(true);
         return;
     }
+    mWatching = true;
     SDKManager::Instance().ShowRewardedAd({this, &UILuckyPropADPanel::HandleRewardBasedVideoClosed},
                                           RewardADSource::LuckyProp);
 }
@@ -148,6 +149,7 @@ void UILuckyPropADPanel::OnAddBallRewardBaseVideoLoaded() {
 }
 
 void UILuckyPropADPanel::HandleRewardBasedVideoClosed(bool needRewarded) {
+    mWatching = false;
     if (!needRewarded || std::exchange(mEarned, true))
         return;
     // Kept before anything opens: opening the level may close this screen at once.
@@ -157,9 +159,7 @@ void UILuckyPropADPanel::HandleRewardBasedVideoClosed(bool needRewarded) {
         Prefs::SetString(PlayerKey::FirstGetLuckyProp, std::to_string(CommonTools::LocalNow()));
     Prefs::SetInt(PlayerKey::LuckyPropTimes, earned + 1);
     GlobalData::SetGameMode(GameMode::Normal);
-    // TODO: open UILevelReviewPanel with data.mCurrentLevel once it exists
-    if (TableManager::GetRecord<Record_view>("UILevelReviewPanel"))
-        UIManager::OpenUI("UILevelReviewPanel", data.mCurrentLevel);
+    UIManager::OpenUI("UILevelReviewPanel", data.mCurrentLevel);
     UIManager::Notify(UIEvt::EnterFromLucky, data);
     AnalyticsThinkingdata::Instance().TrackLuckyBuff(data.type, Watched);
 }

@@ -61,6 +61,8 @@ private:
     LuckyPropData luckyPropData;
     /// This showing's bonus has been earned; a second reward takes nothing more.
     bool mEarned = false;
+    /// A video asked for and not yet closed: a second tap asks for no other.
+    bool mWatching = false;
 };
 
 } // namespace vexa

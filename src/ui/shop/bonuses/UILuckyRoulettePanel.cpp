@@ -212,13 +212,14 @@ Routine UILuckyRoulettePanel::SetLightShina() {
 }
 
 void UILuckyRoulettePanel::ClickADButton() {
-    if (m_isStart)
+    if (m_isStart || mWatching)
         return;
     if (!SDKManager::Instance().IsRewardedVideoReady(RewardADSource::LuckyRoulette)) {
         mADLoading->SetActive(true);
         mADButton->SetActive(false);
         return;
     }
+    mWatching = true;
     SDKManager::Instance().ShowRewardedAd({this, &UILuckyRoulettePanel::HandleRewardBasedVideoClosed},
                                           RewardADSource::LuckyRoulette);
 }
@@ -229,6 +230,7 @@ void UILuckyRoulettePanel::OnRewardBasedVideoLoaded() {
 }
 
 void UILuckyRoulettePanel::HandleRewardBasedVideoClosed(bool needRewarded) {
+    mWatching = false;
     if (!needRewarded)
         return;
     SetBuffAndShowOnce();

@@ -78,6 +78,8 @@ private:
     std::vector<StopData> m_pieceList;
     float m_time = 0;
     bool m_isStart = false;
+    /// A video asked for and not yet closed: a second tap asks for no other.
+    bool mWatching = false;
     int mPlayIndex = 0;
 };
 

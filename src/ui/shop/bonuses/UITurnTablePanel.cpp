@@ -150,12 +150,13 @@ void UITurnTablePanel::SetTarget() {
 void UITurnTablePanel::OnClickADButton() {
     SoundManager::Instance().Play("yxw05");
     // The tap is handled a moment late; a second one finds the wheel already won.
-    if (mRewarded)
+    if (mRewarded || mWatching)
         return;
     if (!SDKManager::Instance().IsRewardedVideoReady(RewardADSource::TurnTable)) {
         mADLoad->SetActive(true);
         return;
     }
+    mWatching = true;
     SDKManager::Instance().ShowRewardedAd({this, &UITurnTablePanel::HandleRewardBasedVideoClosed},
                                           RewardADSource::TurnTable);
 }
@@ -165,6 +166,7 @@ void UITurnTablePanel::OnTurnTableBaseVideoLoaded() {
 }
 
 void UITurnTablePanel::HandleRewardBasedVideoClosed(bool needRewarded) {
+    mWatching = false;
     if (!needRewarded || std::exchange(mRewarded, true))
         return;
     SetTarget();

@@ -81,6 +81,8 @@ private:
     bool isChangeLight1 = false;
     bool isbegin = false;
     bool mRewarded = false;
+    /// A video asked for and not yet closed: a second tap asks for no other.
+    bool mWatching = false;
 };
 
 } // namespace vexa

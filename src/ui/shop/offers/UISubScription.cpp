@@ -13,6 +13,7 @@
 #include "sdk/SDKManager.h"
 #include "sdk/SDKSettings.h"
 #include "ui/core/UIManager.h"
+#include "ui/core/dialogs/WaitPanels.h"
 #include "ui/home/settings/UISetPanel.h"
 #include "ui/shop/rewards/UINormalRewardPanel.h"
 #include "ui/shop/store/UIShopShow.h"
@@ -66,6 +67,7 @@ void UISubScription::OnCreate() {
     AddButtonEvent(mTearmsBtn, [this] { OpenPage(SDKSettings::Get().subscriptionTermsUrl); });
     AddButtonEvent(mServiceBtn, [this] { OpenPage(SDKSettings::Get().termsOfServiceUrl); });
     AddButtonEvent(mRestoreBtn, [] { SDKManager::Instance().RecoverNoConsumption(); });
+    AddMessageListener(UIEvt::PanelClose, &UISubScription::OnPanelClose);
     mScrollView->DragStarted.Add({this, [this] { m_move = true; }});
     mScrollView->StoppedMoving.Add({this, [this] { m_move = false; }});
 }
@@ -73,6 +75,7 @@ void UISubScription::OnCreate() {
 void UISubScription::ShowPanel() {
     UIDockedView::ShowPanel();
     mAsked = false;
+    mPaid = false;
     ShowText();
     ShowAward();
     m_min_y = -761;
@@ -113,8 +116,10 @@ void UISubScription::BuySubScription(SubScriptionType type) {
     mAsked = true;
     // The store may answer after this screen has closed; only then does the answer find nothing to show.
     const Action paid = [screen = Ref<UISubScription>(this)] {
-        if (screen)
-            screen->BuySuccessed();
+        if (!screen)
+            return;
+        screen->mPaid = true;
+        screen->BuySuccessed();
     };
     SDKManager::Instance().BuyProduct(PayData(configId, CommonTools::AnalysisAward(product->Award), paid));
 }
@@ -127,6 +132,12 @@ void UISubScription::BuySuccessed() {
 void UISubScription::RestoreCallBack() {
     if (SDKManager::Instance().SubscriptionInTime())
         BuySuccessed();
+}
+
+void UISubScription::OnPanelClose(const EventArgs& args) {
+    // The wait screen goes when the store has answered: a refused or cancelled purchase may be asked for again.
+    if (args.Is<std::string>(0) && args.Get<std::string>(0) == UIManager::ViewId<UIBuyWaitPanel>() && !mPaid)
+        mAsked = false;
 }
 
 void UISubScription::OpenPage(const std::string& url) {

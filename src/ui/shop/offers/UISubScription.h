@@ -39,6 +39,7 @@ private:
     void BuySuccessed();
     void RestoreCallBack();
     void OpenPage(const std::string& url);
+    void OnPanelClose(const EventArgs& args);
 
     Ref<ScrollView> mScrollView;
     Ref<SceneObject> mSlide;
@@ -60,8 +61,9 @@ private:
     float scroll_rate = 0;
     int m_min_y = -761;
     bool m_move = false;
-    /// A subscription has been asked for in this showing; a second tap asks for none.
+    /// A subscription has been asked for in this showing; a second tap asks for none until the store has refused it.
     bool mAsked = false;
+    bool mPaid = false;
 };
 
 /// The subscriber's daily award, or the time until the next one.

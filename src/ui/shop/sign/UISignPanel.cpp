@@ -250,9 +250,12 @@ void UISignPanel::ClickVideoButton() {
     // The tap is handled a moment late: the video may be gone by then.
     if (GlobalData::GetUserData(UserMainKey::Video, UserDataKey::SignVideo) != "1")
         return SetVideoLive(false);
+    if (mWatching)
+        return;
     signVideoType = 2;
     SetTappable(*m_SignButton, false);
     if (SDKManager::Instance().IsRewardedVideoReady(RewardADSource::Sign)) {
+        mWatching = true;
         SDKManager::Instance().ShowRewardedAd({this, &UISignPanel::HandleRewardBasedVideoClosed}, RewardADSource::Sign);
         return;
     }
@@ -262,13 +265,14 @@ void UISignPanel::ClickVideoButton() {
 }
 
 void UISignPanel::OnRewardBasedVideoLoaded() {
-    if (std::exchange(noShow, false))
+    if (std::exchange(noShow, false) && !std::exchange(mWatching, true))
         SDKManager::Instance().ShowRewardedAd({this, &UISignPanel::HandleRewardBasedVideoClosed}, RewardADSource::Sign);
     m_Loading->SetActive(false);
 }
 
 void UISignPanel::HandleRewardBasedVideoClosed(bool rewarded) {
     noShow = false;
+    mWatching = false;
     if (rewarded) {
         mLook->SetActive(true);
         mUnLook->SetActive(false);

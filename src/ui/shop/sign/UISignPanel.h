@@ -64,6 +64,8 @@ private:
     std::int64_t lastSignTime = 0;
     std::int64_t currentTime = 0;
     bool noShow = false;
+    /// A video asked for and not yet closed: a second tap asks for no other.
+    bool mWatching = false;
     int mVideoDay = 0;
     std::int64_t mRemainTime = 0;
     bool bOpen = false;

@@ -200,9 +200,7 @@ bool UIShopItemTypeTwo::IsOwned() const {
 }
 
 void UIShopItemTypeTwo::ClickPromit() {
-    // TODO: open UIUseGoldLinePanel once it exists
-    if (TableManager::GetRecord<Record_view>("UIUseGoldLinePanel"))
-        UIManager::OpenUI("UIUseGoldLinePanel");
+    UIManager::OpenUI("UIUseGoldLinePanel");
 }
 
 Action UIShopItemTypeTwo::Delivered() const {
@@ -222,6 +220,7 @@ void UIShopItemTypeThree::OnCreate() {
     AddButtonEvent(m_Look, &UIShopItemTypeThree::ClickBuy);
     AddMessageListener(SDKEvent::RewardBasedVideoLoaded, &UIShopItemTypeThree::OnRewardBasedVideoLoaded);
     AddMessageListener(DataEvt::LoginEnd, &UIShopItemTypeThree::FlushVideoState);
+    AddMessageListener(DataEvt::BuyChange, &UIShopItemTypeThree::FlushVideoState);
     m_Loading->SetActive(false);
 }
 
@@ -270,9 +269,9 @@ void UIShopItemTypeThree::HandleRewardBasedVideoClosed(bool needRewarded) {
     if (!needRewarded || m_last_times <= 0 || !m_Data)
         return;
     CommonTools::DispenseAward(m_Data->Award);
+    // Counted before the purchase is announced, so that the same row on the other screen redraws the new count.
+    GlobalData::UpdateUserData(UserMainKey::Video, UserData{UserDataKey::ShopVideo, std::to_string(m_last_times - 1)});
     BuySuccessed();
-    const int left = m_last_times - 1;
-    GlobalData::UpdateUserData(UserMainKey::Video, UserData{UserDataKey::ShopVideo, std::to_string(left)});
     HttpRequestShopVideo request;
     request.key = UserDataKey::ShopVideo;
     NetworkManager::Instance().SendHttpRequest(ServerAPI::DoVideo, request);
