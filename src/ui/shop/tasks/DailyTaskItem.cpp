@@ -3,6 +3,7 @@
 #include "config/CommonTools.h"
 #include "config/TableManager.h"
 #include "data/DailyTaskManager.h"
+#include "framework/sound/SoundManager.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/Sprite.h"
@@ -14,10 +15,21 @@ namespace vexa {
 
 VEXA_COMPONENT(DailyTaskItem);
 
+namespace {
+
+/// No badge for 0; the others are numbered from the second on.
+std::string BadgeSprite(int logo) {
+    if (logo <= 0)
+        return "";
+    return logo == 1 ? "Map_icon_Difficulty" : fmt::format("Map_icon_Difficulty{}", logo);
+}
+
+} // namespace
+
 void DailyTaskItem::Describe(Fields& fields) {
     fields.Part("describe", mDescribe).Part("bar", mBar).Part("progress", mProgress).Part("unfinished", mUnfinished);
     fields.Part("claim", mClaim).Part("claimed", mClaimed).Part("reset", mReset).Part("awardIcon", mAwardIcon);
-    fields.Part("awardNum", mAwardNum).Parts("logo", mLogo);
+    fields.Part("awardNum", mAwardNum).Part("logo", mLogo);
 }
 
 void DailyTaskItem::OnCreate() {
@@ -37,17 +49,17 @@ void DailyTaskItem::Draw() {
         return;
     mDescribe->SetText(CommonTools::FormatLan(row->Description));
     const int goal = std::max(row->Condition_Value, 1);
-    mBar->SetValue(std::min(float(mTask->value) / float(goal), 1.0f));
-    mProgress->SetText(fmt::format("{}/{}", std::min(mTask->value, row->Condition_Value), row->Condition_Value));
+    // Progress runs on past the goal, and the bar with it.
+    mBar->SetValue(float(mTask->value) / float(goal));
+    mProgress->SetText(fmt::format("{}/{}", mTask->value, row->Condition_Value));
     const bool complete = DailyTaskManager::IsComplete(*mTask);
     mUnfinished->SetActive(!complete);
     mClaim->SetActive(complete && !mTask->get_reward);
     mClaimed->SetActive(mTask->get_reward);
     mReset->SetActive(!complete && mTask->reset_count < DailyTaskManager::kMaxResets);
-    mAwardIcon->SetSpriteName(CommonTools::PropIcon(row->Award_ID));
+    mAwardIcon->SetSpriteName(CommonTools::PropRewardIcon(row->Award_ID));
     mAwardNum->SetText("x" + std::to_string(row->Count));
-    for (std::size_t i = 0; i < mLogo.size(); ++i)
-        mLogo[i]->SetActive(int(i) < row->Logo);
+    mLogo->SetSpriteName(BadgeSprite(row->Logo));
 }
 
 void DailyTaskItem::ClickClaim() {
@@ -56,8 +68,10 @@ void DailyTaskItem::ClickClaim() {
         return;
     const std::vector<AwardItem> awards = DailyTaskManager::Instance().ClaimAward(*mTask);
     Draw();
-    if (!awards.empty())
-        UIManager::OpenUI<UINormalRewardPanel>(awards);
+    if (awards.empty())
+        return;
+    UIManager::OpenUI<UINormalRewardPanel>(awards);
+    SoundManager::Instance().Play("yxw06");
 }
 
 void DailyTaskItem::ClickReset() {

@@ -35,7 +35,7 @@ private:
     Ref<SceneObject> mReset;
     Ref<Sprite> mAwardIcon;
     Ref<Label> mAwardNum;
-    std::vector<Ref<SceneObject>> mLogo;
+    Ref<Sprite> mLogo;
     std::shared_ptr<TaskItem> mTask;
     Ref<UIDailyTask> mScreen;
 };
