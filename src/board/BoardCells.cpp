@@ -31,7 +31,7 @@ Rect BoardRect(const GameBase& game) {
 
 std::vector<Lattice*> AllCells(const GameBase& game) {
     std::vector<Lattice*> cells;
-    cells.reserve(static_cast<std::size_t>(game.Line() * game.Col()));
+    cells.reserve(static_cast<std::size_t>(game.Line()) * static_cast<std::size_t>(game.Col()));
     for (int line = 1; line <= game.Line(); ++line)
         for (int row = 1; row <= game.Col(); ++row)
             cells.push_back(game.GridsOfRL(line, row));

@@ -25,7 +25,7 @@ class Shape;
 class Brick final : public GameObj, public std::enable_shared_from_this<Brick> {
 public:
     Brick(GameBase& game, std::shared_ptr<BlockData> blockData);
-    ~Brick();
+    ~Brick() override;
 
     /// Builds the behaviour and the view, which stays hidden until the brick is placed.
     void Instant(SceneObject* parent);

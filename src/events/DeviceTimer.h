@@ -19,7 +19,8 @@ struct DeviceTimer {
     /// Takes the seconds left from the clock, and answers whether there is any time left.
     bool CatchUp() {
         const std::int64_t left = closeTime - CommonTools::LocalNow();
-        remainTime = float(std::max<std::int64_t>(left, 0) / kMillisecondsPerSecond);
+        const std::int64_t wholeSeconds = std::max<std::int64_t>(left, 0) / kMillisecondsPerSecond;
+        remainTime = float(wholeSeconds);
         return left > 0;
     }
     /// Takes a second off, and answers the same.

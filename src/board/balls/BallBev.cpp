@@ -63,7 +63,7 @@ void BallBev::Destory() {
 }
 
 void BallBev::OnBallMove() {
-    if (const std::optional<CastHit> hit = Advance())
+    if (std::optional<CastHit> hit = Advance())
         OnMeetSceneObj(*hit);
     BallProtect();
 }
@@ -71,7 +71,7 @@ void BallBev::OnBallMove() {
 std::optional<CastHit> BallBev::Advance() {
     const float stride = mBall->MoveDis();
     if (mFrameDif <= 0) {
-        const std::optional<CastHit> hit = stride > 0 ? CastAhead() : std::nullopt;
+        std::optional<CastHit> hit = stride > 0 ? CastAhead() : std::nullopt;
         if (!hit)
             return std::nullopt;
         if (hit->distance < stride) {
@@ -88,7 +88,7 @@ std::optional<CastHit> BallBev::Advance() {
 
 std::optional<CastHit> BallBev::CastAhead() {
     DeailIgnore(false);
-    const std::optional<CastHit> hit = Physics::Get().CircleCast(mBall->Position(), mBall->Radius(), mBall->MoveDric());
+    std::optional<CastHit> hit = Physics::Get().CircleCast(mBall->Position(), mBall->Radius(), mBall->MoveDric());
     DeailIgnore(true);
     return hit;
 }

@@ -52,8 +52,8 @@ public:
     void Destory() override;
 
 private:
-    // Its direction is a heading, not the outline of a triangle.
-    void ShowHit() override { BrickBehavior::ShowHit(); }
+    // Its direction is a heading, not the outline of a triangle, so the numbered brick's own flash is passed over.
+    void ShowHit() override { BrickBehavior::ShowHit(); } // NOLINT(bugprone-parent-virtual-call)
     const char* ColorBaseName() const override { return SquareBaseName(); }
 
     Patrol mPatrol;

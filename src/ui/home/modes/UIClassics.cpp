@@ -43,7 +43,8 @@ void UIClassics::OnUpdate() {
     // It keeps to the right edge of the main screen, however wide that is.
     if (const int width = UIMainPanel::ScreenSize().x; width != screenWidth) {
         screenWidth = width;
-        m_right->SetLocalPosition({float(screenWidth / 2), m_right->LocalPosition().y});
+        const int halfWidth = screenWidth / 2;
+        m_right->SetLocalPosition({float(halfWidth), m_right->LocalPosition().y});
     }
 }
 

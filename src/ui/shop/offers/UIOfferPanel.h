@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/AwardItem.h"
 #include "ui/core/UIDockedView.h"
 #include "ui/core/UIViewSon.h"
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ui/core/UIDockedView.h"
+#include "ui/core/UIViewSon.h"
 
 namespace vexa {
 
