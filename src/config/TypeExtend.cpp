@@ -101,7 +101,9 @@ bool TypeExtend::IsNullOrWhiteSpace(std::string_view text) {
 }
 
 int TypeExtend::Sum(std::span<const int> numbers) {
-    return static_cast<int>(std::accumulate(numbers.begin(), numbers.end(), 0U));
+    // Adds as unsigned numbers, so that an overflow wraps instead of being undefined.
+    const auto add = [](unsigned total, int number) { return total + static_cast<unsigned>(number); };
+    return static_cast<int>(std::accumulate(numbers.begin(), numbers.end(), 0U, add));
 }
 
 } // namespace vexa

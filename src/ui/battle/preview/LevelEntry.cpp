@@ -85,7 +85,7 @@ std::string TrialBall(int level, const std::string& videoBall, bool& openTrialSc
         return {};
     if (!videoBall.empty())
         return {};
-    const std::string lent = GameConfig::TryUserBallID();
+    std::string lent = GameConfig::TryUserBallID();
     openTrialScreen = level == range[0] && Progress() == range[0] && !GlobalData::isHasBall(lent);
     return lent;
 }

@@ -1,6 +1,7 @@
 #include "ui/battle/preview/UILevelReviewPanel.h"
 
 #include "config/CommonTools.h"
+#include "config/GameConfig.h"
 #include "config/LevelData.h"
 #include "config/TableManager.h"
 #include "data/FunctionSwitch.h"
