@@ -157,9 +157,7 @@ void UILuckyPropADPanel::HandleRewardBasedVideoClosed(bool needRewarded) {
         Prefs::SetString(PlayerKey::FirstGetLuckyProp, std::to_string(CommonTools::LocalNow()));
     Prefs::SetInt(PlayerKey::LuckyPropTimes, earned + 1);
     GlobalData::SetGameMode(GameMode::Normal);
-    // TODO: open UILevelReviewPanel with data.mCurrentLevel once it exists
-    if (TableManager::GetRecord<Record_view>("UILevelReviewPanel"))
-        UIManager::OpenUI("UILevelReviewPanel", data.mCurrentLevel);
+    UIManager::OpenUI("UILevelReviewPanel", data.mCurrentLevel);
     UIManager::Notify(UIEvt::EnterFromLucky, data);
     AnalyticsThinkingdata::Instance().TrackLuckyBuff(data.type, Watched);
 }

@@ -200,9 +200,7 @@ bool UIShopItemTypeTwo::IsOwned() const {
 }
 
 void UIShopItemTypeTwo::ClickPromit() {
-    // TODO: open UIUseGoldLinePanel once it exists
-    if (TableManager::GetRecord<Record_view>("UIUseGoldLinePanel"))
-        UIManager::OpenUI("UIUseGoldLinePanel");
+    UIManager::OpenUI("UIUseGoldLinePanel");
 }
 
 Action UIShopItemTypeTwo::Delivered() const {
