@@ -6,7 +6,10 @@
 #include "config/GameConfig.h"
 #include "config/LevelData.h"
 #include "config/TableManager.h"
+#include "data/PropId.h"
 #include "framework/PlayerKey.h"
+#include "game/buffs/BallBuffs.h"
+#include "game/buffs/BoardBuffs.h"
 #include "platform/engine/Prefs.h"
 #include "support/PlayerTest.h"
 #include "ui/battle/preview/LevelMiniature.h"
@@ -78,6 +81,19 @@ TEST_F(LevelEntryTest, AGiftBrickNeedsTheCurrentLevelAWidthOfNineOrElevenAndVide
     Prefs::SetFloat(PlayerKey::GBPlayVideoTime, static_cast<float>(CommonTools::LocalNow() - 2 * 86'400'000LL));
     EXPECT_NE(LevelEntry::GiftBarrier(6, &nine), nullptr) << "a new day starts the count again";
     EXPECT_EQ(Prefs::GetInt(PlayerKey::GBPlayVideoCounts), 0);
+}
+
+TEST_F(LevelEntryTest, ALuckyPropBonusComesOnTopOfThePropsTakenOnThePreview) {
+    GlobalData::AddProp(PropId::CrossBoom, 1);
+    GlobalData::AddCoin(1000 - GlobalData::Coins());
+    const LuckyPropData lucky{.type = LuckyPropType::AddBall10, .mCurrentLevel = 3};
+    const BuffList buffs = LevelEntry::EntryBonuses({{PropId::CrossBoom, false}, {PropId::Lightning, true}}, &lucky);
+    ASSERT_EQ(buffs.size(), 3u) << "the props, paid for, are all played";
+    EXPECT_NE(dynamic_cast<const GameBuf_PrewarProp*>(buffs[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const GameBuf_PrewarProp*>(buffs[1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const GameBuf_AddBall*>(buffs[2].get()), nullptr);
+    EXPECT_EQ(GlobalData::PropCount(PropId::CrossBoom), 0);
+    EXPECT_EQ(GlobalData::Coins(), 1000 - CommonTools::PropCost(PropId::Lightning));
 }
 
 TEST_F(LevelEntryTest, TheMiniatureDrawsEachKindFromItsOwnSpriteAndLeavesOutWhatItCannotShow) {

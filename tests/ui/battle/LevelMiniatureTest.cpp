@@ -50,5 +50,37 @@ TEST_F(LevelMiniatureTest, AnIconStandsOnItsCellAsTheBrickBesideItDoesAndStaysTh
     }
 }
 
+TEST_F(LevelMiniatureTest, TheStartingRowsAreTheLastOfTheFileAndStandBelowAnEmptyTopLine) {
+    // File row r holds one brick, in column r % 9, so that each drawn cell tells which row it came from.
+    const auto level = [](int fileRows, int startRows) {
+        LevelData data;
+        data.mColumn = 9;
+        data.mRow = 12;
+        data.mStartRow = startRows;
+        data.mBlockDatas.assign(fileRows, BlockRow(9));
+        for (int r = 0; r < fileRows; ++r)
+            data.mBlockDatas[r][r % 9] = Block(BlockType::Normal);
+        return data;
+    };
+    const struct {
+        int fileRows, startRows;
+        std::vector<size_t> shown;
+    } cases[] = {
+        {12, 4, {17, 18, 28, 38}}, // file rows 8..11 in lines 1..4
+        {3, 5, {9, 19, 29}},       // a short file draws all it has, its last row in line 3
+        {12, 0, {}},
+    };
+    miniature.SetWindowHeight(700);
+    for (const auto& c : cases) {
+        const LevelData data = level(c.fileRows, c.startRows);
+        ASSERT_TRUE(miniature.Draw(&data));
+        std::vector<size_t> shown;
+        for (size_t i = 0; miniature.Cell(i); ++i)
+            if (miniature.Cell(i)->Object().IsActive())
+                shown.push_back(i);
+        EXPECT_EQ(shown, c.shown) << c.fileRows << " rows from " << c.startRows;
+    }
+}
+
 } // namespace
 } // namespace vexa

@@ -125,9 +125,12 @@ void UICombinePanel::Thaw() {
     GameManager::Instance().SujectMsg(SceneEvt::UsePause, false);
     // Let go of it now, so that a freeze begun while it melts gets frost of its own.
     if (SceneObject* frost = std::exchange(mIceEff, nullptr)) {
-        if (auto* clips = frost->GetInTree<ClipPlayer>())
+        if (auto* clips = frost->GetInTree<ClipPlayer>()) {
             clips->Play("Anm_bing_xiaoshi");
-        frost->DestroyAfter(kThawSeconds);
+            frost->DestroyAfter(kThawSeconds);
+        } else {
+            frost->Destroy();
+        }
     }
 }
 
@@ -178,7 +181,8 @@ void UICombinePanel::SetResultData(ResultData& data) const {
     data.maxLevel = GlobalData::CurrentLevel();
     data.EnterType = AnalyticsThinkingdata::Instance().Replay() ? 0 : 1;
     data.level_time = static_cast<int>(m_use_time);
-    data.use_item = use_pause_count > 0 || use_hammer_count > 0 ? 1 : 0;
+    if (use_pause_count > 0 || use_hammer_count > 0)
+        data.use_item = 1;
     data.use_item_list = {use_pause_count, use_hammer_count};
     if (const auto* game = GameManager::Instance().CurrentGame<Game_Combine>()) {
         data.mShootTimes = game->ShootTimes() - 1; // One piece is still waiting.

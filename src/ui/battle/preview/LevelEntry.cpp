@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "config/CommonTools.h"
 #include "config/GameConfig.h"
@@ -173,6 +174,16 @@ BuffList LuckyBuffs(const LuckyPropData& lucky) {
         return {};
     }
     return {};
+}
+
+BuffList EntryBonuses(const std::vector<ChosenProp>& props, const LuckyPropData* lucky) {
+    BuffList buffs;
+    for (const ChosenProp& prop : props)
+        if (std::shared_ptr<GameBuffer> buff = PreLevelProp(prop.id, prop.payWithCoins))
+            buffs.push_back(std::move(buff));
+    if (lucky)
+        std::ranges::move(LuckyBuffs(*lucky), std::back_inserter(buffs));
+    return buffs;
 }
 
 std::shared_ptr<GameBuffer> GiftBarrier(int level, const LevelData* file) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/RewardRecords.h"
 #include "game/buffs/GameBuffer.h"
@@ -37,6 +38,13 @@ bool TipsGoldAim(int level);
 /// Pays for a pre-level prop, with one owned or with coins, and answers what it does to the board.
 std::shared_ptr<GameBuffer> PreLevelProp(const std::string& propId, bool payWithCoins);
 BuffList LuckyBuffs(const LuckyPropData& lucky);
+
+struct ChosenProp {
+    std::string id;
+    bool payWithCoins = false;
+};
+/// Pays for the props taken on the preview and answers, in order, what they and a lucky-prop bonus do to the board.
+BuffList EntryBonuses(const std::vector<ChosenProp>& props, const LuckyPropData* lucky);
 /// A gift brick for this level, if the day's videos and chance allow. None otherwise.
 std::shared_ptr<GameBuffer> GiftBarrier(int level, const LevelData* file);
 /// The first new-element introduction of this level, when it is the player's current one.

@@ -272,15 +272,11 @@ void UILevelReviewPanel::EnterGame() {
         levelData ? levelData : (lucky ? LevelMiniature::ReadLevel(lucky->mCurrentLevel) : nullptr);
     const bool returnBalls = isReturnAddBall;
     const bool videoBalls = isWatchedAddballAd;
-    struct Chosen {
-        std::string id;
-        bool coins;
-    };
-    std::vector<Chosen> chosen;
-    if (isUsePreWarProp)
-        for (const UIPrewWarPropItem* item : mPrewWarProps)
-            if (item->UseState())
-                chosen.push_back({item->Id(), item->PaysWithCoins()});
+    // A prop forced on by the exclusive offer counts also where the props block is not shown.
+    std::vector<LevelEntry::ChosenProp> chosen;
+    for (const UIPrewWarPropItem* item : mPrewWarProps)
+        if (item->UseState())
+            chosen.push_back({item->Id(), item->PaysWithCoins()});
 
     UIManager::HideAllUI(true);
     UIManager::OpenUI<UIBattlePanel>(level);
@@ -312,14 +308,9 @@ void UILevelReviewPanel::EnterGame() {
     if (LevelEntry::TipsGoldAim(level))
         UIManager::Notify(UIEvt::TipGoldAim);
 
-    BuffList buffs;
-    for (const auto& [id, coins] : chosen)
-        if (std::shared_ptr<GameBuffer> prop = LevelEntry::PreLevelProp(id, coins))
-            buffs.push_back(std::move(prop));
-    if (lucky) {
-        buffs = LevelEntry::LuckyBuffs(*lucky);
+    BuffList buffs = LevelEntry::EntryBonuses(chosen, lucky ? &*lucky : nullptr);
+    if (lucky)
         UIManager::Notify(UIEvt::ShowPropLabel, *lucky);
-    }
     // The game holds what it is given until it aims again, so the gift brick never waits on the bonuses.
     if (CommonTools::FuncOpen_v6a())
         if (std::shared_ptr<GameBuffer> gift = LevelEntry::GiftBarrier(level, file.get()))
