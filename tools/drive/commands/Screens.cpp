@@ -30,9 +30,13 @@ const Command kUntil("until", [](Driver& driver, Arguments& args) -> Json {
 
 const Command kOpen("open", [](Driver& driver, Arguments& args) -> Json {
     const std::string screen(args.Word());
-    const std::string argument(args.Empty() ? "" : args.Rest());
+    std::string argument(args.Empty() ? "" : args.Rest());
+    // A quoted argument is text even when it reads as a number, as a shop row's id does.
+    const bool quoted = argument.size() >= 2 && argument.front() == '"' && argument.back() == '"';
+    if (quoted)
+        argument = argument.substr(1, argument.size() - 2);
     driver.RunUntil([] { return UIManager::UIRoot() != nullptr; }, kDefaultPatience);
-    if (const auto number = text::ParseInt(argument))
+    if (const auto number = quoted ? std::nullopt : text::ParseInt(argument))
         UIManager::OpenAndAnnounce(screen, *number);
     else
         UIManager::OpenAndAnnounce(screen, argument.empty() ? ScreenParam() : ScreenParam(argument));

@@ -107,8 +107,11 @@ void UILuckyPropADPanel::OnCreate() {
 }
 
 void UILuckyPropADPanel::ShowPanel() {
+    // The home page gives the whole offer; a tool gives only its kind, for the player's next level.
     if (const auto* data = m_Param.As<LuckyPropData>())
         luckyPropData = *data;
+    else if (const int* kind = m_Param.As<int>())
+        luckyPropData = {.type = LuckyPropType(*kind), .mCurrentLevel = GlobalData::CurrentLevel()};
     mEarned = false;
     const auto* row = TableManager::GetRecord<Record_LuckyProp>(std::to_string(int(luckyPropData.type)));
     if (!row) {
