@@ -2,7 +2,6 @@
 
 #include "framework/TimeManager.h"
 #include "net/NetworkManager.h"
-#include "platform/assets/AssetLibrary.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/PointerListener.h"
 #include "sdk/SDKHelper.h"
@@ -88,9 +87,7 @@ void UIView::ClearNetWorkListener() {
 }
 
 SceneObject* UIView::CreateADClear() {
-    constexpr const char* kStrip = "UI/UIPrefab/UIClearAD";
-    // TODO: drop this test once the strip exists
-    return AssetLibrary::Get().Has(std::string(kStrip) + ".prefab") ? PlayEffect(kStrip, &Object()) : nullptr;
+    return PlayEffect("UI/UIPrefab/UIClearAD", &Object());
 }
 
 void UIView::SetADClearDepth(SceneObject* ad, int correct) {
