@@ -2,6 +2,7 @@
 
 #include "framework/TimeManager.h"
 #include "net/NetworkManager.h"
+#include "platform/engine/Template.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/PointerListener.h"
 #include "sdk/SDKHelper.h"
@@ -87,7 +88,9 @@ void UIView::ClearNetWorkListener() {
 }
 
 SceneObject* UIView::CreateADClear() {
-    return PlayEffect("UI/UIPrefab/UIClearAD", &Object());
+    // The strip's own layout puts it at the foot of its host, so it keeps the place it comes with.
+    const auto strip = LoadAsset<Template>("UI/UIPrefab/UIClearAD");
+    return strip ? &strip->Instantiate(&Object()) : nullptr;
 }
 
 void UIView::SetADClearDepth(SceneObject* ad, int correct) {
