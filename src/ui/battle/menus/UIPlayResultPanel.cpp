@@ -137,7 +137,7 @@ void UIPlayResultPanel::EndTrials() const {
 
 void UIPlayResultPanel::ShowCoinBank() {
     Activity_PigRank* bank = ActivityManager::GetActivity<Activity_PigRank>();
-    if (!IsFirstPass() || !bank->IsOpen())
+    if (!IsFirstPass() || !bank || !bank->IsOpen() || !bank->CollectStep())
         return;
     mPigBankIcon->SetActive(true);
     mPigBankWave->SetSlide(float(bank->CollectCoins()) / float(std::max(bank->CollectStep()->maxCoin, 1)));
