@@ -2,7 +2,7 @@
 
 #include "framework/TimeManager.h"
 #include "net/NetworkManager.h"
-#include "platform/assets/AssetLibrary.h"
+#include "platform/engine/Template.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/PointerListener.h"
 #include "sdk/SDKHelper.h"
@@ -88,9 +88,9 @@ void UIView::ClearNetWorkListener() {
 }
 
 SceneObject* UIView::CreateADClear() {
-    constexpr const char* kStrip = "UI/UIPrefab/UIClearAD";
-    // TODO: drop this test once the strip exists
-    return AssetLibrary::Get().Has(std::string(kStrip) + ".prefab") ? PlayEffect(kStrip, &Object()) : nullptr;
+    // The strip's own layout puts it at the foot of its host, so it keeps the place it comes with.
+    const auto strip = LoadAsset<Template>("UI/UIPrefab/UIClearAD");
+    return strip ? &strip->Instantiate(&Object()) : nullptr;
 }
 
 void UIView::SetADClearDepth(SceneObject* ad, int correct) {

@@ -31,6 +31,10 @@ double Price() {
     return (1 - DiscountStep() / 10.0) * FullPrice();
 }
 
+std::string PriceText() {
+    return fmt::format("{:.15g}", Price());
+}
+
 void UseDiscount() {
     const int step = DiscountStep();
     if (step <= 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace vexa {
 
 /// What going on after a loss costs in the current mode: coins at a discount that shrinks with each purchase, or one of
@@ -11,6 +13,8 @@ int DiscountStep();
 int FullPrice();
 /// The player must have all of it, but is not charged its fraction.
 double Price();
+/// The price as the offer shows it: 87.5, or 63 for a price that is 62.99999999999999 in binary.
+std::string PriceText();
 /// After a purchase.
 void UseDiscount();
 

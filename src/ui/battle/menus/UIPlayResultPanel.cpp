@@ -24,6 +24,7 @@
 #include "ui/battle/trial/UITryUseBallPanel.h"
 #include "ui/core/UIManager.h"
 #include "ui/core/effects/UIWaveMask.h"
+#include "ui/core/widgets/UI_Extensions.h"
 #include "ui/core/widgets/VideoButton.h"
 #include "ui/home/settings/UISetPanel.h"
 #include "ui/shop/offers/UIExclusiveOfferPanel.h"
@@ -36,6 +37,8 @@ namespace {
 
 constexpr double kCoinBankDelay = 0.5;
 constexpr double kRatingDelay = 0.5;
+/// The strip that sells ad removal sits on the foot of the screen, below the native ad.
+constexpr float kAdStripY = -898;
 
 /// A trial is a first and a last level.
 bool TrialEndsAt(const std::vector<int>& trial, int level) {
@@ -60,7 +63,8 @@ void UIPlayResultPanel::OnCreate() {
     mCard->StarsShown.Add({this, &UIPlayResultPanel::ShowCoinBank});
 
     if (FunctionSwitch::AdSwitch && !SDKHelper::IsBuyADFree() && GlobalData::CurrentLevel() >= kFirstAdLevel)
-        m_UIClearAd = CreateADClear();
+        if ((m_UIClearAd = CreateADClear()))
+            UI_Extensions::LocalPositionY(*m_UIClearAd, kAdStripY);
     if (SceneObject* native = Object().FindDescendant("native"))
         StatisticsOfClicks::Instance().ShowNativeAd(GlobalData::CurrentLevel(), native->Get<NativeUI>());
 }
@@ -133,7 +137,7 @@ void UIPlayResultPanel::EndTrials() const {
 
 void UIPlayResultPanel::ShowCoinBank() {
     Activity_PigRank* bank = ActivityManager::GetActivity<Activity_PigRank>();
-    if (!IsFirstPass() || !bank->IsOpen())
+    if (!IsFirstPass() || !bank || !bank->IsOpen() || !bank->CollectStep())
         return;
     mPigBankIcon->SetActive(true);
     mPigBankWave->SetSlide(float(bank->CollectCoins()) / float(std::max(bank->CollectStep()->maxCoin, 1)));

@@ -85,7 +85,7 @@ void UISubductionPanel::ShowPanel() {
 
 void UISubductionPanel::ShowPrice() {
     const int step = ContinueTerms::DiscountStep();
-    mOffCost->SetText(fmt::format("{:.15g}", ContinueTerms::Price()));
+    mOffCost->SetText(ContinueTerms::PriceText());
     mOffTitle->SetActive(step > 0);
     mOffPercent->SetText(fmt::format("-{}%", step * kPercentPerDiscountStep));
     m_Cost->SetText(std::to_string(ContinueTerms::FullPrice()));
