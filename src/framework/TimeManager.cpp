@@ -1,6 +1,7 @@
 #include "framework/TimeManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "framework/PlayerKey.h"
@@ -12,8 +13,9 @@
 namespace vexa {
 namespace {
 
+/// In double precision: a float holds the seconds of a game that has run for days only to a tenth of a second.
 std::int64_t MillisecondsSinceStart() {
-    return static_cast<std::int64_t>(static_cast<float>(Time::Real()) * 1000);
+    return std::llround(Time::Real() * 1000);
 }
 
 /// Whether the device's clock is within some days of this year's `feast`, both ends included.

@@ -63,6 +63,15 @@ TEST_F(TimeManagerTest, TheGameClockFollowsTheBackendAndNotTheDevice) {
     EXPECT_FALSE(CommonTools::CheckInTime(midnight - 1, midnight));
 }
 
+TEST_F(TimeManagerTest, TheGameClockKeepsItsMillisecondsAfterDaysOfRunning) {
+    time.Init();
+    Pass(10.0 * kMillisecondsPerDay / kMillisecondsPerSecond);
+    const std::int64_t noon = 20'000 * kMillisecondsPerDay + kMillisecondsPerDay / 2;
+    time.SetServerTime(noon);
+    Pass(0.017);
+    EXPECT_EQ(CommonTools::ServerNow(), noon + 17);
+}
+
 TEST_F(TimeManagerTest, SeasonsIncludeBothEnds) {
     const struct {
         DateTime time;
