@@ -24,6 +24,7 @@ constexpr const char* kUsage = R"(usage:
   vexa-levels lint [RECIPES]            hold every level against the rules of the game
   vexa-levels play FIRST LAST [OPTION]  let the bot play those levels of the built game
   vexa-levels tune FIRST LAST [OPTION]  set those levels' strength from the bot's play, into RECIPES/tuning.csv
+  vexa-levels endless [OPTION]          let the bot play the endless mode --tries times
   vexa-levels plot RESULTS SVG          chart the difficulty that `play --every-try` measured
 options:
   --tries N        tries at each level (default 20)
@@ -122,6 +123,10 @@ int Run(int argc, char** argv) {
         return Lint(words.size() == 2 ? words[1] : command.recipes);
     if (verb == "plot" && words.size() == 3)
         return Plot(command.recipes, words[1], words[2]);
+    if (verb == "endless" && words.size() == 1) {
+        PlayEndless(command.match);
+        return 0;
+    }
     if ((verb == "play" || verb == "tune") && words.size() == 3) {
         MatchOptions options = command.match;
         options.first = NumberOf(words[1]);

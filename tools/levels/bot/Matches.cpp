@@ -16,6 +16,7 @@
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <numeric>
 #include <thread>
 #include <vector>
 
@@ -113,6 +114,19 @@ std::map<int, std::string> ReadState(const std::string& file) {
 }
 
 } // namespace
+
+void PlayEndless(const MatchOptions& options) {
+    constexpr int kEndlessSeeds = 900000;
+    std::vector<int> games(options.tries);
+    std::iota(games.begin(), games.end(), kEndlessSeeds);
+    std::mutex mutex;
+    ForEachLevel(games, options.jobs, [&](int seed) {
+        const TrialResult game = PlayTrial(options.driver, {.endless = true}, seed);
+        const std::scoped_lock lock(mutex);
+        std::cout << Json(Json::Object{{"seed", seed}, {"rounds", game.rounds}, {"score", game.score}}).Dump()
+                  << std::endl;
+    });
+}
 
 double TargetWinRate(int level, bool isHard) {
     constexpr double kFirstGroupRate = 0.95;

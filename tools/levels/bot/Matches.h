@@ -29,6 +29,9 @@ bool PlayLevels(const MatchOptions& options, const std::string& recipes);
 /// strength, the winning seed and its score into the recipes' tuning.
 void TuneLevels(const MatchOptions& options, const std::string& recipes);
 
+/// Plays the endless mode `tries` times and prints a JSON line a game: how many rounds it lasted and its score.
+void PlayEndless(const MatchOptions& options);
+
 /// The share of tries that the bot should win at each level.
 double TargetWinRate(int level, bool isHard);
 

@@ -10,6 +10,7 @@ namespace {
 
 /// A level not won by then is lost: the bricks would have come down long before.
 constexpr int kMostRounds = 200;
+constexpr int kMostEndlessRounds = 2000;
 /// Long enough for the start-up, and for the gifts of a player's first hours to have gone.
 constexpr const char* kPastTheWelcome = "skip 864000";
 
@@ -33,13 +34,18 @@ TrialResult PlayTrial(const std::string& driver, const TrialLevel& level, int se
     for (int before = 1; before < level.number; ++before)
         passed += before == 1 ? "1" : ",1";
     game.Require(fmt::format("set-record {{\"starData\":[{}]}}", passed));
-    game.Require(level.file.empty() ? fmt::format("play {}", level.number) : "play-file " + level.file);
+    if (level.endless)
+        game.Require("play-classic");
+    else
+        game.Require(level.file.empty() ? fmt::format("play {}", level.number) : "play-file " + level.file);
     const BoardGeometry board = BoardGeometry::FromTree(game.Require("tree Grids"));
     Aimer aimer(static_cast<std::uint64_t>(seed) * 2654435761u + 1);
     TrialResult result;
-    for (int round = 0; round < kMostRounds; ++round) {
+    for (int round = 0; round < (level.endless ? kMostEndlessRounds : kMostRounds); ++round) {
         const Json seen = game.Require("board");
-        if (seen["state"].AsString() != "State_NL_Aim")
+        result.rounds = seen["round"].AsInt();
+        result.score = seen["score"].AsInt();
+        if (const std::string& state = seen["state"].AsString(); state != "State_NL_Aim" && state != "State_CL_Aim")
             break;
         const BoardView view = BoardView::FromBoard(seen);
         const double angle = aimer.Choose(board, view);
@@ -55,6 +61,8 @@ TrialResult PlayTrial(const std::string& driver, const TrialLevel& level, int se
             break;
         }
     }
+    if (!result.won && !level.endless)
+        result = {};
     return result;
 }
 

@@ -16,6 +16,8 @@ struct TrialResult {
 struct TrialLevel {
     int number = 0;
     std::string file;
+    /// The endless mode instead, which goes on until the bricks come down.
+    bool endless = false;
 };
 
 /// Plays one try through a fresh copy of the game, without props or bonuses. The same seed plays the same game.
