@@ -43,5 +43,18 @@ TEST(Texts, FindsTextsThatAPlayerCouldNotRead) {
     EXPECT_THAT(problems, Not(HasSubstr("UI_Fine")));
 }
 
+TEST(Sounds, GivesEachSoundAClipOfItsOwn) {
+    const AssetWorkshop workshop;
+    ASSERT_EQ(workshop.Pack({{"TableConfige/Table_Sound.json", R"([{"ID": "hit", "AssetPath": "Sound/Hit"},
+        {"ID": "coin", "AssetPath": "Sound/Coin"},
+        {"ID": "gem", "AssetPath": "Sound/Coin"}])"}}),
+              "");
+    const Engine engine;
+    AssetLibrary::Get().SetDataFolder(workshop.Output());
+    const std::string problems = text::Join(Inspection::Run(), "\n");
+    EXPECT_THAT(problems, HasSubstr("the sound gem plays Sound/Coin, which is coin's"));
+    EXPECT_THAT(problems, Not(HasSubstr("the sound coin plays")));
+}
+
 } // namespace
 } // namespace vexa::check
