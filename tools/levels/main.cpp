@@ -30,6 +30,7 @@ options:
   --tries N        tries at each level (default 20)
   --step N         only every Nth level from FIRST
   --again          tune levels that were tuned before as well
+  --novice         aim as a novice does: straight at the lowest bricks, never off a wall
   --every-try      play all tries, to measure the win rate, rather than stopping at the first win
   --jobs N         copies of the game at once (default: one a core)
   --state FILE     keep the results there, and skip the levels that it holds already
@@ -67,6 +68,8 @@ Command Read(int argc, char** argv) {
             command.match.step = NumberOf(value());
         else if (word == "--again")
             command.match.again = true;
+        else if (word == "--novice")
+            command.match.novice = true;
         else if (word == "--every-try")
             command.match.everyTry = true;
         else if (word == "--jobs")

@@ -26,6 +26,7 @@ constexpr double kGatherWorth = 6;
 /// The best few directions, of which one is taken with a little shake of the hand.
 constexpr int kFavourites = 3;
 constexpr float kShake = 1.0f;
+constexpr float kNoviceShake = 10.0f;
 
 /// Balls fly through these: pick-ups and the cells that carry balls elsewhere.
 bool IsPassable(int kind) {
@@ -164,7 +165,27 @@ double JudgeVolley(const BoardGeometry& board, const BoardView& view, double deg
     return volley.worth * std::max(view.balls, 1) / balls;
 }
 
+double Aimer::ChooseAsNovice(const BoardGeometry& board, const BoardView& view) {
+    int lowest = 0;
+    for (const SeenBrick& brick : view.bricks)
+        if (brick.hp > 0)
+            lowest = std::max(lowest, brick.line);
+    std::vector<const SeenBrick*> targets;
+    for (const SeenBrick& brick : view.bricks)
+        if (brick.hp > 0 && brick.line >= lowest - 1)
+            targets.push_back(&brick);
+    if (targets.empty())
+        return 90;
+    const SeenBrick& target = *targets[mRandom.Range(0, static_cast<int>(targets.size()))];
+    const double x = board.left + (target.column - 0.5) * board.cell - view.launcherX;
+    const double y = board.top - (target.line - 0.5) * board.cell - view.launcherY;
+    const double angle = std::atan2(y, x) * 180 / std::numbers::pi + mRandom.Range(-kNoviceShake, kNoviceShake);
+    return std::clamp(angle, kLowestAngle, kHighestAngle);
+}
+
 double Aimer::Choose(const BoardGeometry& board, const BoardView& view) {
+    if (mIsNovice)
+        return ChooseAsNovice(board, view);
     std::vector<std::pair<double, double>> judged;
     for (double angle = kLowestAngle; angle <= kHighestAngle; angle += kAngleStep)
         judged.emplace_back(JudgeVolley(board, view, angle), angle);

@@ -43,13 +43,17 @@ struct BoardView {
 /// the volley that wears down the bricks nearest the bottom. It knows nothing the screen does not show.
 class Aimer {
 public:
-    explicit Aimer(std::uint64_t seed) : mRandom(seed) {}
+    /// A novice aims straight at a brick of the lowest two lines, with an unsteady hand, and never banks a shot.
+    explicit Aimer(std::uint64_t seed, bool isNovice = false) : mRandom(seed), mIsNovice(isNovice) {}
 
     /// The angle to fire at, in degrees counter-clockwise from the right.
     double Choose(const BoardGeometry& board, const BoardView& view);
 
 private:
+    double ChooseAsNovice(const BoardGeometry& board, const BoardView& view);
+
     RandomStream mRandom;
+    bool mIsNovice = false;
 };
 
 /// The worth of a volley fired at that angle, as the aimer judges it; for tests and for the aimer itself.

@@ -73,7 +73,7 @@ LevelOutcome PlayTries(const MatchOptions& options, const TrialLevel& level, int
             seeds.push_back(SeedOf(level.number, attempt));
     for (const int seed : seeds) {
         try {
-            outcome.Add(PlayTrial(options.driver, level, seed), seed);
+            outcome.Add(PlayTrial(options.driver, level, seed, options.novice), seed);
         } catch (const std::exception& fault) {
             // A try that the game could not finish counts as lost; the reason is worth a look.
             fmt::print(stderr, "level {}, seed {}: {}\n", level.number, seed, fault.what());
@@ -200,6 +200,8 @@ void TuneLevels(const MatchOptions& options, const std::string& recipes) {
             WriteText(file, blueprint.Build(strength).ToText());
             MatchOptions every = options;
             every.everyTry = true;
+            // Whoever starts the game has to get through the first group, however they aim.
+            every.novice = options.novice || level <= Campaign::kGroupSize;
             const LevelOutcome outcome = PlayTries(every, {.number = level, .file = file});
             const double rate = static_cast<double>(outcome.wins) / std::max(outcome.tries, 1);
             const double gap = std::abs(rate - target);

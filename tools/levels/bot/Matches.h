@@ -15,6 +15,8 @@ struct MatchOptions {
     bool everyTry = false;
     /// Tune the levels that have been tuned before as well.
     bool again = false;
+    /// Play as a novice does, who aims straight at the lowest bricks.
+    bool novice = false;
     int jobs = 1;
     /// Results of levels already played, one line each; those levels are not played again.
     std::string stateFile;
@@ -26,7 +28,7 @@ struct MatchOptions {
 bool PlayLevels(const MatchOptions& options, const std::string& recipes);
 
 /// Sets each level's strength so that the bot wins it as often as its place in the campaign asks, and writes the
-/// strength, the winning seed and its score into the recipes' tuning.
+/// strength, the winning seed and its score into the recipes' tuning. The first group is tuned for a novice.
 void TuneLevels(const MatchOptions& options, const std::string& recipes);
 
 /// Plays the endless mode `tries` times and prints a JSON line a game: how many rounds it lasted and its score.

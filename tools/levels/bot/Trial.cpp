@@ -24,7 +24,7 @@ int StarsOf(DriveProcess& game, int level) {
 
 } // namespace
 
-TrialResult PlayTrial(const std::string& driver, const TrialLevel& level, int seed) {
+TrialResult PlayTrial(const std::string& driver, const TrialLevel& level, int seed, bool isNovice) {
     DriveProcess game(driver, seed);
     game.Require("service consent yes");
     game.Require("wait 2");
@@ -39,7 +39,7 @@ TrialResult PlayTrial(const std::string& driver, const TrialLevel& level, int se
     else
         game.Require(level.file.empty() ? fmt::format("play {}", level.number) : "play-file " + level.file);
     const BoardGeometry board = BoardGeometry::FromTree(game.Require("tree Grids"));
-    Aimer aimer(static_cast<std::uint64_t>(seed) * 2654435761u + 1);
+    Aimer aimer(static_cast<std::uint64_t>(seed) * 2654435761u + 1, isNovice);
     TrialResult result;
     for (int round = 0; round < (level.endless ? kMostEndlessRounds : kMostRounds); ++round) {
         const Json seen = game.Require("board");

@@ -21,6 +21,6 @@ struct TrialLevel {
 };
 
 /// Plays one try through a fresh copy of the game, without props or bonuses. The same seed plays the same game.
-TrialResult PlayTrial(const std::string& driver, const TrialLevel& level, int seed);
+TrialResult PlayTrial(const std::string& driver, const TrialLevel& level, int seed, bool isNovice = false);
 
 } // namespace vexa::levels
