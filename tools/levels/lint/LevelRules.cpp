@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -190,6 +191,14 @@ std::vector<std::string> CheckCampaign(const Campaign& campaign) {
     for (int number = 1; number <= Campaign::kLevels; ++number)
         if (!campaign.Levels().contains(number))
             faults.push_back(fmt::format("level {}: missing", number));
+    for (const Recipe& weekly : campaign.Book().weeklies) {
+        int gems = 0;
+        for (const BlockRow& row : campaign.Build(weekly.number).mBlockDatas)
+            gems += static_cast<int>(std::ranges::count(row, Gem, [](const auto& cell) { return cell->mBlockType; }));
+        if (gems != weekly.Number("gems"))
+            faults.push_back(fmt::format("weekly level {}: {} gems where its row promises {}", weekly.number, gems,
+                                         weekly.Number("gems")));
+    }
     for (const Recipe& guide : campaign.Book().guides) {
         const LevelData demo = BuildDemo(guide);
         for (const std::string& fault : CheckLevel(demo, true))
