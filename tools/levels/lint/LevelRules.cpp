@@ -121,6 +121,24 @@ void CheckBelts(Faults& faults, const LevelData& level) {
     }
 }
 
+/// Every kind of brick that a level can hold has come by this level, so that the player meets them all early.
+constexpr int kAllKindsBy = 200;
+
+void CheckEveryKindShown(std::vector<std::string>& faults, const Campaign& campaign) {
+    std::map<BlockType, int> first;
+    for (int number = 1; number <= std::min(kAllKindsBy, Campaign::kLevels); ++number)
+        if (campaign.Levels().contains(number))
+            for (const BlockRow& row : campaign.Build(number).mBlockDatas)
+                for (const auto& cell : row)
+                    first.try_emplace(cell->mBlockType, number);
+    for (int kind = 1; kind <= static_cast<int>(MoveBound); ++kind) {
+        const auto type = static_cast<BlockType>(kind);
+        // Coins, gems and gifts belong to the events; boards come from a prop; ice lies on other bricks.
+        if (!IsAnyOf(type, {Gold, Gem, Gift, Board, CoverIce, ContainIce}) && !first.contains(type))
+            faults.push_back(fmt::format("kind {} has not come by level {}", kind, kAllKindsBy));
+    }
+}
+
 } // namespace
 
 std::vector<std::string> CheckLevel(const LevelData& level, bool isDemo) {
@@ -188,6 +206,7 @@ std::vector<std::string> CheckCampaign(const Campaign& campaign) {
             lastMotif[motif] = number;
         }
     }
+    CheckEveryKindShown(faults, campaign);
     for (int number = 1; number <= Campaign::kLevels; ++number)
         if (!campaign.Levels().contains(number))
             faults.push_back(fmt::format("level {}: missing", number));
