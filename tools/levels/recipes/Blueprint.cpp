@@ -6,8 +6,9 @@ namespace vexa::levels {
 namespace {
 
 constexpr int kDesignedRamp = 8;
-/// What a ball of a fair shot takes off in a round, and the rounds that are left over the level's rows.
-constexpr int kHitsPerBall = 5;
+/// What a ball of a fair shot takes off in a round (the bot manages a little more), and the rounds that are left over
+/// the level's rows.
+constexpr int kHitsPerBall = 1;
 constexpr int kSpareRounds = 2;
 
 int HitPoints(const Cell& cell, int strength, int percent) {

@@ -4,6 +4,7 @@
 #include "platform/base/RandomStream.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace vexa::levels {
@@ -73,6 +74,35 @@ Campaign::Campaign(const std::string& folder) : mBook(RecipeBook::Read(folder)),
             throw std::runtime_error("level " + std::to_string(recipe.number) + " is designed twice");
     ComposeCampaign();
     ComposeWeeklies();
+    LearnFromTuning();
+}
+
+void Campaign::LearnFromTuning() {
+    for (const auto& [number, tuned] : mTuning) {
+        const auto level = mLevels.find(number);
+        if (level != mLevels.end() && level->second.fixedStrength == 0 && number <= kLevels)
+            mCorrections[level->second.difficulty][number] =
+                static_cast<double>(tuned.strength) / level->second.GuessStrength();
+    }
+}
+
+double Campaign::CorrectionAt(int number) const {
+    const auto corrections = mCorrections.find(mLevels.at(number).difficulty);
+    if (corrections == mCorrections.end() || corrections->second.empty())
+        return 1;
+    const std::map<int, double>& known = corrections->second;
+    const auto above = known.lower_bound(number);
+    if (above == known.begin())
+        return above->second;
+    const auto below = std::prev(above);
+    if (above == known.end())
+        return below->second;
+    const double share = static_cast<double>(number - below->first) / (above->first - below->first);
+    return below->second + (above->second - below->second) * share;
+}
+
+bool Campaign::IsTuned(int number) const {
+    return mTuning.contains(number);
 }
 
 void Campaign::ComposeCampaign() {
@@ -114,7 +144,12 @@ LevelTuning Campaign::TuningOf(int number) const {
     const auto tuned = mTuning.find(number);
     if (tuned != mTuning.end() && (level.fixedStrength == 0 || level.fixedStrength == tuned->second.strength))
         return tuned->second;
-    return {.strength = level.fixedStrength > 0 ? level.fixedStrength : level.GuessStrength()};
+    if (level.fixedStrength > 0)
+        return {.strength = level.fixedStrength};
+    // A level that the bot has not played leans to the easy side: better a little easy than never won.
+    constexpr double kCaution = 0.8;
+    const double strength = level.GuessStrength() * CorrectionAt(number) * kCaution;
+    return {.strength = std::max(static_cast<int>(std::lround(strength)), 1)};
 }
 
 LevelData Campaign::Build(int number) const {

@@ -22,8 +22,10 @@ public:
     /// By number.
     const std::map<int, Blueprint>& Levels() const { return mLevels; }
 
-    /// A level that has not been tuned has a guessed strength, and no score.
+    /// A level that has not been tuned has a guessed strength, and no score. The guess is set right by as much as
+    /// the nearest tuned levels of the same difficulty had to be.
     LevelTuning TuningOf(int number) const;
+    bool IsTuned(int number) const;
     LevelData Build(int number) const;
     /// The scores for one, two and three stars. All are 0, which leaves them to the game, until the level is tuned.
     std::array<int, 3> StarScores(int number) const;
@@ -31,10 +33,14 @@ public:
 private:
     void ComposeCampaign();
     void ComposeWeeklies();
+    void LearnFromTuning();
+    double CorrectionAt(int number) const;
 
     RecipeBook mBook;
     Tuning mTuning;
     std::map<int, Blueprint> mLevels;
+    /// For each difficulty, by level: the tuned strength over the guessed one.
+    std::map<Difficulty, std::map<int, double>> mCorrections;
 };
 
 /// The board that a guide plays.

@@ -16,6 +16,7 @@ constexpr int kLevelsPerBallStep = 400;
 constexpr int kMostBallSteps = 5;
 constexpr int kBallStep = 5;
 constexpr int kLevelsPerExtraRow = 1000;
+constexpr int kLeastRoundsToTheBottom = 3;
 
 // A kind that is listed twice comes twice as often.
 constexpr std::string_view kPickUps[] = {"!-", "!-", "!|", "!x", "%", "V", "++"};
@@ -50,6 +51,8 @@ public:
         AddTwist();
         PlaceGems();
         FillSlots();
+        // The front row must leave the player a few volleys before it reaches the launcher.
+        mLevel.startRows = std::min(mLevel.startRows, mLevel.lines - 1 - kLeastRoundsToTheBottom);
         const int ballSteps = std::min(mOrder.stage / kLevelsPerBallStep, kMostBallSteps) + mRandom.Range(0, 4);
         mLevel.balls = kFewestBalls + kBallStep * ballSteps;
         mLevel.ramp = mRandom.Range(3, 11);

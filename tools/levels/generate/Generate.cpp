@@ -1,4 +1,4 @@
-// vexa-levelgen RECIPES OUTPUT: writes the level files and their table rows as sources for the asset build.
+#include "levels/generate/Generate.h"
 
 #include "config/LevelPath.h"
 #include "levels/recipes/Campaign.h"
@@ -69,6 +69,8 @@ void WriteWeeklies(const RecipeBook& book, const std::string& output) {
     WriteTable(output, "WeeklyLevel", rows);
 }
 
+} // namespace
+
 void Generate(const std::string& recipes, const std::string& output) {
     const Campaign campaign(recipes);
     // A level or a guide that has left the recipes must leave the game too.
@@ -78,19 +80,4 @@ void Generate(const std::string& recipes, const std::string& output) {
     WriteWeeklies(campaign.Book(), output);
 }
 
-} // namespace
 } // namespace vexa::levels
-
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        fmt::print(stderr, "usage: vexa-levelgen RECIPES OUTPUT\n");
-        return 2;
-    }
-    try {
-        vexa::levels::Generate(argv[1], argv[2]);
-        return 0;
-    } catch (const std::exception& fault) {
-        fmt::print(stderr, "{}\n", fault.what());
-        return 1;
-    }
-}

@@ -1,0 +1,228 @@
+#include "levels/bot/Matches.h"
+
+#include "levels/bot/Trial.h"
+#include "levels/recipes/Campaign.h"
+#include "levels/recipes/TextFile.h"
+#include "platform/base/Json.h"
+#include "platform/base/Text.h"
+
+#include <fmt/core.h>
+
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <numeric>
+#include <thread>
+#include <vector>
+
+namespace vexa::levels {
+namespace {
+
+/// The seed of a level's try; a try can be played again from it alone.
+int SeedOf(int level, int attempt) {
+    constexpr int kSeedsPerLevel = 1000;
+    return level * kSeedsPerLevel + attempt;
+}
+
+struct LevelOutcome {
+    int level = 0;
+    int tries = 0;
+    int wins = 0;
+    int rounds = 0; ///< The fewest of a win.
+    int stars = 0;  ///< The most of a win.
+    int seed = 0;   ///< Of the first win.
+    int score = 0;  ///< Of the first win.
+
+    void Add(const TrialResult& trial, int trialSeed) {
+        ++tries;
+        if (!trial.won)
+            return;
+        if (wins++ == 0) {
+            seed = trialSeed;
+            score = trial.score;
+            rounds = trial.rounds;
+        }
+        rounds = std::min(rounds, trial.rounds);
+        stars = std::max(stars, trial.stars);
+    }
+
+    std::string Line() const {
+        return Json(Json::Object{{"level", level},
+                                 {"tries", tries},
+                                 {"wins", wins},
+                                 {"rounds", rounds},
+                                 {"stars", stars},
+                                 {"seed", seed}})
+            .Dump();
+    }
+};
+
+/// The first try replays the tuning's win, when there is one.
+LevelOutcome PlayTries(const MatchOptions& options, const TrialLevel& level, int winningSeed = 0) {
+    LevelOutcome outcome{.level = level.number};
+    std::vector<int> seeds;
+    if (winningSeed != 0)
+        seeds.push_back(winningSeed);
+    for (int attempt = 0; static_cast<int>(seeds.size()) < options.tries; ++attempt)
+        if (SeedOf(level.number, attempt) != winningSeed)
+            seeds.push_back(SeedOf(level.number, attempt));
+    for (const int seed : seeds) {
+        try {
+            outcome.Add(PlayTrial(options.driver, level, seed, options.novice), seed);
+        } catch (const std::exception& fault) {
+            // A try that the game could not finish counts as lost; the reason is worth a look.
+            fmt::print(stderr, "level {}, seed {}: {}\n", level.number, seed, fault.what());
+            outcome.Add({}, seed);
+        }
+        if (outcome.wins > 0 && !options.everyTry)
+            break;
+    }
+    return outcome;
+}
+
+/// Hands the levels to one thread per job; each thread runs its own copy of the game, so the work spreads over
+/// the cores.
+void ForEachLevel(const std::vector<int>& levels, int jobs, const std::function<void(int)>& work) {
+    std::atomic<size_t> next = 0;
+    std::vector<std::thread> workers;
+    for (int job = 0; job < std::max(jobs, 1); ++job)
+        workers.emplace_back([&] {
+            for (size_t index = next++; index < levels.size(); index = next++)
+                work(levels[index]);
+        });
+    for (std::thread& worker : workers)
+        worker.join();
+}
+
+std::map<int, std::string> ReadState(const std::string& file) {
+    std::map<int, std::string> lines;
+    std::ifstream input(file);
+    for (std::string line; std::getline(input, line);) {
+        try {
+            const Json result = Json::Parse(line);
+            lines[result["level"].AsInt()] = line;
+        } catch (const std::exception&) {
+            // A line cut short when the last run was stopped: that level is played again.
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+void PlayEndless(const MatchOptions& options) {
+    constexpr int kEndlessSeeds = 900000;
+    std::vector<int> games(options.tries);
+    std::iota(games.begin(), games.end(), kEndlessSeeds);
+    std::mutex mutex;
+    ForEachLevel(games, options.jobs, [&](int seed) {
+        const TrialResult game = PlayTrial(options.driver, {.endless = true}, seed);
+        const std::scoped_lock lock(mutex);
+        std::cout << Json(Json::Object{{"seed", seed}, {"rounds", game.rounds}, {"score", game.score}}).Dump()
+                  << std::endl;
+    });
+}
+
+double TargetWinRate(int level, bool isHard) {
+    constexpr double kFirstGroupRate = 0.95;
+    constexpr double kNormalRate = 0.7;
+    constexpr double kHardRate = 0.3;
+    if (level <= Campaign::kGroupSize)
+        return kFirstGroupRate;
+    return isHard ? kHardRate : kNormalRate;
+}
+
+bool PlayLevels(const MatchOptions& options, const std::string& recipes) {
+    const Tuning tuning = ReadTuning(recipes);
+    std::map<int, std::string> done =
+        options.stateFile.empty() ? std::map<int, std::string>{} : ReadState(options.stateFile);
+    std::ofstream state;
+    if (!options.stateFile.empty())
+        state.open(options.stateFile, std::ios::app);
+    std::mutex mutex;
+    std::atomic<bool> allWon = true;
+    std::vector<int> levels;
+    for (int level = options.first; level <= options.last; level += std::max(options.step, 1)) {
+        if (const auto line = done.find(level); line != done.end()) {
+            std::cout << line->second << std::endl;
+            allWon = allWon && Json::Parse(line->second)["wins"].AsInt() > 0;
+        } else {
+            levels.push_back(level);
+        }
+    }
+    std::atomic<int> finished = 0;
+    ForEachLevel(levels, options.jobs, [&](int level) {
+        const auto tuned = tuning.find(level);
+        const LevelOutcome outcome =
+            PlayTries(options, {.number = level}, tuned == tuning.end() || options.everyTry ? 0 : tuned->second.seed);
+        const std::scoped_lock lock(mutex);
+        allWon = allWon && outcome.wins > 0;
+        std::cout << outcome.Line() << std::endl;
+        if (state.is_open())
+            state << outcome.Line() << std::endl;
+        fmt::print(stderr, "[{}/{}] level {}: {} of {} won{}\n", ++finished, levels.size(), level, outcome.wins,
+                   outcome.tries, outcome.wins > 0 ? "" : ", NEVER WON");
+    });
+    return allWon;
+}
+
+void TuneLevels(const MatchOptions& options, const std::string& recipes) {
+    // Each step multiplies the strength; the steps shrink as the search closes in.
+    constexpr int kSteps = 6;
+    constexpr double kFirstStep = 1.6;
+    constexpr double kTolerance = 0.1;
+    const Campaign campaign(recipes);
+    Tuning tuning = ReadTuning(recipes);
+    std::mutex mutex;
+    std::vector<int> levels;
+    for (int level = options.first; level <= options.last; level += std::max(options.step, 1))
+        if (campaign.Levels().contains(level) && campaign.Levels().at(level).fixedStrength == 0 &&
+            (options.again || !campaign.IsTuned(level)))
+            levels.push_back(level);
+    const std::string folder = (std::filesystem::temp_directory_path() / "vexa-tuning").string();
+    std::filesystem::create_directories(folder);
+    std::atomic<int> finished = 0;
+
+    ForEachLevel(levels, options.jobs, [&](int level) {
+        const Blueprint& blueprint = campaign.Levels().at(level);
+        const double target = TargetWinRate(level, blueprint.difficulty != Difficulty::Normal);
+        const std::string file = fmt::format("{}/{}.txt", folder, level);
+        int strength = campaign.TuningOf(level).strength;
+        double step = kFirstStep;
+        LevelTuning best{.strength = strength};
+        double bestGap = 2;
+        for (int round = 0; round < kSteps; ++round) {
+            WriteText(file, blueprint.Build(strength).ToText());
+            MatchOptions every = options;
+            every.everyTry = true;
+            // Whoever starts the game has to get through the first group, however they aim.
+            every.novice = options.novice || level <= Campaign::kGroupSize;
+            const LevelOutcome outcome = PlayTries(every, {.number = level, .file = file});
+            const double rate = static_cast<double>(outcome.wins) / std::max(outcome.tries, 1);
+            const double gap = std::abs(rate - target);
+            if (outcome.wins > 0 && gap < bestGap) {
+                bestGap = gap;
+                best = {.strength = strength, .seed = outcome.seed, .score = outcome.score};
+            }
+            if (gap <= kTolerance && outcome.wins > 0)
+                break;
+            const int next = static_cast<int>(std::lround(rate > target ? strength * step : strength / step));
+            strength = std::max(next == strength ? strength + (rate > target ? 1 : -1) : next, 1);
+            step = std::sqrt(step);
+        }
+        std::filesystem::remove(file);
+        const std::scoped_lock lock(mutex);
+        if (best.seed != 0)
+            tuning[level] = best;
+        WriteTuning(recipes, tuning); // After every level, so that a stopped run keeps what it found.
+        fmt::print(stderr, "[{}/{}] level {}: strength {}, {:.0f}% off the aim\n", ++finished, levels.size(), level,
+                   best.strength, bestGap * 100);
+    });
+}
+
+} // namespace vexa::levels

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+namespace vexa::levels {
+
+/// How the bot goes about a range of levels.
+struct MatchOptions {
+    int first = 1;
+    int last = 1;
+    /// Every so many levels from the first: a spread.
+    int step = 1;
+    int tries = 20;
+    /// Play every try, to measure how often the level is won, instead of stopping at the first win.
+    bool everyTry = false;
+    /// Tune the levels that have been tuned before as well.
+    bool again = false;
+    /// Play as a novice does, who aims straight at the lowest bricks.
+    bool novice = false;
+    int jobs = 1;
+    /// Results of levels already played, one line each; those levels are not played again.
+    std::string stateFile;
+    std::string driver;
+};
+
+/// Plays the levels and prints a JSON line for each. Answers whether every level was won at least once. Unless every
+/// try is to be played, the first try at a tuned level replays the win that the tuning kept.
+bool PlayLevels(const MatchOptions& options, const std::string& recipes);
+
+/// Sets each level's strength so that the bot wins it as often as its place in the campaign asks, and writes the
+/// strength, the winning seed and its score into the recipes' tuning. The first group is tuned for a novice.
+void TuneLevels(const MatchOptions& options, const std::string& recipes);
+
+/// Plays the endless mode `tries` times and prints a JSON line a game: how many rounds it lasted and its score.
+void PlayEndless(const MatchOptions& options);
+
+/// The share of tries that the bot should win at each level.
+double TargetWinRate(int level, bool isHard);
+
+} // namespace vexa::levels
