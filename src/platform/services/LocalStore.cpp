@@ -142,6 +142,10 @@ LocalStore::Order LocalStore::PlaceOrder(const Product& product) {
                        .number = lastNumber + 1,
                        .expires = product.days > 0 ? start + product.days * kMillisPerDay : 0});
     Prefs::SetString(kOrdersKey, ToJsonText(mOrders));
+    // A real store has the order on its servers before it answers; this one has it on disk, or a game killed at once
+    // would lose an order it was told had been taken.
+    if (!Prefs::Flush())
+        Log::Error("Store: the order {} could not be written", mOrders.back().id);
     return mOrders.back();
 }
 
