@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "game/Game_Normal.h"
 #include "game/turn/AimPreview.h"
 
 namespace vexa {

@@ -48,7 +48,7 @@ bool AdAutoTestHelper::IsOpen() {
 std::string AdAutoTestHelper::TextOf(AdTestStep step, AdTestKind kind, const std::string& detail) {
     const auto k = static_cast<std::size_t>(kind);
     const std::string request = kRequestNames[k];
-    const std::string show = kShowNames[k];
+    std::string show = kShowNames[k];
     const std::string on = kOnNames[k];
     switch (step) {
     case AdTestStep::Request:

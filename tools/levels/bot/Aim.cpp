@@ -43,7 +43,7 @@ double LineWorth(const BoardGeometry& board, int line) {
 struct Spot {
     int line = 0;
     int column = 0;
-    auto operator<=>(const Spot&) const = default;
+    auto operator<=>(const Spot&) const = default; // NOLINT(modernize-use-nullptr): a false report on "= default"
 };
 
 struct Volley {
