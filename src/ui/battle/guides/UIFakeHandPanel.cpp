@@ -1,6 +1,7 @@
 #include "ui/battle/guides/UIFakeHandPanel.h"
 
 #include "game/GameManager.h"
+#include "platform/engine/Layer.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/PointerListener.h"
@@ -28,6 +29,10 @@ void UIFakeHandPanel::OnCreate() {
     AddButtonEvent(m_CloseButton, &UIFakeHandPanel::ClickCloseButton);
     PointerListener::Of(*m_CloseButton).Pressed.Add({this, &UIFakeHandPanel::ClickBg});
     m_hand = Scene::Find("FakeHandPos");
+    // The press that takes the hand away is also the player's first aim: off the interface layers, the aim state
+    // does not take it for a tap on a screen, so that very drag shoots.
+    if (m_CloseButton)
+        m_CloseButton->SetLayer(Layer("Default"));
 }
 
 void UIFakeHandPanel::OnUpdate() {
