@@ -2,9 +2,11 @@
 
 #include "config/CommonTools.h"
 #include "data/ResultData.h"
+#include "platform/engine/Device.h"
 #include "sdk/SDKHelper.h"
 #include "sdk/StatisticsOfClicks.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
+#include "sdk/bridges/VorkaNativeUtil.h"
 #include "support/PlayerTest.h"
 
 namespace vexa {
@@ -29,6 +31,16 @@ protected:
 
     SDKManager& sdk = SDKManager::Instance();
 };
+
+TEST(VorkaNativeUtilTest, TheLanguageIsTheLocalesFirstPartAndIndonesianHasItsOldCode) {
+    const Engine engine;
+    const std::pair<const char*, const char*> cases[] = {
+        {"id_ID.UTF-8", "in"}, {"in_ID", "in"}, {"zh_TW", "zh"}, {"pt-BR", "pt"}, {"en", "en"}};
+    for (const auto& [locale, language] : cases) {
+        Device::Current().locale = locale;
+        EXPECT_EQ(VorkaNativeUtil::GetLanguage(), language) << locale;
+    }
+}
 
 TEST(SDKHelperTest, TheStruckOutPriceMultipliesTheAmount) {
     const std::pair<const char*, const char*> doubled[] = {

@@ -27,6 +27,11 @@ void UIDockedView::Destory() {
         StartRoutine(DelayDestory());
 }
 
+void UIDockedView::OnDisable() {
+    if (mClosing && !IsDestroyed())
+        Dock();
+}
+
 Routine UIDockedView::DelayDestory() {
     for (TapArea* area : Object().GetAllInTree<TapArea>(Search::All))
         area->SetEnabled(false);
@@ -39,7 +44,10 @@ Routine UIDockedView::DelayDestory() {
     }
     Tween::Alpha(Object(), 0, kFlightSeconds).Ease(Ease::In);
     co_await Wait::Seconds(kFlightSeconds);
+    Dock();
+}
 
+void UIDockedView::Dock() {
     Guard([this] { OnDocked(); });
     UIView::Destory();
 }

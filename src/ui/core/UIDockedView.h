@@ -26,7 +26,7 @@ protected:
     virtual std::optional<Vec2> DockPosition() const = 0;
     /// Its scale when it arrives.
     virtual float DockScale() const { return 0.5f; }
-    /// When the flight has ended, just before it is destroyed.
+    /// When the flight has ended, or it was switched off on the way, just before it is destroyed.
     virtual void OnDocked() {}
 
     /// The icon at `path` on that screen, if the screen is loaded and has it.
@@ -36,7 +36,10 @@ protected:
     static std::optional<Vec2> RightHomeIcon(std::string_view name);
 
 private:
+    /// Switched off while it closes, it docks at once: nothing of the rest would be seen.
+    void OnDisable() override;
     Routine DelayDestory();
+    void Dock();
 
     std::string mCloseClip;
     bool mClosing = false;

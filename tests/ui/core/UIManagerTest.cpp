@@ -5,6 +5,7 @@
 #include "framework/TimeManager.h"
 #include "platform/widgets/Panel.h"
 #include "support/ScreenTest.h"
+#include "ui/core/UIDockedView.h"
 #include "ui/core/dialogs/UIConfirmPanel.h"
 #include "ui/core/dialogs/UIPromitPanel.h"
 #include "ui/core/dialogs/WaitPanels.h"
@@ -15,6 +16,19 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+
+/// Flies to the middle of the screen when it closes, and counts its arrivals.
+class DockingPanel final : public UIDockedView {
+public:
+    struct Arrivals {
+        int count = 0;
+    };
+
+private:
+    std::optional<Vec2> DockPosition() const override { return Vec2{}; }
+    void OnDocked() override { ++Engine::Service<Arrivals>().count; }
+};
+VEXA_COMPONENT(DockingPanel);
 
 class UIManagerTest : public ScreenTest {
 protected:
@@ -109,6 +123,29 @@ TEST_F(UIManagerTest, ASecondConfirmReplacesTheFirstAndItsAnswerMayOpenAnother) 
     RunSeconds(0.5);
     EXPECT_EQ(answers, 1);
     EXPECT_TRUE(Confirm().Object().FindDescendant("ok")->IsActiveInTree());
+}
+
+TEST_F(UIManagerTest, AClosingScreenLivesOnForItsClipAndFlightUnlessItIsSwitchedOff) {
+    const auto open = [] {
+        return Ref(&Make<DockingPanel>(R"(<object component="DockingPanel ClipPlayer" closeClip="Close">
+                                             <data><clip name="Close" alpha="0: 1, 0.7: 0"/></data>
+                                           </object>)"));
+    };
+    const Ref<DockingPanel> flying = open();
+    const Ref<DockingPanel> switchedOff = open();
+    flying->Destory();
+    switchedOff->Destory();
+    RunSeconds(0.1);
+    switchedOff->SetActive(false);
+    EXPECT_TRUE(switchedOff->IsDestroyed());
+    EXPECT_EQ(Engine::Service<DockingPanel::Arrivals>().count, 1);
+
+    RunSeconds(0.75);
+    ASSERT_TRUE(flying);
+    EXPECT_FALSE(flying->IsDestroyed());
+    RunSeconds(0.1);
+    EXPECT_FALSE(flying);
+    EXPECT_EQ(Engine::Service<DockingPanel::Arrivals>().count, 2);
 }
 
 } // namespace
