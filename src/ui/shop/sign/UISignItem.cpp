@@ -112,6 +112,7 @@ void UISignItem::ShowSign() {
         return;
     mAwardOne->SetActive(false);
     mAwardTwo->SetActive(false);
+    mTickedDay = mCurReailDay;
     mSignFlag = AddEffect("UIEffect/Eff_Sign_DuiGou", m_SignFlag->Parent(), m_SignFlag->LocalPosition());
     AddEffect("UIEffect/Eff_qiandao", &Object());
     DelayCall(1.2, &UISignItem::HideFlag);
@@ -120,7 +121,9 @@ void UISignItem::ShowSign() {
 void UISignItem::HideFlag() {
     if (mSignFlag)
         mSignFlag->SetActive(false);
-    m_SignFlag->SetActive(true);
+    // The server's answer may have come first and rolled the strip on: then this cell shows tomorrow, unticked.
+    if (mCurReailDay == mTickedDay)
+        m_SignFlag->SetActive(true);
 }
 
 } // namespace vexa

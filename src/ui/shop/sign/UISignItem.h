@@ -50,6 +50,8 @@ private:
     Ref<SceneObject> mSignFlag;
     int mCurDayIndex = 1;
     int mCurReailDay = 1;
+    /// The day whose tick is being drawn; the strip may have moved on to show another day here by the time it ends.
+    int mTickedDay = 0;
     int mCurCanSignDay = 0;
     int mAllCanSignDay = 0;
 };
