@@ -133,5 +133,85 @@ TEST(Inspection, RefusesListsInTheirOwnFormsThatDoNotParse) {
         EXPECT_THAT(problems, testing::Not(testing::HasSubstr(soundLine)));
 }
 
+TEST(Inspection, RefusesRowsThatTheGameWouldWalkOrReadWrongly) {
+    const AssetWorkshop workshop;
+    ASSERT_EQ(workshop.Pack({
+                  {"TableConfige/Table_LevelChest.json", R"([{"ID": "1", "NeedLevel": 5},
+                {"ID": "2", "NeedLevel": 5}])"},
+                  {"TableConfige/Table_TimeChest.json",
+                   R"([{"ID": "0", "InitLevel": 1, "TargetLevelWeight": "3", "BoxDate": "1:5-9"},
+                {"ID": "2", "InitLevel": 60, "TargetLevelWeight": "3", "BoxDate": "1:5-9"}])"},
+                  {"TableConfige/Table_StarAward.json",
+                   R"([{"ID": "1", "Dif": 0, "Goal": 12},
+                {"ID": "2", "Dif": 10, "Goal": 0}])"},
+                  {"TableConfige/Table_LevelGroup.json",
+                   R"([{"ID": "1", "MinLevel": 1, "MaxLevel": 15},
+                {"ID": "2", "MinLevel": 17, "MaxLevel": 16}])"},
+                  {"TableConfige/Table_AchiGoal.json", R"([{"ID": "101", "Goal": 1, "DifNum": 0, "GoalNum": 5},
+                {"ID": "102", "Goal": 7, "DifNum": 5, "GoalNum": 5}])"},
+                  {"TableConfige/Table_Prop.json", R"([{"ID": "1001", "Type": 1},
+                {"ID": "1002"}])"},
+                  {"TableConfige/Table_GiftBarrier.json", R"([{"ID": "GiftBarrier", "ShowRate": 25}])"},
+                  {"TableConfige/Table_Shop.json", R"([{"ID": "1", "BuyType": "1/0"},
+                {"ID": "2", "BuyType": "1/2"},
+                {"ID": "3", "ProductConfigID": "1", "Award": "1001:5", "BuyType": "1/0"}])"},
+                  {"TableConfige/Table_Product.json",
+                   R"([{"ID": "1", "GP_ProductID": "coins", "Award": "1001:50"},
+                {"ID": "2", "GP_ProductID": "coins"}])"},
+                  {"TableConfige/Table_FuncOpen.json", R"([{"ID": "1", "Confige": "1,8"},
+                {"ID": "2", "Confige": "3,5"}])"},
+                  {"TableConfige/Table_DailyTask.json", R"([{"ID": "1", "Condition_Key": "Use_Props", "Difficulty": 1},
+                {"ID": "2", "Condition_Key": "Use_Props", "Difficulty": 1}])"},
+                  {"TableConfige/Table_Brick.json", R"([{"ID": "1", "blockType": 1},
+                {"ID": "2", "blockType": 40}])"},
+                  {"TableConfige/Table_LevelRandom.json", R"([{"ID": "1", "brick_weight": "1,5"}])"},
+                  {"TableConfige/Table_LevelStage.json",
+                   R"([{"ID": "1-9", "group_id": "1", "brick_count": "1,2|1,3", "double_pro": "0,1"},
+                {"ID": "10-19", "group_id": "1", "brick_count": "5,6|3,1|4,4", "double_pro": "0,1"}])"},
+                  {"TableConfige/Table_Level.json", R"([{"ID": "7"},
+                {"ID": "12"},
+                {"ID": "13"}])"},
+                  {"LevelDatas/200/7.txt", R"({"mLeve": 8, "mStartRow": 2})"},
+                  {"LevelDatas/400/12.txt", R"({"mLeve": 12, "mStartRow": 2})"},
+              }),
+              "");
+    const Engine engine;
+    AssetLibrary::Get().SetDataFolder(workshop.Output());
+    const std::string problems = text::Join(Inspection::Run(), "\n");
+
+    for (const char* expected : {
+             R"(Table_LevelChest.json:2: the NeedLevel 5 must be above the one before, 5)",
+             R"(Table_TimeChest.json:2: the ID must be 1, its place in the table)",
+             R"(Table_StarAward.json:2: Dif must be 12, the stars of the steps before)",
+             R"(Table_StarAward.json:2: Goal must be above 0)",
+             R"(Table_LevelGroup.json:2: MinLevel must be 16, after the group before)",
+             R"(Table_LevelGroup.json:2: MinLevel must be below or at MaxLevel)",
+             R"(Table_AchiGoal.json:2: DifNum must be below GoalNum)",
+             R"(Table_AchiGoal.json:2: Goal "7" is not 1 to 6)",
+             R"(Table_Prop.json:2: Type "" is not 1 to 5)",
+             R"(Table_GiftBarrier.json:1: ShowRate "25" is not 0 to 1)",
+             R"(Table_Shop.json:2: BuyType "1/2" is not)",
+             R"(Table_Shop.json:3: the Award "1001:5" is not its product's, "1001:50")",
+             R"(Table_Product.json:2: the store product "coins" is sold at assets/TableConfige/Table_Product.json:1)",
+             R"(Table_FuncOpen.json:2: Confige "3,5" is not)",
+             R"(Table_DailyTask: the daily draw needs two tasks of the difficulty 2)",
+             R"(Table_Brick.json:2: blockType "40" is not 0 to 32)",
+             R"(Table_LevelStage.json:2: the brick count 3,1 is no range)",
+             R"(Table_LevelStage.json:2: a row could get 11 bricks, more than its 9 cells)",
+             R"(Table_GiftBarrierPanel: the game needs the row "Add20FlashBall")",
+             R"(Table_ClearOneLifeAward: the game needs the row "1")",
+             R"(LevelDatas/200/7.txt: mLeve is 8, not the level's number 7)",
+             R"(LevelDatas/400/12.txt: the level 12 belongs at LevelDatas/200/12)",
+             R"(Table_Level.json:3: there is no level "LevelDatas/200/13")",
+         })
+        EXPECT_THAT(problems, testing::HasSubstr(expected));
+    for (const char* soundLine :
+         {"Table_LevelChest.json:1:", "Table_TimeChest.json:1:", "Table_StarAward.json:1:", "Table_LevelGroup.json:1:",
+          "Table_AchiGoal.json:1:", "Table_Prop.json:1:", "Table_Shop.json:1:", "Table_Product.json:1:",
+          "Table_FuncOpen.json:1:", "Table_Brick.json:1:", "Table_LevelStage.json:1:", "difficulty 1",
+          "Table_Level.json:1:"})
+        EXPECT_THAT(problems, testing::Not(testing::HasSubstr(soundLine)));
+}
+
 } // namespace
 } // namespace vexa::check

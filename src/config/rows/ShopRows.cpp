@@ -1,8 +1,21 @@
 #include "config/rows/ShopRows.h"
 
 #include "config/rows/RowSchema.h"
+#include "platform/base/Text.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace vexa {
+
+bool Record_Shop::IsForSale() const {
+    const std::vector<std::string> parts = text::Split(BuyType, '/');
+    constexpr std::array<std::string_view, 5> kPeriods{"0", "1", "7", "30", "365"};
+    return parts.size() >= 2 && std::ranges::find(kPeriods, parts[1]) != kPeriods.end();
+}
 
 const RowSchema& Record_Shop::Schema() {
     using Row = Record_Shop;

@@ -13,8 +13,11 @@ struct Record_Shop : RecordBasic {
     std::string RewardEffect;
     std::string Flag; // badge
     std::string Award;
-    float Cost = 0; // shown when the store names no price
-    std::string BuyType;
+    float Cost = 0;      // shown when the store names no price
+    std::string BuyType; // "rule/period"
+
+    /// Whether the buy rule lets the item be bought: its period is one the shop knows.
+    bool IsForSale() const;
 
     static const RowSchema& Schema();
 };

@@ -5,6 +5,7 @@
 #include "config/rows/ProgressRows.h"
 #include "data/PropId.h"
 #include "platform/base/Text.h"
+#include "ui/shop/bonuses/UIGiftBarrierPanel.h"
 
 #include <fmt/core.h>
 
@@ -56,6 +57,11 @@ const Rule kFixedRows("rows the game names", [](Inspection& inspection) {
     RequireRows(inspection, "Table_StarCollectChest", Numbered(1, 3));
     RequireRows(inspection, "Table_WeeklyChest", Numbered(1, 3));
     RequireRows(inspection, "Table_WeeklyRankChest", Numbered(1, 5));
+    RequireRows(inspection, "Table_ClearOneLifeAward", Numbered(1, 3)); // a chest for each phase
+    std::vector<std::string> giftBonuses;
+    for (int bonus = 1; bonus < static_cast<int>(GiftBarrierBuff::MaxCount); ++bonus)
+        giftBonuses.emplace_back(NameOf(static_cast<GiftBarrierBuff>(bonus)));
+    RequireRows(inspection, "Table_GiftBarrierPanel", giftBonuses);
 
     // The guides before the first levels hand out a full prop bar.
     constexpr int kPropSlots = 5;

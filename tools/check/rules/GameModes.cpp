@@ -2,7 +2,10 @@
 #include "config/ClassicTables.h"
 #include "config/TypeExtend.h"
 #include "config/rows/RowSchema.h"
+#include "game/classic/ClassicsLevel.h"
 #include "platform/base/Text.h"
+
+#include <fmt/core.h>
 
 namespace vexa::check {
 namespace {
@@ -25,8 +28,19 @@ const Rule kEndless("endless mode", [](Inspection& inspection) {
         });
     for (const Row& row : inspection.Rows("Table_LevelStage"))
         inspection.Attempt(row.place, [&] {
-            for (const int group : LevelStage::GetLevelStage(TextCellsOf<Record_LevelStage>(row)).random_group)
+            const LevelStage stage = LevelStage::GetLevelStage(TextCellsOf<Record_LevelStage>(row));
+            for (const int group : stage.random_group)
                 inspection.Require(row.place, "Table_LevelRandom", std::to_string(group));
+            // A row gets one draw from each range, added up; more than a row holds makes no row at all.
+            int most = 0;
+            for (const auto& [least, rangeMost] : stage.brick_count) {
+                if (least < 0 || least > rangeMost)
+                    inspection.Report(row.place, fmt::format("the brick count {},{} is no range", least, rangeMost));
+                most += rangeMost;
+            }
+            if (most > ClassicsLevel::kColumns)
+                inspection.Report(row.place, fmt::format("a row could get {} bricks, more than its {} cells", most,
+                                                         ClassicsLevel::kColumns));
         });
 });
 

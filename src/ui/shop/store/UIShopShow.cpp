@@ -1,7 +1,5 @@
 #include "ui/shop/store/UIShopShow.h"
 
-#include <array>
-
 #include <fmt/format.h>
 
 #include "config/CommonTools.h"
@@ -11,7 +9,6 @@
 #include "net/HttpRequests.h"
 #include "net/NetworkManager.h"
 #include "net/ServerAPI.h"
-#include "platform/base/Text.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/Grid.h"
@@ -58,13 +55,7 @@ Action OpenCoinReward(int coins) {
 } // namespace
 
 bool UIShopShow::CheckCanBuy() const {
-    if (!m_Data)
-        return false;
-    const std::vector<std::string> parts = text::Split(m_Data->BuyType, '/');
-    if (parts.size() < 2)
-        return false;
-    constexpr std::array<std::string_view, 5> kSold{"0", "1", "7", "30", "365"};
-    return std::ranges::find(kSold, parts[1]) != kSold.end();
+    return m_Data && m_Data->IsForSale();
 }
 
 void UIShopShow::Buy() {
