@@ -1,12 +1,23 @@
 #include "game/GameTest.h"
 #include "game/merge/Game_Combine.h"
 #include "platform/base/Text.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+
+#include <array>
+#include <functional>
+#include <limits>
+#include <tuple>
 
 namespace vexa {
 namespace {
 
 struct Merge : GameTest {
+    static constexpr float kThinking = 1.0f;
+    static constexpr int kLines = 7;
+    static constexpr int kColumns = 5;
+
     /// Starts a game with those lines of pieces, top first and "." for none, in which every new piece is a 4.
     void Start(std::initializer_list<std::string_view> lines) {
         SetRows<Record_CombineWeight>(R"([{"ID": "2", "Weight": "4,100"}])");
@@ -41,6 +52,100 @@ struct Merge : GameTest {
         Tap(1, column);
         RunUntil("State_CB_Combine");
         RunUntil("State_CB_Aim");
+    }
+
+    /// Plays a game of the shipped tables, thinking for a moment before each shot, until it is lost or has lasted the
+    /// longest time; answers the minutes that it lasted.
+    double PlayOut(const std::function<int()>& chooseColumn, double longestMinutes) {
+        Manager().LeaveGame();
+        Manager().PlayGame(GameType::Combine, 1);
+        RunUntil("State_CB_Aim");
+        const double start = Time::Game();
+        while (State() != "State_CB_Fin" && Time::Game() - start < longestMinutes * 60) {
+            RunSeconds(kThinking);
+            if (State() == "State_CB_Aim")
+                Tap(1, chooseColumn());
+            while (State() != "State_CB_Aim" && State() != "State_CB_Fin")
+                RunFrames();
+        }
+        return (Time::Game() - start) / 60;
+    }
+
+    /// The line on which a piece shot up that column would land; past the last line when it is full.
+    static int LandingLine(int column) {
+        int line = 1;
+        while (Game().PieceAt(line, column))
+            ++line;
+        return line;
+    }
+
+    /// The pieces by line and column, with a frame of empty cells around them.
+    using Grid = std::array<std::array<int, kColumns + 2>, kLines + 2>;
+
+    static Grid Snapshot() {
+        Grid grid{};
+        for (int line = 1; line <= kLines; ++line)
+            for (int column = 1; column <= kColumns; ++column)
+                if (const Piece* piece = Game().PieceAt(line, column))
+                    grid[line][column] = piece->Num();
+        return grid;
+    }
+
+    /// Merges what the rules merge after a landing, closing the gaps, as the game does.
+    static void Settle(Grid& grid) {
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (int line = 2; line <= kLines; ++line)
+                for (int column = 1; column <= kColumns; ++column)
+                    if (grid[line][column] && !grid[line - 1][column]) {
+                        std::swap(grid[line][column], grid[line - 1][column]);
+                        changed = true;
+                    }
+            for (int column = 1; column <= kColumns && !changed; ++column)
+                for (int line = kLines; line >= 1 && !changed; --line) {
+                    int& survivor = grid[line][column];
+                    if (!survivor)
+                        continue;
+                    int count = 0;
+                    const int number = survivor;
+                    for (int* other : {&grid[line - 1][column], &grid[line][column - 1], &grid[line][column + 1]})
+                        if (*other == number) {
+                            *other = 0;
+                            ++count;
+                        }
+                    if (count > 0) {
+                        survivor = number << count;
+                        changed = true;
+                    }
+                }
+        }
+    }
+
+    /// A careful player tries each column and takes the one that leaves the fewest pieces and the shortest columns.
+    static int Greedy() {
+        const int number = Game().CurPiece()->Num();
+        int best = 1;
+        int bestScore = std::numeric_limits<int>::min();
+        for (int column = 1; column <= kColumns; ++column) {
+            const int line = LandingLine(column);
+            if (line > kLines)
+                continue;
+            Grid grid = Snapshot();
+            grid[line][column] = number;
+            Settle(grid);
+            int pieces = 0;
+            int deepest = 0;
+            for (int l = 1; l <= kLines; ++l)
+                for (int c = 1; c <= kColumns; ++c)
+                    if (grid[l][c]) {
+                        ++pieces;
+                        deepest = std::max(deepest, l);
+                    }
+            const int score = -10 * deepest - pieces;
+            if (score > bestScore)
+                std::tie(best, bestScore) = std::pair{column, score};
+        }
+        return best;
     }
 };
 
@@ -135,6 +240,24 @@ TEST_F(Merge, LeavingStoresOnlyABetterScore) {
     ShootUp(2);
     Manager().LeaveGame();
     EXPECT_EQ(GlobalData::GetCombineScore(), 8 + 16);
+}
+
+// A careless player shoots anywhere; a careful one looks where each column would lead. Both take a second a shot.
+TEST_F(Merge, ACarelessGameEndsInMinutesAndACarefulOneLasts) {
+    constexpr int kGames = 6;
+    double careless = 0;
+    double careful = 0;
+    for (std::uint64_t seed = 1; seed <= kGames; ++seed) {
+        Random::Seed(seed);
+        const double minutes = PlayOut([] { return Random::Range(1, kColumns + 1); }, 30);
+        EXPECT_LT(minutes, 5) << "seed " << seed;
+        careless += minutes / kGames;
+        Random::Seed(seed);
+        careful += PlayOut(Greedy, 30) / kGames;
+    }
+    EXPECT_LT(careless, 3);
+    EXPECT_GT(careful, 8);
+    EXPECT_GT(careful, 4 * careless);
 }
 
 } // namespace
