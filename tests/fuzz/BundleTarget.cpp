@@ -49,36 +49,46 @@ std::vector<std::string> AssetPaths(const std::string& file) {
     return paths;
 }
 
+/// Reads the bytes of an entry as the manifest or as the sprite index.
+void ReadContents(const std::string& bytes, bool isManifest) {
+    try {
+        if (isManifest) {
+            const auto manifest = Manifest::FromBytes(bytes, AssetLayout::kManifestAsset);
+            for (const Manifest::Bundle& listed : manifest->Bundles())
+                for (const Manifest::AssetRecord& asset : listed.assets)
+                    Expect(asset.path.empty() || manifest->GetBundleByAssetName(asset.path),
+                           "a listed asset has a bundle");
+        } else {
+            SpriteIndex::FromBytes(bytes, SpriteIndex::kPath);
+        }
+    } catch (const std::runtime_error&) {
+        // Refused as damaged.
+    }
+}
+
 } // namespace
 
 void Bundle(std::string_view input) {
     const MemoryFile file(input);
-    const std::shared_ptr<AssetBundle> bundle = AssetBundle::Open(file.Path());
-    if (!bundle)
-        return;
-    std::vector<std::string> paths = AssetPaths(file.Path());
-    // What the game reads before it knows what a bundle holds.
-    paths.insert(paths.end(), {AssetLayout::kManifestAsset, std::string(SpriteIndex::kPath) + SpriteIndex::kExtension});
-    for (const std::string& path : paths) {
-        std::string bytes;
-        try {
-            bytes = bundle->Read(path);
-        } catch (const std::runtime_error&) {
-            continue;
-        }
-        try {
-            if (path == AssetLayout::kManifestAsset) {
-                const auto manifest = Manifest::FromBytes(bytes, path);
-                for (const Manifest::Bundle& listed : manifest->Bundles())
-                    for (const Manifest::AssetRecord& asset : listed.assets)
-                        Expect(manifest->GetBundleByAssetName(asset.path) != nullptr, "a listed asset has a bundle");
-            } else {
-                SpriteIndex::FromBytes(bytes, path);
+    if (const std::shared_ptr<AssetBundle> bundle = AssetBundle::Open(file.Path())) {
+        std::vector<std::string> paths = AssetPaths(file.Path());
+        // What the game reads before it knows what a bundle holds.
+        paths.insert(paths.end(),
+                     {AssetLayout::kManifestAsset, std::string(SpriteIndex::kPath) + SpriteIndex::kExtension});
+        for (const std::string& path : paths) {
+            std::string bytes;
+            try {
+                bytes = bundle->Read(path);
+            } catch (const std::runtime_error&) {
+                continue;
             }
-        } catch (const std::runtime_error&) {
-            // Refused as damaged.
+            ReadContents(bytes, path == AssetLayout::kManifestAsset);
         }
     }
+    // A fuzzer can seldom mend the checksum of an entry that it changed, so the readers of what a bundle holds also
+    // take the input itself.
+    ReadContents(std::string(input), true);
+    ReadContents(std::string(input), false);
 }
 
 } // namespace vexa::fuzz

@@ -1,5 +1,7 @@
 #include "Fuzz.h"
 
+#include <map>
+
 #include "backend/Api.h"
 #include "backend/Endpoints.h"
 
@@ -19,6 +21,19 @@ struct Identity {
     std::string token;
 };
 
+/// The shipped rules, with gift codes of every kind that a redemption can meet.
+backend::Rules RulesWithGiftCodes() {
+    constexpr const char* kGiftCodes = R"([
+        {"code": "Coins", "reward": [{"itemid": "1001", "value": 500, "commond": ""}]},
+        {"code": "Once", "reward": [{"itemid": "1002", "value": 1, "commond": ""}], "maxUses": 1},
+        {"code": "Old", "reward": [], "validUntil": 1780315200000},
+        {"code": "Soon", "reward": [], "validFrom": 1780315200001}
+    ])";
+    Json rules = Json::Parse(backend::Rules::ShippedText());
+    rules.Set("giftCodes", Json::Parse(kGiftCodes));
+    return backend::Rules::Parse(rules.Dump());
+}
+
 Identity LogIn(Api& api, const std::string& device) {
     const Json envelope = api.Handle({"deviceLogin", "", "", Json(Json::Object{{"deviceId", device}}).Dump()});
     const Json identity = Json::Parse(envelope["data"].AsString());
@@ -29,13 +44,16 @@ Identity LogIn(Api& api, const std::string& device) {
 
 // One request a line: who sends it, the endpoint, a space and the body. The sender is 0 for the player with its token,
 // 1 for the player's id with no token, 2 for the player's id with the other player's token, 3 for the other player's
-// id with the player's token and anything else for no id and a made-up token. A line of "+" lets half a day pass.
+// id with the player's token and anything else for no id and a made-up token. The player is whoever logged in last.
+// A line of "+" lets half a day pass.
 void Request(std::string_view input) {
-    static const backend::Rules kRules = backend::Rules::Parse(backend::Rules::ShippedText());
+    static const backend::Rules kRules = RulesWithGiftCodes();
     Millis now = kMondayNoon;
     Api api("", kRules, [&now] { return now; });
     Identity player = LogIn(api, "player");
     const Identity other = LogIn(api, "other");
+    // Each user's newest token, the only one that lets a request in.
+    std::map<std::string, std::string> newest{{player.userId, player.token}, {other.userId, other.token}};
 
     for (int count = 0; !input.empty() && count < kMostRequests; ++count) {
         const std::string_view line = input.substr(0, input.find('\n'));
@@ -59,15 +77,18 @@ void Request(std::string_view input) {
         const Json envelope = api.Handle({endpoint, identity.userId, identity.token, body});
         const Code code = Code(envelope["code"].AsInt());
         Expect(code != Code::ServerError, "no request makes the backend fail");
-        if (sender != '0' && endpoint != "deviceLogin")
+        const auto known = newest.find(identity.userId);
+        if (endpoint != "deviceLogin" && (known == newest.end() || known->second != identity.token))
             Expect(code == (backend::FindEndpoint(endpoint) ? Code::BadToken : Code::BadRequest),
                    "a request without its user's token is refused");
         if (code != Code::Success)
             continue;
         // The game reads the data of every success as JSON.
         const Json data = Json::Parse(envelope["data"].AsString());
-        if (endpoint == "deviceLogin" && data["userId"] == player.userId)
-            player.token = data["token"].AsString();
+        if (endpoint == "deviceLogin") {
+            player = {data["userId"].AsString(), data["token"].AsString()};
+            newest[player.userId] = player.token;
+        }
     }
 }
 

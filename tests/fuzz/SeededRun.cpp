@@ -1,10 +1,15 @@
 // vexa-fuzz TARGET CORPUS [MUTATIONS [SEED]]: runs a fuzz target over each file of CORPUS (a folder or one file), then
 // over MUTATIONS inputs made from those files by seeded random edits, so that a test run covers the readers within
-// seconds and fails the same way every time. The libFuzzer programs of the `fuzz` preset go much further.
+// seconds and fails the same way every time. An input that fails is kept in fuzz-failure.bin in the current folder.
+// The libFuzzer programs of the `fuzz` preset go much further.
 #include "Fuzz.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +18,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+// Present when the sanitizers are linked in: they call it before they end the process.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
 namespace {
 
@@ -100,6 +108,35 @@ std::string Mutate(std::string input, const std::vector<std::string>& corpus, Ra
     return input;
 }
 
+/// The input that is running, which is kept in a file if it ends the process.
+const std::string* gRunning = nullptr;
+constexpr const char* kFailureFile = "fuzz-failure.bin";
+
+void KeepRunningInput() {
+    if (!gRunning)
+        return;
+    const int file = open(kFailureFile, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0)
+        return;
+    [[maybe_unused]] const ssize_t written = write(file, gRunning->data(), gRunning->size());
+    close(file);
+    constexpr std::string_view kNote = "the input that failed is in fuzz-failure.bin\n";
+    [[maybe_unused]] const ssize_t noted = write(STDERR_FILENO, kNote.data(), kNote.size());
+    gRunning = nullptr;
+}
+
+void OnAbort(int signal) {
+    KeepRunningInput();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void Run(Target target, const std::string& input) {
+    gRunning = &input;
+    target(input);
+    gRunning = nullptr;
+}
+
 std::vector<std::string> ReadCorpus(const std::filesystem::path& place) {
     std::vector<std::filesystem::path> files;
     if (std::filesystem::is_directory(place)) {
@@ -134,10 +171,14 @@ int main(int argc, char** argv) {
         std::cerr << "the corpus " << argv[2] << " is empty\n";
         return 2;
     }
+    std::signal(SIGABRT, OnAbort);
+    std::signal(SIGSEGV, OnAbort);
+    if (__sanitizer_set_death_callback)
+        __sanitizer_set_death_callback(KeepRunningInput);
     for (const std::string& input : corpus)
-        target->second(input);
+        Run(target->second, input);
     for (long i = 0; i < mutations; ++i)
-        target->second(Mutate(corpus[random.Below(corpus.size())], corpus, random));
+        Run(target->second, Mutate(corpus[random.Below(corpus.size())], corpus, random));
     std::cout << target->first << ": " << corpus.size() << " corpus inputs and " << mutations << " mutations\n";
     return 0;
 }
