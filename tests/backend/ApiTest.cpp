@@ -1,7 +1,9 @@
 #include "backend/Api.h"
 
+#include <span>
 #include <tuple>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "backend/Player.h"

@@ -19,7 +19,8 @@
 #include <utility>
 #include <vector>
 
-// Present when the sanitizers are linked in: they call it before they end the process.
+// Present when the sanitizers are linked in: they call it before they end the process. The name is theirs.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
 namespace {
