@@ -7,7 +7,7 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
 
 # Fused multiply-add would make a seeded game differ from one processor to the next.
 add_compile_options(-ffp-contract=off)
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<BOOL:${VEXA_WARNINGS_AS_ERRORS}>:-Werror>)
 # g++ 12 raises these falsely inside std::string and std::variant once it optimises.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow)
 

@@ -1,8 +1,14 @@
 #include "backend/Api.h"
 
+#include <span>
+#include <tuple>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "backend/Player.h"
 #include "platform/base/Text.h"
+#include "support/TempFolder.h"
 
 namespace vexa::backend {
 namespace {
@@ -22,7 +28,11 @@ Rules RulesWithGiftCodes() {
 
 class Backend : public testing::Test {
 protected:
-    Backend() { LogIn("first device"); }
+    /// With an empty path, nothing is kept.
+    explicit Backend(const std::string& databasePath = "")
+        : api{databasePath, RulesWithGiftCodes(), [this] { return now; }} {
+        LogIn("first device");
+    }
 
     void LogIn(const std::string& device) {
         const Json identity = Ask("deviceLogin", Json(Json::Object{{"deviceId", device}}).Dump());
@@ -66,7 +76,7 @@ protected:
     }
 
     Millis now = kMondayNoon;
-    Api api{"", RulesWithGiftCodes(), [this] { return now; }};
+    Api api;
     std::string userId;
     std::string token;
 };
@@ -228,6 +238,112 @@ TEST_F(Backend, GrantsAGiftCodeOnceAndSaysWhyItRefusesOthers) {
     EXPECT_EQ(redeem("Soon")["state"], 5);
     LogIn("second device");
     EXPECT_EQ(redeem("Once")["state"], 4);
+}
+
+struct DatabaseFolder {
+    TempFolder folder;
+};
+
+/// A backend whose database another connection can look into.
+class BackendOnDisk : private DatabaseFolder, public Backend {
+protected:
+    BackendOnDisk() : Backend(folder.File("backend.db")) {}
+
+    /// Every row that the database holds of the player, or of all players for 0.
+    std::string Rows(std::int64_t player = 0) {
+        std::string rows;
+        for (auto row = database.Query(R"(
+                SELECT json_array(id, device_hash, token_hash, origin, created, day, revision, writer, record)
+                    FROM players WHERE ?1 IN (0, id)
+                UNION ALL SELECT * FROM (SELECT json_array(player, main_key, key, value) FROM user_data
+                    WHERE ?1 IN (0, player) ORDER BY player, main_key, key)
+                UNION ALL SELECT * FROM (SELECT json_array(position, player, id, key, body, received) FROM journal
+                    WHERE ?1 IN (0, player) ORDER BY position)
+                UNION ALL SELECT * FROM (SELECT json_array(kind, name, player, details, received) FROM entries
+                    WHERE ?1 IN (0, player) ORDER BY kind, name, player))",
+                                       player);
+             row.Next();)
+            rows += row.Text(0) + "\n";
+        return rows;
+    }
+
+    Database database{folder.File("backend.db"), Player::Schema()};
+};
+
+// Every endpoint but the login, with a body that it takes; those marked change what the player has.
+constexpr std::tuple<const char*, const char*, bool> kRequests[] = {
+    {"userData", R"({"coin":9})", true},
+    {"sync", R"({"actions":[{"id":"a1","key":"k","body":"{}"}],"record":"{}","revision":1,"writer":"w"})", true},
+    {"getRecord", "", false},
+    {"doLogin", "", true},
+    {"GetUnixTime", "", false},
+    {"doSign", R"({"signIndex":1})", true},
+    {"doVideo", R"({"key":"shopVideo"})", true},
+    {"doThreeDiscounts", "", true},
+    {"activityData", R"({"platform":"Android"})", false},
+    {"giftStateParameter", R"({"curGiftState":"curGiftState"})", true},
+    {"saveGiftTimePram", "", true},
+    {"savePigRankData", R"({"pigRankStep":"2","pigCollectCoin":30})", true},
+    {"saveUserStarCollect", R"({"ID":"3","vit":1,"starts":[1],"openChest":[],"vitCoolEndTime":0})", true},
+    {"saveUserWeeklyInfo", R"({"ID":"3","rank_num":-1,"vit":2,"vitCoolEndTime":0})", true},
+    {"getRobotInfo", "", false},
+    {"getRankNumber", "", false},
+    {"activityCode", R"({"GiftKey":"Once"})", true},
+    {"saveEvaluation", R"({"starCount":4,"MAXLevelIndex":9,"currentLan":1})", true},
+    {"hadSaveEvluation", "", false},
+    {"savePayOrderID", R"({"productId":"coins_1","orderId":"o1"})", true},
+    {"saveRewardedVideo", R"({"count":3})", true},
+    {"saveClassicBestScore", R"({"bestScore":900})", true},
+    {"saveSchedules", R"({"key":"shootMergeBestScore","value":"120"})", true},
+};
+
+TEST_F(BackendOnDisk, RefusesEveryRequestWithoutItsUsersTokenAndChangesNothing) {
+    const auto [player, playerToken] = std::pair(userId, token);
+    LogIn("second device");
+    const auto [other, otherToken] = std::pair(userId, token);
+    const std::pair<std::string, std::string> strangers[] = {
+        {player, ""},
+        {player, "made up"},
+        {player, otherToken},
+        {other, playerToken},
+        {"", otherToken},
+        {"", ""},
+        {player + " OR 1=1", playerToken},
+        {"-" + player, playerToken},
+    };
+    const std::string weeklyRound = fmt::format(R"({{"ID":"{}"}})", Schedule("weekly")[0].id);
+    std::tie(userId, token) = std::pair(player, playerToken);
+
+    for (const auto& [endpoint, body, changes] : kRequests) {
+        const std::string text = std::string_view(endpoint).starts_with("get") ? weeklyRound : body;
+        const std::string before = Rows();
+        for (const auto& [id, secret] : strangers)
+            EXPECT_EQ(api.Handle({endpoint, id, secret, text})["code"], -999) << endpoint << " by " << id << secret;
+        EXPECT_EQ(Rows(), before) << endpoint;
+
+        EXPECT_EQ(CodeOf(endpoint, text), 0) << endpoint;
+        EXPECT_EQ(Rows() != before, changes) << endpoint;
+        ++now;
+    }
+}
+
+TEST_F(BackendOnDisk, ActsForTheTokensUserWhateverUserTheBodyNames) {
+    const std::int64_t player = text::ParseInt64(userId).value();
+    LogIn("second device");
+    const std::int64_t other = text::ParseInt64(userId).value();
+    const std::string before = Rows(player);
+    const std::string otherBefore = Rows(other);
+    const std::string weeklyRound = std::to_string(Schedule("weekly")[0].id);
+    for (const auto& [endpoint, body, changes] : kRequests) {
+        Json named = std::string_view(body).empty() ? Json(Json::Object()) : Json::Parse(body);
+        if (std::string_view(endpoint).starts_with("get"))
+            named.Set("ID", weeklyRound);
+        named.Set("userId", std::to_string(player)).Set("userid", player);
+        EXPECT_EQ(CodeOf(endpoint, named.Dump()), 0) << endpoint;
+        ++now;
+    }
+    EXPECT_EQ(Rows(player), before);
+    EXPECT_NE(Rows(other), otherBefore);
 }
 
 TEST(BackendRules, ShipWithoutGiftCodesAndRefuseWhatCouldNotWork) {
