@@ -3,6 +3,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "backend/Server.h"
@@ -80,6 +81,17 @@ protected:
     }
 
     GameRun Start() { return {folder.Path(), Server()}; }
+
+    /// Starts the backend again at the same address, with its database or with none.
+    void RestartServer(bool keepsData) {
+        const std::string url = Server().Url();
+        server.reset();
+        if (!keepsData)
+            for (const char* suffix : {"", "-wal", "-shm"})
+                std::filesystem::remove(serverFolder.File(std::string("backend.db") + suffix));
+        server.emplace(backend::Server::Options{serverFolder.Path(), [] { return 1; }, "127.0.0.1",
+                                                std::stoi(url.substr(url.rfind(':') + 1))});
+    }
     static void Save(const std::string& record) { AbLoginNative::x9ablogin_saveStringRecord(record); }
     static std::string Load() { return AbLoginNative::x9ablogin_loadStringRecord(); }
 
@@ -89,6 +101,11 @@ protected:
         for (auto row = database.Query(query); row.Next();)
             values.push_back(row.Text(0));
         return values;
+    }
+    std::string LocalRecord() const {
+        Database disk(folder.File("test-account.db"), "");
+        auto row = disk.Query("SELECT text FROM record");
+        return row.Next() ? row.Text(0) : "";
     }
     std::string ServerRecord() { return OnServer("SELECT record FROM players").at(0); }
     std::vector<std::string> ServerJournal() { return OnServer("SELECT key FROM journal ORDER BY position"); }
@@ -211,6 +228,67 @@ TEST_F(AccountLibrary, KeepsAWholeRecordWhenKilledWhileSaving) {
     waitpid(game, nullptr, 0);
     GameRun run = Start();
     EXPECT_TRUE(Load() == std::string(200'000, 'a') || Load() == std::string(200'000, 'b'));
+}
+
+TEST_F(AccountLibrary, SendsWhatWasPendingOnceToABackendThatRestartedWithOrWithoutItsData) {
+    GameRun run = Start();
+    Save("first");
+    AbNative::x9ab_httpAb("confirmed", "{}");
+    run.Tick(kLongEnough);
+
+    RestartServer(true);
+    Save("second");
+    AbNative::x9ab_httpAb("after restart", "{}");
+    run.Tick(kLongEnough);
+    EXPECT_THAT(run.heard, ElementsAre("in"));
+    EXPECT_EQ(ServerRecord(), "<second");
+
+    // A backend that lost everything no longer knows the login.
+    RestartServer(false);
+    Save("third");
+    AbNative::x9ab_httpAb("after loss", "{}");
+    run.Tick(kLongEnough);
+    EXPECT_THAT(run.heard, ElementsAre("in", "-999"));
+    AbNative::x9ab_clearWaitingRestartGame();
+    AbLoginNative::x9ablogin_reLogin();
+    run.Tick(kLongEnough);
+    EXPECT_THAT(run.heard, ElementsAre("in", "-999", "in"));
+    EXPECT_EQ(Load(), "third");
+    EXPECT_EQ(ServerRecord(), "<third");
+    EXPECT_THAT(ServerJournal(), ElementsAre("after loss"));
+}
+
+TEST_F(AccountLibrary, KeepsTheLastWholeCopyOnAFullDiskAndStillSyncs) {
+    const std::string big(300'000, 'b');
+    Server(); // In this process, whose disk stays free.
+    const pid_t game = fork();
+    if (game == 0) {
+        GameRun run = Start();
+        Save("saved");
+        run.Tick(kLongEnough);
+        while (LocalRecord() != "saved")
+            std::this_thread::yield();
+        // From here no file of the game may grow past 64 KiB, as on a disk that is full.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{64 << 10, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &full);
+        Save(big);
+        AbNative::x9ab_httpAb("while full", "{}");
+        run.Tick(kLongEnough);
+        std::this_thread::sleep_for(std::chrono::seconds(1)); // The store tries and fails meanwhile.
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    EXPECT_EQ(LocalRecord(), "saved");
+    EXPECT_EQ(ServerRecord(), "<" + big);
+    EXPECT_THAT(ServerJournal(), ElementsAre("while full"));
+
+    GameRun run = Start();
+    run.Tick(kLongEnough);
+    EXPECT_EQ(Load(), big);
+    EXPECT_THAT(ServerJournal(), ElementsAre("while full"));
 }
 
 TEST_F(AccountLibrary, LeavesNoSecretOnDiskAndNoFileThatOthersCanRead) {
