@@ -230,10 +230,14 @@ TEST_F(AccountLibrary, KeepsAWholeRecordWhenKilledWhileSaving) {
     EXPECT_TRUE(Load() == std::string(200'000, 'a') || Load() == std::string(200'000, 'b'));
 }
 
-TEST_F(AccountLibrary, SendsWhatWasPendingOnceToABackendThatRestartedWithOrWithoutItsData) {
+TEST_F(AccountLibrary, SendsWhatWasPendingOnceThroughErrorPagesAndRestartsWithOrWithoutTheData) {
     GameRun run = Start();
+    Server().SetGarbled(true);
     Save("first");
     AbNative::x9ab_httpAb("confirmed", "{}");
+    run.Tick(kLongEnough);
+    EXPECT_THAT(ServerJournal(), ElementsAre());
+    Server().SetGarbled(false);
     run.Tick(kLongEnough);
 
     RestartServer(true);
@@ -242,6 +246,7 @@ TEST_F(AccountLibrary, SendsWhatWasPendingOnceToABackendThatRestartedWithOrWitho
     run.Tick(kLongEnough);
     EXPECT_THAT(run.heard, ElementsAre("in"));
     EXPECT_EQ(ServerRecord(), "<second");
+    EXPECT_THAT(ServerJournal(), ElementsAre("confirmed", "after restart"));
 
     // A backend that lost everything no longer knows the login.
     RestartServer(false);
