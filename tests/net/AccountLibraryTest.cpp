@@ -1,3 +1,4 @@
+#include <array>
 #include <csignal>
 #include <filesystem>
 #include <thread>
@@ -5,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "backend/Server.h"
 #include "net/bindings/AbLoginNative.h"
@@ -24,12 +26,12 @@ constexpr int kLongEnough = 600;
 /// One run of a game that is nothing but its native libraries. Its end sends nothing, as after a crash.
 class GameRun : CoreNative::Listener, AbNative::Listener, AbLoginNative::Listener {
 public:
-    GameRun(const std::string& folder, const backend::Server& server) {
+    GameRun(const std::string& folder, const std::string& backendUrl) {
         CoreNative::x9core_init("test", *this, 1);
         CoreNative::x9core_setDataFolder(folder);
         HttpNative::x9http_install();
         AbLoginNative::x9ablogin_install(*this, false);
-        AbLoginNative::x9ablogin_setSyncUrl(server.Url(), server.Url(), "trelvan");
+        AbLoginNative::x9ablogin_setSyncUrl(backendUrl, backendUrl, "trelvan");
         AbLoginNative::x9ablogin_setNecessaryHeaders(1, "test", "the device");
         AbNative::x9ab_install(*this);
         AbLoginNative::x9ablogin_quickLogin();
@@ -80,7 +82,7 @@ protected:
         return *server;
     }
 
-    GameRun Start() { return {folder.Path(), Server()}; }
+    GameRun Start() { return {folder.Path(), Server().Url()}; }
 
     /// Starts the backend again at the same address, with its database or with none.
     void RestartServer(bool keepsData) {
@@ -173,7 +175,7 @@ TEST_F(AccountLibrary, GivesWayToProgressMadeFromACopyOfTheFolder) {
     }
     std::filesystem::copy(folder.Path(), copy.Path());
     {
-        GameRun elsewhere(copy.Path(), Server());
+        GameRun elsewhere(copy.Path(), Server().Url());
         Save("newest");
         elsewhere.Tick(kLongEnough);
     }
@@ -265,10 +267,16 @@ TEST_F(AccountLibrary, SendsWhatWasPendingOnceThroughErrorPagesAndRestartsWithOr
 
 TEST_F(AccountLibrary, KeepsTheLastWholeCopyOnAFullDiskAndStillSyncs) {
     const std::string big(300'000, 'b');
-    Server(); // In this process, whose disk stays free.
+    // The game runs in a process of its own, with its own disk; the backend here has room. The game is forked before
+    // the backend's threads exist, as a lock that one of them held then would stay locked in the copy.
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
     const pid_t game = fork();
     if (game == 0) {
-        GameRun run = Start();
+        std::array<char, 64> url{};
+        if (read(channel[0], url.data(), url.size() - 1) <= 0)
+            _exit(1);
+        GameRun run(folder.Path(), url.data());
         Save("saved");
         run.Tick(kLongEnough);
         while (LocalRecord() != "saved")
@@ -283,6 +291,8 @@ TEST_F(AccountLibrary, KeepsTheLastWholeCopyOnAFullDiskAndStillSyncs) {
         std::this_thread::sleep_for(std::chrono::seconds(1)); // The store tries and fails meanwhile.
         raise(SIGKILL);
     }
+    const std::string url = Server().Url();
+    ASSERT_EQ(write(channel[1], url.data(), url.size()), ssize_t(url.size()));
     int status = 0;
     waitpid(game, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
