@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "backend/Server.h"
 
 namespace vexa {
@@ -11,10 +13,12 @@ public:
     /// Throws when its files in the player's data folder cannot be used.
     EmbeddedBackend();
 
-    backend::Server& Server() { return mServer; }
+    backend::Server& Server() { return *mServer; }
+    /// Stops it and starts it again at the same address, as after a crash, with its database or with none.
+    void Restart(bool keepsData);
 
 private:
-    backend::Server mServer;
+    std::optional<backend::Server> mServer;
 };
 
 } // namespace vexa

@@ -12,6 +12,7 @@ constexpr std::string_view kApiPath = "/trelvan/api/";
 constexpr size_t kMaxBodyBytes = 4 << 20;
 constexpr size_t kThreads = 4;
 constexpr int kHttpOk = 200;
+constexpr int kBadGateway = 502;
 
 std::string PathIn(const std::string& folder, const char* file) {
     if (folder.empty())
@@ -41,9 +42,9 @@ void Answer(httplib::Response& response, const Json& envelope) {
 /// An open socket and the thread that accepts on it.
 class Server::Listener {
 public:
-    Listener(Api& api, const std::string& host, int port) {
+    Listener(Api& api, const std::atomic<bool>& isGarbled, const std::string& host, int port) {
         Configure();
-        Route(api);
+        Route(api, isGarbled);
         mPort = port == 0 ? mHttp.bind_to_any_port(host) : mHttp.bind_to_port(host, port) ? port : -1;
         if (mPort < 0)
             throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
@@ -74,7 +75,14 @@ private:
         });
     }
 
-    void Route(Api& api) {
+    void Route(Api& api, const std::atomic<bool>& isGarbled) {
+        mHttp.set_pre_routing_handler([&isGarbled](const httplib::Request&, httplib::Response& response) {
+            if (!isGarbled)
+                return httplib::Server::HandlerResponse::Unhandled;
+            response.status = kBadGateway;
+            response.set_content("<html><body><h1>502 Bad Gateway</h1></body></html>", "text/html");
+            return httplib::Server::HandlerResponse::Handled;
+        });
         mHttp.Post(fmt::format(R"({}\w{{1,64}})", kApiPath), [&api](const httplib::Request& request,
                                                                     httplib::Response& response,
                                                                     const httplib::ContentReader& read) {
@@ -85,8 +93,9 @@ private:
                                                request.get_header_value("token"), *body})
                                  : api.ErrorEnvelope(Code::BadRequest, "the body is too large or unreadable"));
         });
-        mHttp.set_error_handler([&api](const httplib::Request&, httplib::Response& response) {
-            Answer(response, api.ErrorEnvelope(Code::BadRequest, "not a request of this API"));
+        mHttp.set_error_handler([&api, &isGarbled](const httplib::Request&, httplib::Response& response) {
+            if (!isGarbled)
+                Answer(response, api.ErrorEnvelope(Code::BadRequest, "not a request of this API"));
         });
     }
 
@@ -113,7 +122,7 @@ void Server::SetListening(bool isListening) {
     if (!isListening) {
         mListener.reset();
     } else if (!mListener) {
-        mListener = std::make_unique<Listener>(mApi, mOptions.host, mOptions.port);
+        mListener = std::make_unique<Listener>(mApi, mIsGarbled, mOptions.host, mOptions.port);
         mOptions.port = mListener->Port();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include "backend/Api.h"
@@ -23,15 +24,21 @@ public:
     ~Server();
 
     std::string Url() const;
+    /// With the port it was given, or the one it picked.
+    const Options& GetOptions() const { return mOptions; }
     /// Closes the socket, or opens it again at the same address.
     void SetListening(bool isListening);
     void RefuseNext(int code) { mApi.RefuseNext(code); }
+    /// For trying out the game's handling of a broken line: while set, every request is answered with an error page
+    /// in HTML, as a proxy in front of a backend that is away answers, and does nothing.
+    void SetGarbled(bool isGarbled) { mIsGarbled = isGarbled; }
 
 private:
     class Listener;
 
     Options mOptions;
     Api mApi;
+    std::atomic<bool> mIsGarbled = false;
     std::unique_ptr<Listener> mListener;
 };
 

@@ -1,10 +1,14 @@
 #include "backend/Api.h"
 
+#include <csignal>
+#include <filesystem>
 #include <span>
 #include <tuple>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "backend/Player.h"
 #include "platform/base/Text.h"
@@ -344,6 +348,38 @@ TEST_F(BackendOnDisk, ActsForTheTokensUserWhateverUserTheBodyNames) {
     }
     EXPECT_EQ(Rows(player), before);
     EXPECT_NE(Rows(other), otherBefore);
+}
+
+TEST(BackendDisk, RefusesWhatAFullDiskCannotTakeAndKeepsWhatItHad) {
+    const TempFolder folder;
+    const auto open = [&] {
+        return Api(folder.File("backend.db"), Rules::Parse(Rules::ShippedText()), [] { return 1; });
+    };
+    const auto put = [](Api& api, const Json& identity, const std::string& record) {
+        const std::string body = Json(Json::Object{{"record", record}, {"revision", 0}, {"writer", "w"}}).Dump();
+        return api.Handle({"sync", identity["userId"].AsString(), identity["token"].AsString(), body})["code"].AsInt();
+    };
+    const auto logIn = [](Api& api) {
+        return Json::Parse(api.Handle({"deviceLogin", "", "", R"({"deviceId":"d"})"})["data"].AsString());
+    };
+    const auto writeOnAFullDisk = [&] {
+        Api api = open();
+        const Json identity = logIn(api);
+        const int saved = put(api, identity, "saved");
+        // No file may grow past 64 KiB from here on.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{64 << 10, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &full);
+        _exit(saved == 0 && put(api, identity, std::string(300'000, 'b')) == -1000 ? 0 : 1);
+    };
+    EXPECT_EXIT(writeOnAFullDisk(), testing::ExitedWithCode(0), "the backend failed at sync");
+
+    Api api = open();
+    const Json identity = logIn(api);
+    const Json record = Json::Parse(
+        api.Handle({"getRecord", identity["userId"].AsString(), identity["token"].AsString(), ""})["data"].AsString());
+    EXPECT_EQ(record["record"], "saved");
+    EXPECT_FALSE(std::filesystem::exists(folder.File("backend.db.damaged")));
 }
 
 TEST(BackendRules, ShipWithoutGiftCodesAndRefuseWhatCouldNotWork) {

@@ -1,9 +1,12 @@
+#include <array>
 #include <csignal>
 #include <filesystem>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "backend/Server.h"
 #include "net/bindings/AbLoginNative.h"
@@ -23,12 +26,12 @@ constexpr int kLongEnough = 600;
 /// One run of a game that is nothing but its native libraries. Its end sends nothing, as after a crash.
 class GameRun : CoreNative::Listener, AbNative::Listener, AbLoginNative::Listener {
 public:
-    GameRun(const std::string& folder, const backend::Server& server) {
+    GameRun(const std::string& folder, const std::string& backendUrl) {
         CoreNative::x9core_init("test", *this, 1);
         CoreNative::x9core_setDataFolder(folder);
         HttpNative::x9http_install();
         AbLoginNative::x9ablogin_install(*this, false);
-        AbLoginNative::x9ablogin_setSyncUrl(server.Url(), server.Url(), "trelvan");
+        AbLoginNative::x9ablogin_setSyncUrl(backendUrl, backendUrl, "trelvan");
         AbLoginNative::x9ablogin_setNecessaryHeaders(1, "test", "the device");
         AbNative::x9ab_install(*this);
         AbLoginNative::x9ablogin_quickLogin();
@@ -79,7 +82,18 @@ protected:
         return *server;
     }
 
-    GameRun Start() { return {folder.Path(), Server()}; }
+    GameRun Start() { return {folder.Path(), Server().Url()}; }
+
+    /// Starts the backend again at the same address, with its database or with none.
+    void RestartServer(bool keepsData) {
+        const std::string url = Server().Url();
+        server.reset();
+        if (!keepsData)
+            for (const char* suffix : {"", "-wal", "-shm"})
+                std::filesystem::remove(serverFolder.File(std::string("backend.db") + suffix));
+        server.emplace(backend::Server::Options{serverFolder.Path(), [] { return 1; }, "127.0.0.1",
+                                                std::stoi(url.substr(url.rfind(':') + 1))});
+    }
     static void Save(const std::string& record) { AbLoginNative::x9ablogin_saveStringRecord(record); }
     static std::string Load() { return AbLoginNative::x9ablogin_loadStringRecord(); }
 
@@ -89,6 +103,11 @@ protected:
         for (auto row = database.Query(query); row.Next();)
             values.push_back(row.Text(0));
         return values;
+    }
+    std::string LocalRecord() const {
+        Database disk(folder.File("test-account.db"), "");
+        auto row = disk.Query("SELECT text FROM record");
+        return row.Next() ? row.Text(0) : "";
     }
     std::string ServerRecord() { return OnServer("SELECT record FROM players").at(0); }
     std::vector<std::string> ServerJournal() { return OnServer("SELECT key FROM journal ORDER BY position"); }
@@ -156,7 +175,7 @@ TEST_F(AccountLibrary, GivesWayToProgressMadeFromACopyOfTheFolder) {
     }
     std::filesystem::copy(folder.Path(), copy.Path());
     {
-        GameRun elsewhere(copy.Path(), Server());
+        GameRun elsewhere(copy.Path(), Server().Url());
         Save("newest");
         elsewhere.Tick(kLongEnough);
     }
@@ -211,6 +230,80 @@ TEST_F(AccountLibrary, KeepsAWholeRecordWhenKilledWhileSaving) {
     waitpid(game, nullptr, 0);
     GameRun run = Start();
     EXPECT_TRUE(Load() == std::string(200'000, 'a') || Load() == std::string(200'000, 'b'));
+}
+
+TEST_F(AccountLibrary, SendsWhatWasPendingOnceThroughErrorPagesAndRestartsWithOrWithoutTheData) {
+    GameRun run = Start();
+    Server().SetGarbled(true);
+    Save("first");
+    AbNative::x9ab_httpAb("confirmed", "{}");
+    run.Tick(kLongEnough);
+    EXPECT_THAT(ServerJournal(), ElementsAre());
+    Server().SetGarbled(false);
+    run.Tick(kLongEnough);
+
+    RestartServer(true);
+    Save("second");
+    AbNative::x9ab_httpAb("after restart", "{}");
+    run.Tick(kLongEnough);
+    EXPECT_THAT(run.heard, ElementsAre("in"));
+    EXPECT_EQ(ServerRecord(), "<second");
+    EXPECT_THAT(ServerJournal(), ElementsAre("confirmed", "after restart"));
+
+    // A backend that lost everything no longer knows the login.
+    RestartServer(false);
+    Save("third");
+    AbNative::x9ab_httpAb("after loss", "{}");
+    run.Tick(kLongEnough);
+    EXPECT_THAT(run.heard, ElementsAre("in", "-999"));
+    AbNative::x9ab_clearWaitingRestartGame();
+    AbLoginNative::x9ablogin_reLogin();
+    run.Tick(kLongEnough);
+    EXPECT_THAT(run.heard, ElementsAre("in", "-999", "in"));
+    EXPECT_EQ(Load(), "third");
+    EXPECT_EQ(ServerRecord(), "<third");
+    EXPECT_THAT(ServerJournal(), ElementsAre("after loss"));
+}
+
+TEST_F(AccountLibrary, KeepsTheLastWholeCopyOnAFullDiskAndStillSyncs) {
+    const std::string big(300'000, 'b');
+    // The game runs in a process of its own, with its own disk; the backend here has room. The game is forked before
+    // the backend's threads exist, as a lock that one of them held then would stay locked in the copy.
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t game = fork();
+    if (game == 0) {
+        std::array<char, 64> url{};
+        if (read(channel[0], url.data(), url.size() - 1) <= 0)
+            _exit(1);
+        GameRun run(folder.Path(), url.data());
+        Save("saved");
+        run.Tick(kLongEnough);
+        while (LocalRecord() != "saved")
+            std::this_thread::yield();
+        // From here no file of the game may grow past 64 KiB, as on a disk that is full.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{64 << 10, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &full);
+        Save(big);
+        AbNative::x9ab_httpAb("while full", "{}");
+        run.Tick(kLongEnough);
+        std::this_thread::sleep_for(std::chrono::seconds(1)); // The store tries and fails meanwhile.
+        raise(SIGKILL);
+    }
+    const std::string url = Server().Url();
+    ASSERT_EQ(write(channel[1], url.data(), url.size()), ssize_t(url.size()));
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    EXPECT_EQ(LocalRecord(), "saved");
+    EXPECT_EQ(ServerRecord(), "<" + big);
+    EXPECT_THAT(ServerJournal(), ElementsAre("while full"));
+
+    GameRun run = Start();
+    run.Tick(kLongEnough);
+    EXPECT_EQ(Load(), big);
+    EXPECT_THAT(ServerJournal(), ElementsAre("while full"));
 }
 
 TEST_F(AccountLibrary, LeavesNoSecretOnDiskAndNoFileThatOthersCanRead) {

@@ -123,6 +123,24 @@ TEST_F(NativeHttp, SendsTheHeadersAndTheKindOfBodyItIsAskedFor) {
     EXPECT_EQ(seen[4].body, "a:=1;b:b.bin=bytes;");
 }
 
+TEST_F(NativeHttp, GivesUpOnASilentServerAfterOneTryAndLetsAQuitWaitOnlyBriefly) {
+    using std::chrono::steady_clock;
+    server.HoldAnswers(std::chrono::minutes(1));
+    const auto start = steady_clock::now();
+    Send(Request().setTimeoutForRead(1));
+    CoreNative::x9core_tick(0);
+    EXPECT_LT(steady_clock::now() - start, std::chrono::milliseconds(500)); // The game's frame does not wait.
+    Deliver();
+    EXPECT_THAT(replies, ElementsAre("false 28 "));
+    EXPECT_EQ(server.Requests().size(), 1u);
+
+    Send(Request());
+    const auto quit = steady_clock::now();
+    HttpNative::x9http_uninstalls();
+    EXPECT_LT(steady_clock::now() - quit, std::chrono::seconds(4));
+    EXPECT_EQ(server.Requests().size(), 2u);
+}
+
 TEST_F(NativeHttp, DownloadsResumeAndLeaveNoFileOrHandleBehindWhenTheyFail) {
     const TempFolder folder;
     const std::string target = folder.File("file");

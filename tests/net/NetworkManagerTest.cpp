@@ -100,7 +100,7 @@ TEST_F(BackendClient, PostsTheRecordWithTheHeadersOfTheLogin) {
 TEST_F(BackendClient, TellsTheRequesterOnlyOfASuccessAndThePlayerOnlyOfARefusal) {
     struct Case {
         int status;
-        const char* body;
+        std::string body;
         std::vector<std::string> heard;
         bool showsDialog;
     };
@@ -111,7 +111,18 @@ TEST_F(BackendClient, TellsTheRequesterOnlyOfASuccessAndThePlayerOnlyOfARefusal)
         {401, R"({"code":-999})", {}, true},
         {502, R"({"error":"bad gateway","time":5})", {}, false},
         {200, "<html>", {}, false},
+        {503, "<html><body>Service Unavailable</body></html>", {}, false},
         {200, "", {}, false},
+        {200, R"({"code":0,"data":"[1]")", {}, false},
+        {200, R"([{"code":0}])", {}, false},
+        {200, "null", {}, false},
+        {200, R"({"code":"0","data":"[1]"})", {"[1]"}, false},
+        {200, R"({"code":0.5,"data":"[1]"})", {}, false},
+        {200, R"({"code":1e300})", {}, false},
+        {200, R"({"code":0,"data":{"a":1}})", {}, false},
+        {200, R"({"code":0,"data":"[1]","time":"soon"})", {}, false},
+        {200, R"({"code":0,"data":"[1]","time":-5})", {"[1]"}, false},
+        {200, R"({"code":0,"data":")" + std::string(40 << 20, 'x') + R"("})", {}, false},
     };
     StartGame();
     GameConfig::UseBackend(stub.Url());
@@ -119,9 +130,10 @@ TEST_F(BackendClient, TellsTheRequesterOnlyOfASuccessAndThePlayerOnlyOfARefusal)
         stub.AnswerWith(test.status, test.body);
         Send();
         RunFrames(2);
-        EXPECT_EQ(std::exchange(heard, {}), test.heard) << test.body;
-        EXPECT_EQ(CloseDialog(), test.showsDialog) << test.body;
-        EXPECT_GE(CommonTools::ServerNow(), Clock::kDefaultUtcMillis) << test.body;
+        const std::string shown = test.body.substr(0, 60);
+        EXPECT_EQ(std::exchange(heard, {}), test.heard) << shown;
+        EXPECT_EQ(CloseDialog(), test.showsDialog) << shown;
+        EXPECT_GE(CommonTools::ServerNow(), Clock::kDefaultUtcMillis) << shown;
     }
 }
 

@@ -1,22 +1,28 @@
 #include "support/StubServer.h"
 
+#include <condition_variable>
+
 #include <httplib.h>
 
 namespace vexa {
 
 struct StubServer::State {
     void Handle(const httplib::Request& request, httplib::Response& response) {
-        const std::scoped_lock lock(mutex);
+        std::unique_lock lock(mutex);
         requests.push_back(
             {request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body});
         for (const auto& [field, part] : request.files)
             requests.back().body += field + ":" + part.filename + "=" + part.content + ";";
+        ended.wait_for(lock, delay, [this] { return isEnding; });
         if (status != 200)
             response.status = status;
         response.set_content(body, "application/json");
     }
 
     std::mutex mutex;
+    std::condition_variable ended;
+    bool isEnding = false;
+    std::chrono::milliseconds delay{0};
     std::vector<Request> requests;
     int status = 200;
     std::string body;
@@ -35,6 +41,11 @@ StubServer::StubServer() : mState(std::make_unique<State>()) {
 }
 
 StubServer::~StubServer() {
+    {
+        const std::scoped_lock lock(mState->mutex);
+        mState->isEnding = true;
+    }
+    mState->ended.notify_all();
     mState->http.stop();
 }
 
@@ -46,6 +57,11 @@ void StubServer::AnswerWith(int status, std::string body) {
     const std::scoped_lock lock(mState->mutex);
     mState->status = status;
     mState->body = std::move(body);
+}
+
+void StubServer::HoldAnswers(std::chrono::milliseconds delay) {
+    const std::scoped_lock lock(mState->mutex);
+    mState->delay = delay;
 }
 
 std::vector<StubServer::Request> StubServer::Requests() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +25,8 @@ public:
     std::string Url() const;
     /// With status 200, a range is served when one is asked for.
     void AnswerWith(int status, std::string body);
+    /// Each answer waits this long first, or until the server ends.
+    void HoldAnswers(std::chrono::milliseconds delay);
     std::vector<Request> Requests() const;
 
 private:

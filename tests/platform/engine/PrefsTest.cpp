@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace vexa {
@@ -52,6 +53,37 @@ TEST_F(PrefsTest, WhatWasFlushedSurvivesAKill) {
     Engine engine;
     Prefs::Open(mPath);
     EXPECT_EQ(Prefs::GetInt("coins"), 120);
+}
+
+TEST_F(PrefsTest, AFullDiskKeepsTheLastWrittenValuesAndWritesTheNewOnesOnceThereIsRoom) {
+    const std::string big(300'000, 'b');
+    // No file may grow past 64 KiB until the room is given back.
+    const auto fillTheDisk = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{64 << 10, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &full);
+    };
+    const auto writeOnAFullDisk = [&](bool givesRoomBack) {
+        Engine engine;
+        Prefs::Open(mPath);
+        Prefs::SetString("text", "saved");
+        Prefs::Flush();
+        fillTheDisk();
+        Prefs::SetString("text", big);
+        const bool failed = !Prefs::Flush() && Prefs::GetString("text") == big;
+        if (givesRoomBack) {
+            const rlimit room{RLIM_INFINITY, RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &room);
+        }
+        _exit(failed && Prefs::Flush() == givesRoomBack ? 0 : 1);
+    };
+    for (const bool givesRoomBack : {false, true}) {
+        EXPECT_EXIT(writeOnAFullDisk(givesRoomBack), ::testing::ExitedWithCode(0), "cannot write the settings store")
+            << givesRoomBack;
+        Engine engine;
+        Prefs::Open(mPath);
+        EXPECT_EQ(Prefs::GetString("text"), givesRoomBack ? big : "saved");
+    }
 }
 
 TEST_F(PrefsTest, ADamagedFileIsSetAsideAndAMissingFolderIsRefused) {

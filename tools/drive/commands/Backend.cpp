@@ -13,10 +13,15 @@ const Command kServiceBackend("service backend", [](Driver&, Arguments& args) {
         Fail("only the embedded backend can be steered");
     const std::string word = args.Word();
     const std::optional<int> code = text::ParseInt(word);
-    if (!code && word != "up" && word != "down")
-        Fail("expected up, down or a code, found {}", word);
+    if (word == "restart" || word == "restart-empty") {
+        embedded->Restart(word == "restart");
+        return;
+    }
+    if (!code && word != "up" && word != "down" && word != "garbled")
+        Fail("expected up, down, garbled, restart, restart-empty or a code, found {}", word);
 
     embedded->Server().SetListening(word != "down");
+    embedded->Server().SetGarbled(word == "garbled");
     if (code)
         embedded->Server().RefuseNext(*code);
 });
