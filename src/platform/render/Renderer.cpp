@@ -49,9 +49,12 @@ Renderer::Renderer(SDL_Window& window) {
         throw std::runtime_error(fmt::format("cannot draw in the window: {}", SDL_GetError()));
     mPremultiplied = SDL_SetRenderDrawBlendMode(mSdl.get(), PremultipliedBlend()) == 0;
     mTextures = std::make_unique<TextureCache>(*mSdl, mPremultiplied);
+    Texture::CountRenderer(1);
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    Texture::CountRenderer(-1);
+}
 
 Rect Renderer::FitCanvas(Vec2 windowSize) {
     const float scale = std::min(windowSize.x / kCanvasSize.x, windowSize.y / kCanvasSize.y);
