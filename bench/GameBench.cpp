@@ -55,7 +55,7 @@ double Percentile(std::vector<double> values, double share) {
 LaunchOptions SimulatedRun(const std::filesystem::path& folder) {
     LaunchOptions options;
     options.dataFolder = folder.string();
-    options.simulation.emplace();
+    options.simulation.emplace(LaunchOptions::Simulation{});
     return options;
 }
 
