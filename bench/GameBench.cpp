@@ -91,7 +91,10 @@ public:
     void Draw() {
         mScene.Draw();
         mWindow.GetRenderer().Present();
+        mMostDrawCalls = std::max(mMostDrawCalls, mWindow.GetRenderer().Stats().drawCalls);
     }
+    /// The most draw calls that a picture has taken since the last call.
+    int TakeMostDrawCalls() { return std::exchange(mMostDrawCalls, 0); }
 
     /// The milliseconds of each frame since the last call, from the end of the one before it.
     std::vector<double> TakeFrames() {
@@ -104,6 +107,7 @@ private:
     Window mWindow{"Vexa"};
     SceneRenderer mScene{mWindow.GetRenderer()};
     bool mDrawing = true;
+    int mMostDrawCalls = 0;
     std::vector<double> mFrames;
     Moment::time_point mFrameStart = Moment::now();
 };
@@ -251,10 +255,12 @@ void BusiestLevelFrame(benchmark::State& state) {
         for ([[maybe_unused]] auto iteration : state) {
             game.Quietly(fmt::format("play {}", level));
             game.TakeFrames();
+            game.TakeMostDrawCalls();
             for (const char* degrees : {"80", "100", "60"})
                 if (game.Run(fmt::format("shoot {}", degrees))["won"].AsBool())
                     break;
             frames = game.TakeFrames();
+            state.counters["draw_calls"] = game.TakeMostDrawCalls();
             state.SetIterationTime(Percentile(frames, 0.5) / 1000);
         }
         state.SetLabel(fmt::format("level {}", level));
