@@ -88,6 +88,11 @@ public:
     }
 
     void Frames(int count) { mDriver.RunFrames(count); }
+    /// A frame as the window runs it: loads and requests go on beside it rather than being waited for.
+    void WindowFrame() {
+        Engine::Current().RunFrame();
+        Draw();
+    }
     void Draw() {
         mScene.Draw();
         mWindow.GetRenderer().Present();
@@ -119,8 +124,6 @@ void Guarded(benchmark::State& state, Body body) {
         body();
     } catch (const std::exception& failure) {
         state.SkipWithError(failure.what());
-        for ([[maybe_unused]] auto iteration : state) {
-        }
     }
 }
 
@@ -182,8 +185,8 @@ void LaunchToHome(benchmark::State& state) {
 }
 BENCHMARK(LaunchToHome)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
-/// Each screen whose art has been loaded once, opened again: from the call to the first picture that shows it. The
-/// figure is the slowest screen's; the label names those that took longer than two frames at 60 Hz.
+/// Each screen whose art has been loaded once, opened again: from the call to the end of the first picture that shows
+/// it. The figure is the slowest screen's; the label names those that took longer than two frames at 60 Hz.
 void OpenLoadedScreen(benchmark::State& state) {
     Guarded(state, [&] {
         constexpr int kClosingFrames = 30;
@@ -196,14 +199,17 @@ void OpenLoadedScreen(benchmark::State& state) {
             OpenEveryScreen(game, [&](const std::string& screen, const std::string& open) {
                 game.Run("close " + screen);
                 game.Frames(kClosingFrames);
+                // As a tap would: the screen opens during a frame, and the picture after it shows it.
                 const auto start = Moment::now();
                 game.Run(open);
-                while (!UIManager::IsPanelShow(screen)) {
+                // Some screens close themselves as soon as they are shown.
+                bool shown = UIManager::IsPanelShow(screen);
+                do {
                     if (MillisSince(start) > 1000)
                         throw std::runtime_error(screen + " did not open again within a second");
-                    game.Frames(1);
-                }
-                game.Draw();
+                    game.WindowFrame();
+                    shown = shown || UIManager::IsPanelShow(screen);
+                } while (!shown);
                 const double took = MillisSince(start);
                 times.push_back(took);
                 worst = std::max(worst, took);
