@@ -1,4 +1,5 @@
-# Builds assets/ into the data folder beside bin/. The packer finds out by itself what has changed, so it always runs.
+# Builds assets/ into the data folder beside bin/, and the desktop's icons into icons/. The packer finds out by itself
+# what has changed, so it always runs.
 #
 # A tool that generates sources adds its folder to the global property VEXA_GENERATED_ASSETS, and the target that
 # fills that folder to VEXA_ASSET_GENERATORS.
@@ -7,8 +8,8 @@ get_property(generators GLOBAL PROPERTY VEXA_ASSET_GENERATORS)
 
 set(data ${CMAKE_BINARY_DIR}/assets)
 add_custom_target(vexa-assets ALL
-    COMMAND vexa-pack --output ${data} ${CMAKE_SOURCE_DIR}/assets ${generated}
-    BYPRODUCTS ${data}/contents.txt
+    COMMAND vexa-pack --output ${data} --icons ${CMAKE_BINARY_DIR}/icons ${CMAKE_SOURCE_DIR}/assets ${generated}
+    BYPRODUCTS ${data}/contents.txt ${CMAKE_BINARY_DIR}/icons/contents.txt
     COMMENT "Packing assets"
     VERBATIM)
 add_dependencies(vexa-assets vexa-pack ${generators})

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/base/Json.h"
+#include "support/ScreenOpenings.h"
 
 namespace vexa {
 namespace {
@@ -32,53 +33,8 @@ constexpr Language kLanguages[] = {
     {"Japanese", "language_ja"}, {"Korean", "language_ko"},
 };
 
-/// How a screen is opened: over the home page of which player, and with what argument (quoted, a row's id).
-struct Opening {
-    std::string argument;
-    std::vector<std::string> before = {"home 30"};
-};
-
-/// The screens that show one thing, or that need more than a home page.
-const std::map<std::string, Opening> kOpenings = {
-    {"UIBattlePanel", {"12"}},
-    {"UIPausePanel", {"12"}},
-    {"UIUseGoldLinePanel", {"12"}},
-    {"UIPreWPropGuide1Panel", {"25"}},
-    {"UIBeginerGuidePanel", {"1"}},
-    {"UIGoldAimGuidePanel", {"12"}},
-    {"UILevelReviewPanel", {"12"}},
-    {"UIPreWPropDescriptionPanel", {"12"}},
-    {"UITryUseBallPanel", {"\"2002\""}},
-    {"UIPromitPanel", {"Saved"}},
-    {"UICoinRewardPanel", {"100"}},
-    {"UIBoxRewardPanel", {"\"5\""}},
-    {"UIReturnRewardPanel", {"\"1\""}},
-    {"UILevelBoxHelp", {"\"1\""}},
-    {"UIGiftPackPanel", {"1"}},
-    {"UIGiftPackSmallPanel", {"1"}},
-    {"UICoinBankPanel", {"3"}},
-    {"UIWeeklyRankReward", {"0"}},
-    // The time chest is won on the fifth visit, three levels on.
-    {"UITCCompletePanel",
-     {"", {"home 40", "wait 1", "home 40", "wait 1", "home 40", "wait 1", "home 40", "wait 1", "home 43", "wait 1"}}},
-    {"UILuckyPropADPanel", {"1"}},
-};
-
 /// A label showing its text key, as "UI_Home_Text12", rather than a text.
 const std::regex kRawKey("[A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+");
-
-std::vector<std::string> Screens() {
-    std::vector<std::string> screens;
-    for (const auto& file : fs::directory_iterator(fs::path(VEXA_SOURCE_DIR) / "assets/TableConfige/Table_view")) {
-        std::stringstream text;
-        text << std::ifstream(file.path()).rdbuf();
-        const Json rows = Json::Parse(text.str());
-        for (const Json& row : rows.Items())
-            screens.push_back(row["ID"].AsString());
-    }
-    std::ranges::sort(screens);
-    return screens;
-}
 
 /// One line of the script, and the screen it looks at.
 struct Step {

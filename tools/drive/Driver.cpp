@@ -49,6 +49,8 @@ void Driver::RunFrames(int count) {
             engine.Settle();
             engine.RunFrame();
             engine.Settle(); // The frame's requests reach the backend before a command can move its clock.
+            if (mAfterFrame)
+                mAfterFrame();
         }
     }
 }

@@ -36,6 +36,9 @@ public:
     /// Presses, moves in a straight line over a few frames, and releases.
     void Drag(Vec2 from, Vec2 to);
 
+    /// Called after each frame that runs, as a window would draw it.
+    void SetAfterFrame(std::function<void()> afterFrame) { mAfterFrame = std::move(afterFrame); }
+
     /// The canvas as it is now, at its full size.
     Bitmap Capture();
 
@@ -54,6 +57,7 @@ private:
     Log::Listener mLogListener;
     Application mApplication;
     std::unique_ptr<Canvas> mCanvas; ///< Starting OpenGL takes a while, so it waits for the first picture.
+    std::function<void()> mAfterFrame;
     Vec2 mPointer{};
     Json mLastAnswer;
 };

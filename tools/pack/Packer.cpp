@@ -7,11 +7,15 @@
 #include "pack/OutputFolder.h"
 #include "pack/Table.h"
 #include "pack/art/Atlas.h"
+#include "pack/art/Image.h"
 #include "pack/sound/SoundBook.h"
 #include "pack/templates/TemplateSet.h"
 #include "platform/assets/AssetLayout.h"
 
 #include <algorithm>
+#include <array>
+
+#include <fmt/core.h>
 
 namespace vexa::pack {
 namespace {
@@ -20,6 +24,9 @@ namespace {
 constexpr const char* kArtVersion = "art 1\n";
 constexpr const char* kSoundVersion = "sound 2\n";
 constexpr const char* kSoundFolder = "Sound/";
+/// The game's own icon, and the sizes that a desktop's icon theme looks for.
+constexpr const char* kAppIcon = "UI/UITexture/AppIcon";
+constexpr std::array kIconSides = {16, 24, 32, 48, 64, 128, 256, 512};
 
 /// Sorts the sources by kind, plans the jobs that they call for, and writes the result.
 class Packer {
@@ -41,6 +48,8 @@ public:
         const std::vector<BuiltAsset> assets = mJobs.Run();
         if (mJobs.Errors().empty())
             Write(assets);
+        if (mJobs.Errors().empty() && !mOptions.iconFolder.empty())
+            mJobs.Try([&] { WriteIcons(); });
         return mJobs.Errors();
     }
 
@@ -116,6 +125,20 @@ private:
         for (const auto& [path, table] : mTables) {
             const std::string& places = table.Places();
             output.Put(AssetLayout::kPlacesFolder + path + ".txt", Digest({places}), [&] { return places; });
+        }
+        output.Finish();
+    }
+
+    /// The icon at each size, and as the document itself for any other.
+    void WriteIcons() const {
+        OutputFolder output(mOptions.iconFolder);
+        Drawing drawing = mArt.TextureAt(kAppIcon);
+        output.Put("scalable/apps/vexa.svg", Digest({drawing.svg}), [&] { return drawing.svg; });
+        for (const int side : kIconSides) {
+            drawing.width = drawing.height = side;
+            output.Put(fmt::format("{0}x{0}/apps/vexa.png", side),
+                       Digest({kArtVersion, drawing.svg, std::to_string(side)}),
+                       [&] { return Image::Draw(drawing).ToPng(); });
         }
         output.Finish();
     }

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     app.add_option("--output", options.outputFolder, "Folder for the bundles and the unpacked assets")->required();
     app.add_option("--cache", options.cacheFolder, "Folder that keeps drawn art and sound; builds may share it")
         ->envname("VEXA_ASSET_CACHE");
+    app.add_option("--icons", options.iconFolder, "Folder for the desktop's icons, laid out as an icon theme");
     CLI11_PARSE(app, argc, argv);
     if (options.cacheFolder.empty())
         options.cacheFolder = options.outputFolder + "-cache";

@@ -1,5 +1,7 @@
 #include "net/bindings/NativeEntry.h"
 
+#include "platform/base/ProgramFolders.h"
+
 #include <filesystem>
 
 #include <dlfcn.h>
@@ -8,8 +10,7 @@
 namespace vexa {
 
 void* FindNativeEntry(const char* library, const char* entry) {
-    const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    const auto file = programs.parent_path() / "lib" / fmt::format("lib{}.so", library);
+    const auto file = ProgramFolders::Libraries() / fmt::format("lib{}.so", library);
     // Never closed: the addresses are kept for the rest of the run.
     void* handle = dlopen(file.c_str(), RTLD_NOW);
     void* address = handle ? dlsym(handle, entry) : nullptr;

@@ -4,6 +4,7 @@
 #include "platform/assets/AssetLayout.h"
 #include "platform/assets/Manifest.h"
 #include "platform/base/Log.h"
+#include "platform/base/ProgramFolders.h"
 #include "platform/engine/Engine.h"
 
 #include <filesystem>
@@ -14,8 +15,7 @@ AssetLibrary& AssetLibrary::Get() {
     return Engine::Service<AssetLibrary>();
 }
 
-AssetLibrary::AssetLibrary()
-    : mDataFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets") {}
+AssetLibrary::AssetLibrary() : mDataFolder(ProgramFolders::Assets()) {}
 
 void AssetLibrary::SetDataFolder(std::string folder) {
     mDataFolder = std::move(folder);

@@ -17,7 +17,7 @@ class AssetLibrary {
 public:
     static AssetLibrary& Get();
 
-    /// The read-only data folder: "assets" beside the program's own folder, unless another is set.
+    /// The read-only data folder, `ProgramFolders::Assets` unless another is set.
     const std::string& DataFolder() const { return mDataFolder; }
     void SetDataFolder(std::string folder);
 

@@ -7,6 +7,7 @@
 
 #include <SDL_hints.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 namespace vexa {
 
@@ -36,6 +37,14 @@ Uint8 ToByte(float channel) {
     return static_cast<Uint8>(Clamp01(channel) * 255.99f);
 }
 
+/// Drawing goes through pictures of many megabytes: decoded files, their copies for the graphics driver, the canvas
+/// read back. The C library would raise the size from which it maps memory of its own to the largest freed so far, and
+/// then keep every later picture in a heap that never shrinks; at a fixed size each goes back to the system when freed.
+void ReturnLargeBlocksToTheSystem() {
+    constexpr int kLargeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 } // namespace
 
 void Renderer::Destroyer::operator()(SDL_Renderer* renderer) const {
@@ -43,15 +52,19 @@ void Renderer::Destroyer::operator()(SDL_Renderer* renderer) const {
 }
 
 Renderer::Renderer(SDL_Window& window) {
+    ReturnLargeBlocksToTheSystem();
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     mSdl.reset(SDL_CreateRenderer(&window, -1, 0));
     if (!mSdl)
         throw std::runtime_error(fmt::format("cannot draw in the window: {}", SDL_GetError()));
     mPremultiplied = SDL_SetRenderDrawBlendMode(mSdl.get(), PremultipliedBlend()) == 0;
     mTextures = std::make_unique<TextureCache>(*mSdl, mPremultiplied);
+    Texture::CountRenderer(1);
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    Texture::CountRenderer(-1);
+}
 
 Rect Renderer::FitCanvas(Vec2 windowSize) {
     const float scale = std::min(windowSize.x / kCanvasSize.x, windowSize.y / kCanvasSize.y);

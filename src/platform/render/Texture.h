@@ -10,8 +10,8 @@
 
 namespace vexa {
 
-/// A picture that can be drawn. Its pixels are not made until a renderer asks, so a run that draws nothing never
-/// decodes one.
+/// A picture that can be drawn. A run that draws nothing never decodes one. While a renderer exists, a picture read
+/// from a file starts decoding on a thread of its own as it loads, so that its first drawing need not wait for it.
 class Texture : public Asset, public std::enable_shared_from_this<Texture> {
 public:
     static constexpr const char* kExtension = ".png";
@@ -27,6 +27,9 @@ public:
     int Width() const { return mWidth; }
     int Height() const { return mHeight; }
     Vec2 Size() const { return Vec2(mWidth, mHeight); }
+
+    /// Renderers count themselves in and out.
+    static void CountRenderer(int change);
 
     bool HasPixels() const { return mSource != nullptr; }
     Bitmap Pixels() const { return mSource(); }

@@ -2,6 +2,9 @@
 
 #include "platform/base/Log.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <SDL_opengl.h>
 #include <SDL_video.h>
 
@@ -20,17 +23,49 @@ Function* FindGl(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
-/// SDL has no mipmaps, but it lends its textures to OpenGL. With any other driver this does nothing.
-void AddMipmaps(SDL_Texture& texture) {
+/// Each pixel the mean of the four under it; the last row or column stands in for a missing one.
+Bitmap HalfSize(const Bitmap& from) {
+    Bitmap half(std::max(from.width / 2, 1), std::max(from.height / 2, 1));
+    for (int y = 0; y < half.height; ++y) {
+        const int top = std::min(2 * y, from.height - 1);
+        const int bottom = std::min(2 * y + 1, from.height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int left = std::min(2 * x, from.width - 1);
+            const int right = std::min(2 * x + 1, from.width - 1);
+            const std::uint32_t corners[] = {from.At(left, top), from.At(right, top), from.At(left, bottom),
+                                             from.At(right, bottom)};
+            std::uint32_t mean = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                std::uint32_t sum = 2;
+                for (const std::uint32_t corner : corners)
+                    sum += corner >> shift & 0xFF;
+                mean |= (sum / 4) << shift;
+            }
+            half.At(x, y) = mean;
+        }
+    }
+    return half;
+}
+
+/// SDL has no mipmaps, but it lends its textures to OpenGL. The levels are made here rather than by the driver, which
+/// on the CPU's OpenGL takes a tenth of a second and more for each new size of texture. With any other driver this does
+/// nothing.
+void AddMipmaps(SDL_Texture& texture, Bitmap level) {
     if (SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0)
         return;
     auto* setParameter = FindGl<decltype(glTexParameterf)>("glTexParameterf");
-    auto* generate = FindGl<void(GLenum)>("glGenerateMipmap");
-    if (setParameter && generate && SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) {
+    auto* setStore = FindGl<decltype(glPixelStorei)>("glPixelStorei");
+    auto* fill = FindGl<decltype(glTexImage2D)>("glTexImage2D");
+    if (setParameter && setStore && fill) {
+        setStore(GL_UNPACK_ROW_LENGTH, 0);
+        for (int index = 1; index <= kSmallestMipLevel; ++index) {
+            level = HalfSize(level);
+            fill(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                 level.pixels.data());
+        }
         setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel);
         setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipBias);
         setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-        generate(GL_TEXTURE_2D);
     }
     SDL_GL_UnbindTexture(&texture);
 }
@@ -49,7 +84,7 @@ SDL_Texture* TextureCache::Find(const Texture& texture) {
 
 void TextureCache::Write(const Texture& texture, int x, int y, Bitmap bitmap) {
     if (SDL_Texture* target = Find(texture))
-        Upload(*target, x, y, std::move(bitmap));
+        Upload(*target, x, y, bitmap);
 }
 
 void TextureCache::DropUnused() {
@@ -63,13 +98,14 @@ SdlTexture TextureCache::Create(const Texture& texture) {
         throw std::runtime_error(fmt::format("cannot make a texture: {}", SDL_GetError()));
     SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
     if (texture.HasPixels()) {
-        Upload(*copy, 0, 0, texture.Pixels());
-        AddMipmaps(*copy);
+        Bitmap pixels = texture.Pixels();
+        Upload(*copy, 0, 0, pixels);
+        AddMipmaps(*copy, std::move(pixels));
     }
     return copy;
 }
 
-void TextureCache::Upload(SDL_Texture& target, int x, int y, Bitmap bitmap) {
+void TextureCache::Upload(SDL_Texture& target, int x, int y, Bitmap& bitmap) {
     void* pixels = bitmap.pixels.data();
     if (mPremultiplied)
         SDL_PremultiplyAlpha(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, pixels, bitmap.Pitch(),

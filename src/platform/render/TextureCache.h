@@ -32,7 +32,8 @@ private:
     };
 
     SdlTexture Create(const Texture& texture);
-    void Upload(SDL_Texture& target, int x, int y, Bitmap bitmap);
+    /// Premultiplies the bitmap, if the renderer wants that, and sends it.
+    void Upload(SDL_Texture& target, int x, int y, Bitmap& bitmap);
 
     SDL_Renderer& mRenderer;
     bool mPremultiplied;

@@ -17,9 +17,12 @@ void UILogo::Describe(Fields& fields) {
     fields.Part("logo", mLogo).Attribute("delay", mDelay).Attribute("hideDelay", mHideDelay);
 }
 
+void UILogo::OnCreate() {
+    mShownAt = Time::Real();
+}
+
 void UILogo::OnUpdate() {
-    mTimeDif += Time::Delta();
-    if (!mCanHide || mTimeDif < mDelay)
+    if (!mCanHide || Time::Real() - mShownAt < mDelay)
         return;
     mCanHide = false;
     Tween::Alpha(*mLogo, 0, mHideDelay).OnFinished({&Object(), &SceneObject::Destroy});

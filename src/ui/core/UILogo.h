@@ -13,13 +13,15 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void OnCreate() override;
     void OnUpdate() override;
 
     Ref<SceneObject> mLogo;
     float mDelay = 0;     // the least number of seconds it stays
     float mHideDelay = 0; // seconds of the fade
     bool mCanHide = false;
-    float mTimeDif = 0;
+    // On the real clock: the first frames of a run are slow to draw, and a window then skips some of them.
+    double mShownAt = 0;
 };
 
 } // namespace vexa

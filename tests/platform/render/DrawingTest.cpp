@@ -7,6 +7,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 #include "support/TestCanvas.h"
 
 namespace vexa {
@@ -185,6 +186,21 @@ TEST_F(Drawing, AMaskCutsAPictureAndADamagedPictureIsReportedOnce) {
     mCanvas.Draw();
     EXPECT_EQ(log.errors.size(), 1u);
     EXPECT_THROW(Texture::FromBytes("not a picture at all, just words", "words"), std::runtime_error);
+}
+
+// With a renderer about, a picture decodes as it loads; its pixels are the file's however often they are asked for,
+// and drawing it shows them.
+TEST_F(Drawing, APictureDecodedAheadHasTheFilesPixelsEveryTime) {
+    const TempFolder folder;
+    const auto source = Painted([](int x, int) { return kOpaque | (x < 32 ? kGreen : kRed); });
+    source->Pixels().SavePng(folder.File("picture.png"));
+    const std::shared_ptr<Texture> loaded = Texture::FromBytes(folder.Read("picture.png"), "picture");
+    for (int ask = 0; ask < 2; ++ask)
+        EXPECT_EQ(loaded->Pixels().pixels, source->Pixels().pixels) << "ask " << ask;
+
+    auto& picture = *BuildInDesignUnits("<picture size='400 400'/>").GetInTree<Picture>();
+    picture.SetTexture(Texture::FromBytes(folder.Read("picture.png"), "picture"));
+    ExpectColors({{{-100, 0}, kGreen}, {{100, 0}, kRed}});
 }
 
 TEST_F(Drawing, WindowPointsMapOntoTheLetterboxedCanvas) {

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/base/Json.h"
+
+namespace vexa {
+
+/// How a screen is opened: over the home page of which player, and with what argument (quoted, a row's id).
+struct Opening {
+    std::string argument;
+    std::vector<std::string> before = {"home 30"};
+};
+
+/// The screens that show one thing, or that need more than a home page.
+inline const std::map<std::string, Opening> kOpenings = {
+    {"UIBattlePanel", {"12"}},
+    {"UIPausePanel", {"12"}},
+    {"UIUseGoldLinePanel", {"12"}},
+    {"UIPreWPropGuide1Panel", {"25"}},
+    {"UIBeginerGuidePanel", {"1"}},
+    {"UIGoldAimGuidePanel", {"12"}},
+    {"UILevelReviewPanel", {"12"}},
+    {"UIPreWPropDescriptionPanel", {"12"}},
+    {"UITryUseBallPanel", {"\"2002\""}},
+    {"UIPromitPanel", {"Saved"}},
+    {"UICoinRewardPanel", {"100"}},
+    {"UIBoxRewardPanel", {"\"5\""}},
+    {"UIReturnRewardPanel", {"\"1\""}},
+    {"UILevelBoxHelp", {"\"1\""}},
+    {"UIGiftPackPanel", {"1"}},
+    {"UIGiftPackSmallPanel", {"1"}},
+    {"UICoinBankPanel", {"3"}},
+    {"UIWeeklyRankReward", {"0"}},
+    // The time chest is won on the fifth visit, three levels on.
+    {"UITCCompletePanel",
+     {"", {"home 40", "wait 1", "home 40", "wait 1", "home 40", "wait 1", "home 40", "wait 1", "home 43", "wait 1"}}},
+    {"UILuckyPropADPanel", {"1"}},
+};
+
+/// Every screen of the game: the ids of the rows of `Table_view`, in order.
+inline std::vector<std::string> Screens() {
+    std::vector<std::string> screens;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(VEXA_SOURCE_DIR) /
+                                                                "assets/TableConfige/Table_view")) {
+        std::stringstream text;
+        text << std::ifstream(file.path()).rdbuf();
+        const Json rows = Json::Parse(text.str());
+        for (const Json& row : rows.Items())
+            screens.push_back(row["ID"].AsString());
+    }
+    std::ranges::sort(screens);
+    return screens;
+}
+
+} // namespace vexa
