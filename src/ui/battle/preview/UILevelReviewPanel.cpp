@@ -56,10 +56,11 @@ constexpr float kFlagDropAlone = -210;
 constexpr float kOpenEffectDropAlone = -130;
 constexpr Vec2 kAddBallIconAlone{485, -75};
 constexpr float kAddBallIconScaleAlone = 0.7f;
-constexpr Vec2 kStartBesideOffer{-303, -545};
+// Both buttons keep the same room from the card's edges.
+constexpr Vec2 kStartBesideOffer{-215, -545};
 constexpr Vec2 kStartAlone{0, -545};
 constexpr Vec2 kOneLifeTitle{-140, 726};
-constexpr Vec2 kOneLifeLevel{140, 732};
+constexpr Vec2 kOneLifeLevel{140, 726};
 
 } // namespace
 
