@@ -33,6 +33,7 @@ bool ADManager::Init() {
     Ads().VORKAAdmobInterstitialOnAdClosed.Add({this, &ADManager::HandleOnAdClosed});
     Ads().VORKAAdmobRewardVideoOnAdLoaded.Add({this, &ADManager::HandleRewardBasedVideoLoaded});
     Ads().VORKAAdmobRewardVideoOnAdClosed.Add({this, &ADManager::HandleRewardBasedVideoClosed});
+    Ads().VORKAAdmobRewardVideoOnAdFailedToShow.Add({this, &ADManager::HandleRewardBasedVideoFailedToShow});
     Ads().VORKAAdmobBannerOnAdLoaded.Add({this, &ADManager::HandleOnBannerAdLoaded});
     return true;
 }
@@ -45,6 +46,7 @@ void ADManager::Fini() {
     ads->VORKAAdmobInterstitialOnAdClosed.Remove({this, &ADManager::HandleOnAdClosed});
     ads->VORKAAdmobRewardVideoOnAdLoaded.Remove({this, &ADManager::HandleRewardBasedVideoLoaded});
     ads->VORKAAdmobRewardVideoOnAdClosed.Remove({this, &ADManager::HandleRewardBasedVideoClosed});
+    ads->VORKAAdmobRewardVideoOnAdFailedToShow.Remove({this, &ADManager::HandleRewardBasedVideoFailedToShow});
     ads->VORKAAdmobBannerOnAdLoaded.Remove({this, &ADManager::HandleOnBannerAdLoaded});
 }
 
@@ -70,6 +72,11 @@ void ADManager::ShowRewardedAd(RewardCallback callback, RewardADSource type, con
 
 void ADManager::HandleRewardBasedVideoClosed(const void*, const VORKAAdsCustomEvent& args) {
     RewradADFinished(args.needRewarded());
+}
+
+// A video that loaded but could not be shown never closes, so the screen that asked would wait for ever.
+void ADManager::HandleRewardBasedVideoFailedToShow(const void*, const AdFailure&) {
+    RewradADFinished(false);
 }
 
 void ADManager::ClearRewardedAdEvent(const RewardCallback& callback) {

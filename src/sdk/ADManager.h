@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/services/AdNetwork.h"
 #include "sdk/ISDK.h"
 #include "sdk/RewardADSource.h"
 #include "sdk/ads/PangleAD.h"
@@ -55,6 +56,7 @@ private:
     void HandleOnAdClosed();
     void HandleRewardBasedVideoLoaded();
     void HandleRewardBasedVideoClosed(const void* sender, const VORKAAdsCustomEvent& args);
+    void HandleRewardBasedVideoFailedToShow(const void* sender, const AdFailure& failure);
     void HandleOnBannerAdLoaded();
     static void RecordLookRewardVideo();
 

@@ -94,13 +94,13 @@ TEST_F(AdsTest, AWatchedVideoRewardsThePendingCallbackOnceAndAClosedOneDoesNot) 
     EXPECT_EQ(Names("request"), "saveRewardedVideo");
 }
 
-TEST_F(AdsTest, AVideoThatCannotShowNeverCallsBack) {
+TEST_F(AdsTest, AVideoThatCannotShowIsAnsweredAsNotWatched) {
     Network().ScriptVideo(LocalAds::Answer::Ask, true);
     Network().Script(LocalAds::Fill::NoShow);
-    bool called = false;
-    SDKManager::Instance().ShowRewardedAd([&] { called = true; }, RewardADSource::Sign);
+    std::vector<bool> answers;
+    SDKManager::Instance().ShowRewardedAd([&](bool earned) { answers.push_back(earned); }, RewardADSource::Sign);
     RunSeconds(2);
-    EXPECT_FALSE(called);
+    EXPECT_EQ(answers, (std::vector<bool>{false}));
     EXPECT_EQ(Network().ShownCard(), nullptr);
 }
 

@@ -27,6 +27,15 @@ float FillOf(int held, const Confige_PigRank& bank) {
     return float(held) / float(std::max(bank.maxCoin, 1));
 }
 
+/// Names the bar's two marks: the coins that open the bank, where they stand on the bar, and the most it holds.
+void ShowMarks(const ProgressBar& bar, Label& min, Label& max, const Confige_PigRank& step) {
+    min.SetText(std::to_string(step.minCoin));
+    max.SetText(std::to_string(step.maxCoin));
+    const Widget* back = bar.Object().Get<Widget>();
+    const float minMark = (back ? back->Width() : 0) * float(step.minCoin) / float(std::max(step.maxCoin, 1));
+    min.Object().SetLocalPosition({minMark, min.Object().LocalPosition().y});
+}
+
 } // namespace
 
 VEXA_COMPONENT(UICoinBankIcon);
@@ -136,12 +145,7 @@ void UICoinBankPanel::RefreshPanel() {
         m_gain_bonus_text->SetText(product->Gain_bonus_Des);
     }
     mCoinNum->SetText(std::to_string(std::min(held, step->maxCoin)));
-    mMinNum->SetText(std::to_string(step->minCoin));
-    mMaxNum->SetText(std::to_string(step->maxCoin));
-    const Widget* barBack = mSlider->Object().Get<Widget>();
-    const float barWidth = barBack ? barBack->Width() : 0;
-    const float minMark = barWidth * float(step->minCoin) / float(std::max(step->maxCoin, 1));
-    mMinNum->Object().SetLocalPosition({minMark, mMinNum->Object().LocalPosition().y});
+    ShowMarks(*mSlider, *mMinNum, *mMaxNum, *step);
     mSlider->SetValue(FillOf(held, *step));
     mPigBankWave->SetSlide(FillOf(held, *step));
 
@@ -234,8 +238,7 @@ void UICoinBankShowPanel::ShowPanel() {
     if (!step || std::exchange(mPlayed, true))
         return;
     const int held = bank->CollectCoins();
-    mMinCoin->SetText(std::to_string(step->minCoin));
-    mMaxCoin->SetText(std::to_string(step->maxCoin));
+    ShowMarks(*mSlider, *mMinCoin, *mMaxCoin, *step);
     for (size_t k = 0; k < mStars.size(); ++k)
         mStars[k]->SetActive(mAddStar >= int(k) + 1);
     mAddCoins = step->CoinsFor(mAddStar);

@@ -118,10 +118,18 @@ void UIClearOneLife::OnStart() {
     AddMessageListener(DataEvt::VitChange, &UIClearOneLife::ShowVit);
     ShowVit();
     Refresh();
-    if (Activity_ClearOneLife* event = OneLifeEvent(); event && event->PushHelpUI()) {
-        UIManager::OpenUI<UIClearOneLifeHelp>();
+    mHelpDue = OneLifeEvent() && OneLifeEvent()->PushHelpUI();
+}
+
+void UIClearOneLife::OpenHelpWhenOnTop() {
+    // The first visit's lesson belongs right above this screen, not above the other greetings still queued on it.
+    const std::vector<UIView*> shown = UIManager::ShownScreens();
+    if (!mHelpDue || shown.empty() || shown.back() != this)
+        return;
+    mHelpDue = false;
+    UIManager::OpenUI<UIClearOneLifeHelp>();
+    if (Activity_ClearOneLife* event = OneLifeEvent())
         event->SetPushHelpUI(false);
-    }
 }
 
 void UIClearOneLife::Refresh() {
@@ -164,6 +172,7 @@ void UIClearOneLife::StartResult() {
 }
 
 void UIClearOneLife::OnUpdate() {
+    OpenHelpWhenOnTop();
     if (level_result == LevelResult::Successed) {
         slide_value += kWinStep;
         if (slide_value >= target_value) {

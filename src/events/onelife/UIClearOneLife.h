@@ -60,6 +60,7 @@ private:
     void OnRewardShown();
     void TrySlide();
     void ShowVit();
+    void OpenHelpWhenOnTop();
 
     LevelResult level_result = LevelResult::None;
     Ref<SceneObject> mCenter;
@@ -74,6 +75,7 @@ private:
     Ref<SceneObject> mEffectObj2;
     bool load_finished = false;
     bool play_condition = false;
+    bool mHelpDue = false;
 
     std::vector<Ref<SceneObject>> mPhaseObj;
     std::vector<Ref<ProgressBar>> mPhaseSlide;

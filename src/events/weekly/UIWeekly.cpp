@@ -1,6 +1,9 @@
 #include "events/weekly/UIWeekly.h"
 
+#include <string>
+
 #include "config/CommonTools.h"
+#include "config/LanType.h"
 #include "config/TableManager.h"
 #include "config/rows/EventRows.h"
 #include "data/ActionRecords.h"
@@ -22,6 +25,14 @@
 
 namespace vexa {
 namespace {
+
+/// "Win streak: 3", with the colon of the player's language: Chinese and Japanese have a wide one of their own.
+std::string StreakText(int streak) {
+    const LanType language = GlobalData::CurrentLan();
+    const bool wide =
+        language == LanType::Chinese || language == LanType::Chinese_Traditional || language == LanType::Japanese;
+    return fmt::format("{}{}{}", CommonTools::FormatLan("UI_Weekgame_text25"), wide ? "：" : ": ", streak);
+}
 
 constexpr int kRankedRows = 5;
 constexpr float kScrollFollow = -0.36f;
@@ -305,7 +316,7 @@ void UIWeeklySelectLevel::ShowLevel() {
     if (combo != 0) {
         const Activity_Weekly* event = WeeklyEvent();
         const int bonus = combo * (event ? event->GetComboAddNumber() : 0) + 100;
-        mComboCount->SetText(fmt::format("{}={}", CommonTools::FormatLan("UI_Weekgame_text25"), combo));
+        mComboCount->SetText(StreakText(combo));
         mAddDes->SetText(fmt::format("{} x{}%", CommonTools::FormatLan("UI_Weekgame_text13"), bonus));
     }
     for (size_t i = 0; i < mGemArray.size(); ++i)
@@ -446,8 +457,7 @@ void UIWeeklyHalfWay::OnCreate() {
     AddButtonEvent(mSureBtn, &UIWeeklyHalfWay::Leave);
     AddButtonEvent(mCancelBtn, [this] { Close(); });
     if (const Activity_Weekly* event = WeeklyEvent())
-        mCombo->SetText(
-            fmt::format("{}：{}", CommonTools::FormatLan("UI_Weekgame_text25"), event->CurrentComboNumber()));
+        mCombo->SetText(StreakText(event->CurrentComboNumber()));
 }
 
 void UIWeeklyHalfWay::Leave() {

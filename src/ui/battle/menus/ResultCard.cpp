@@ -1,5 +1,6 @@
 #include "ui/battle/menus/ResultCard.h"
 
+#include <algorithm>
 #include <array>
 
 #include "config/CommonTools.h"
@@ -69,7 +70,8 @@ void ResultCard::Show(const ResultData& result) {
 
 void ResultCard::ShowEndless(int score, int best, int coins, int purse) {
     m_Score->SetText(std::to_string(score));
-    mBestScore->SetText(std::to_string(best));
+    // The endless mode stores its best only once the game is left, after this card: a run that beats it is the best.
+    mBestScore->SetText(std::to_string(std::max(score, best)));
     mCoinsEarned->SetText(fmt::format("x{}", coins));
     mCoin->SetText(std::to_string(purse));
 }

@@ -56,10 +56,9 @@ constexpr float kFlagDropAlone = -210;
 constexpr float kOpenEffectDropAlone = -130;
 constexpr Vec2 kAddBallIconAlone{485, -75};
 constexpr float kAddBallIconScaleAlone = 0.7f;
-constexpr Vec2 kStartBesideOffer{-303, -545};
+// Both buttons keep the same room from the card's edges.
+constexpr Vec2 kStartBesideOffer{-215, -545};
 constexpr Vec2 kStartAlone{0, -545};
-constexpr Vec2 kOneLifeTitle{-140, 726};
-constexpr Vec2 kOneLifeLevel{140, 732};
 
 } // namespace
 
@@ -93,8 +92,6 @@ void UILevelReviewPanel::OnCreate() {
     areaY = m_Panel->ClipSize().y;
     m_Miniature->SetWindowHeight(areaY);
     mTemplate = {
-        .title = m_Title->Object().LocalPosition(),
-        .level = m_Level->Object().LocalPosition(),
         .miniature = mLevelRevPanel->LocalPosition(),
         .flag = mFlag->LocalPosition(),
         .openEffect = mOpenEff->LocalPosition(),
@@ -126,8 +123,6 @@ void UILevelReviewPanel::ShowPanel() {
 }
 
 void UILevelReviewPanel::ShowTitle() {
-    m_Title->Object().SetLocalPosition(mTemplate.title);
-    m_Level->Object().SetLocalPosition(mTemplate.level);
     m_normal_title->SetActive(true);
     m_weekly_title->SetActive(false);
     switch (GlobalData::GameMode()) {
@@ -136,8 +131,6 @@ void UILevelReviewPanel::ShowTitle() {
             m_Level->SetText(std::to_string(event->GetLevelIndex()));
         return;
     case GameMode::ClearOneLife:
-        m_Title->Object().SetLocalPosition(kOneLifeTitle);
-        m_Level->Object().SetLocalPosition(kOneLifeLevel);
         m_Title->SetText(CommonTools::FormatLan("UI_Firstlife_Text14"));
         if (const auto* event = ActivityManager::GetActivity<Activity_ClearOneLife>())
             m_Level->SetText(event->GetLevelName());

@@ -79,7 +79,7 @@ private:
 
     /// Where the template puts what the code moves, so that showing again never moves it twice.
     struct Placement {
-        Vec2 title, level, miniature, flag, openEffect, startButton, addBallIcon;
+        Vec2 miniature, flag, openEffect, startButton, addBallIcon;
         Vec2 addBallIconScale;
     } mTemplate;
 

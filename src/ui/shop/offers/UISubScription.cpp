@@ -21,9 +21,9 @@
 namespace vexa {
 namespace {
 
-constexpr float kKnobTravel = 86;
+constexpr float kKnobTravel = 266;
 /// The description's height at which it just fills its window.
-constexpr int kWindowHeight = 911;
+constexpr int kWindowHeight = 1181;
 
 } // namespace
 
@@ -78,7 +78,7 @@ void UISubScription::ShowPanel() {
     mPaid = false;
     ShowText();
     ShowAward();
-    m_min_y = -761;
+    m_min_y = -851;
     int travel = int(mDescribe->Size().y) - kWindowHeight;
     if (travel == m_min_y)
         travel = m_min_y + 1;

@@ -59,7 +59,7 @@ private:
     Ref<SceneObject> mMonthBtn;
     Ref<SceneObject> mYearBtn;
     float scroll_rate = 0;
-    int m_min_y = -761;
+    int m_min_y = -851;
     bool m_move = false;
     /// A subscription has been asked for in this showing; a second tap asks for none until the store has refused it.
     bool mAsked = false;
