@@ -29,6 +29,7 @@ Api::Api(const std::string& databasePath, Rules rules, Clock clock)
     : mRules(std::move(rules)), mClock(std::move(clock)), mDatabase(databasePath, Player::Schema()) {
     if (!mDatabase.SetAsideFile().empty())
         Log::Warning("the backend's database is damaged and was set aside as {}", mDatabase.SetAsideFile());
+    Player::Upgrade(mDatabase);
 }
 
 Json Api::Handle(const Request& request) {

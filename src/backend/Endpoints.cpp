@@ -57,10 +57,16 @@ std::int64_t PutRecord(const Call& call) {
         return stored.revision;
     const std::int64_t base = call.body.Number("revision", 0, Body::kTimeMax);
     const std::string& writer = call.body.Text("writer");
+    const std::string& text = call.body.Text("record", Body::kAnyLength);
+    const std::int64_t save = call.body.Has("save") ? call.body.Number("save", 0, Body::kTimeMax) : -1;
+    // A save of the writer's that is stored already, or was overtaken by a later one, comes from a request that its
+    // sender gave up on and sent again. It must not undo the later save, and the sender has nothing to resolve.
+    if (writer == stored.writer && save >= 0 && save <= stored.save)
+        return stored.revision;
     const bool missedConfirmation = writer == stored.writer && base + 1 == stored.revision;
     if (base != stored.revision && !missedConfirmation)
         throw Refusal(Code::Conflict, "the record is at revision " + std::to_string(stored.revision));
-    call.player.SaveRecord(call.body.Text("record", Body::kAnyLength), base + 1, writer);
+    call.player.SaveRecord(text, base + 1, writer, save);
     return base + 1;
 }
 

@@ -40,7 +40,8 @@ const char* Player::Schema() {
     return R"(
         CREATE TABLE IF NOT EXISTS players (
             id INTEGER PRIMARY KEY, device_hash TEXT UNIQUE, token_hash TEXT, origin TEXT, created INTEGER,
-            day INTEGER DEFAULT -1, revision INTEGER DEFAULT 0, writer TEXT, record TEXT);
+            day INTEGER DEFAULT -1, revision INTEGER DEFAULT 0, writer TEXT, record TEXT,
+            writer_save INTEGER DEFAULT -1);
         CREATE TABLE IF NOT EXISTS user_data (
             player INTEGER, main_key TEXT, key TEXT, value TEXT, PRIMARY KEY (player, main_key, key));
         CREATE TABLE IF NOT EXISTS journal (
@@ -50,6 +51,12 @@ const char* Player::Schema() {
         CREATE TABLE IF NOT EXISTS entries (
             kind TEXT, name TEXT, player INTEGER, details TEXT, received INTEGER, PRIMARY KEY (kind, name, player));
     )";
+}
+
+void Player::Upgrade(Database& database) {
+    // The count of the writer's saves came after the first databases.
+    if (!database.Query("SELECT 1 FROM pragma_table_info('players') WHERE name = 'writer_save'").Next())
+        database.Run("ALTER TABLE players ADD COLUMN writer_save INTEGER DEFAULT -1");
 }
 
 template <class... Arguments>
@@ -113,13 +120,14 @@ bool Player::BeginDay(Millis now) {
 }
 
 Player::Record Player::LoadRecord() const {
-    auto row = mDatabase.Query("SELECT record, revision, writer, origin FROM players WHERE id = ?", mId);
+    auto row = mDatabase.Query("SELECT record, revision, writer, writer_save, origin FROM players WHERE id = ?", mId);
     row.Next();
-    return {row.Text(0), row.Int(1), row.Text(2), row.Text(3)};
+    return {row.Text(0), row.Int(1), row.Text(2), row.Int(3), row.Text(4)};
 }
 
-void Player::SaveRecord(const std::string& text, std::int64_t revision, const std::string& writer) {
-    mDatabase.Run("UPDATE players SET record = ?, revision = ?, writer = ? WHERE id = ?", text, revision, writer, mId);
+void Player::SaveRecord(const std::string& text, std::int64_t revision, const std::string& writer, std::int64_t save) {
+    mDatabase.Run("UPDATE players SET record = ?, revision = ?, writer = ?, writer_save = ? WHERE id = ?", text,
+                  revision, writer, save, mId);
 }
 
 void Player::AddAction(const std::string& id, const std::string& key, const std::string& body, Millis now) {

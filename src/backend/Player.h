@@ -20,11 +20,15 @@ public:
         /// 0 until there is a record.
         std::int64_t revision = 0;
         std::string writer;
+        /// The writer's count of its saves, which only rises; -1 when it sent none.
+        std::int64_t save = -1;
         /// Random, and fixed for the life of the account.
         std::string origin;
     };
 
     static const char* Schema();
+    /// Brings a database of an earlier backend up to the schema. Run once, after opening.
+    static void Upgrade(Database& database);
     /// The device's account, made if need be.
     static Player OfDevice(Database& database, const std::string& deviceId, Millis now);
     /// None unless the token is the newest that this user was given.
@@ -44,7 +48,7 @@ public:
     bool BeginDay(Millis now);
 
     Record LoadRecord() const;
-    void SaveRecord(const std::string& text, std::int64_t revision, const std::string& writer);
+    void SaveRecord(const std::string& text, std::int64_t revision, const std::string& writer, std::int64_t save = -1);
     /// An id that is already there is a repeat, and is ignored.
     void AddAction(const std::string& id, const std::string& key, const std::string& body, Millis now);
     /// The most gems that the journal or the record shows for that round of the weekly contest.

@@ -154,6 +154,27 @@ TEST_F(Backend, TakesARecordOnlyOnTopOfTheRevisionItBuildsOn) {
     EXPECT_EQ(Ask("getRecord")["record"], "second");
 }
 
+TEST_F(Backend, KeepsAWritersLaterSaveWhenAnEarlierOneIsProcessedAfterIt) {
+    const auto put = [this](const char* record, int base, const char* writer, int save) {
+        const Json body = Json::Object{{"record", record}, {"revision", base}, {"writer", writer}, {"save", save}};
+        const Json envelope = api.Handle({"sync", userId, token, body.Dump()});
+        return std::pair(envelope["code"].AsInt(),
+                         envelope["code"] == 0 ? Json::Parse(envelope["data"].AsString())["revision"] : Json());
+    };
+    ASSERT_EQ(put("first", 0, "a", 1), std::pair(0, Json(1)));
+    // The sync of save 2 waits; its sender gives up on it and sends save 3 on the same revision, which goes first.
+    ASSERT_EQ(put("third", 1, "a", 3), std::pair(0, Json(2)));
+    EXPECT_EQ(put("second", 1, "a", 2), std::pair(0, Json(2)));
+    EXPECT_EQ(put("third", 1, "a", 3), std::pair(0, Json(2)));
+    EXPECT_EQ(put("first", 0, "a", 1), std::pair(0, Json(2)));
+    EXPECT_EQ(Ask("getRecord")["record"], "third");
+
+    // Another writer's count is not this one's.
+    EXPECT_EQ(put("from elsewhere", 1, "b", 1).first, 1);
+    EXPECT_EQ(put("fourth", 2, "a", 4), std::pair(0, Json(3)));
+    EXPECT_EQ(Ask("getRecord")["record"], "fourth");
+}
+
 TEST_F(Backend, SignsOnceADayAndRepeatsTheLastWeekOfTheCalendar) {
     std::vector<int> counts;
     for (int day = 0; day < 99; ++day, now += kDay) {
@@ -257,7 +278,8 @@ protected:
     std::string Rows(std::int64_t player = 0) {
         std::string rows;
         for (auto row = database.Query(R"(
-                SELECT json_array(id, device_hash, token_hash, origin, created, day, revision, writer, record)
+                SELECT json_array(id, device_hash, token_hash, origin, created, day, revision, writer, writer_save,
+                                  record)
                     FROM players WHERE ?1 IN (0, id)
                 UNION ALL SELECT * FROM (SELECT json_array(player, main_key, key, value) FROM user_data
                     WHERE ?1 IN (0, player) ORDER BY player, main_key, key)
@@ -380,6 +402,37 @@ TEST(BackendDisk, RefusesWhatAFullDiskCannotTakeAndKeepsWhatItHad) {
         api.Handle({"getRecord", identity["userId"].AsString(), identity["token"].AsString(), ""})["data"].AsString());
     EXPECT_EQ(record["record"], "saved");
     EXPECT_FALSE(std::filesystem::exists(folder.File("backend.db.damaged")));
+}
+
+TEST(BackendDisk, OpensADatabaseOfAnEarlierBackendAndKeepsItsRecord) {
+    const TempFolder folder;
+    const auto ask = [](Api& api, const Json& identity, const char* endpoint, const Json& body) {
+        const Json envelope =
+            api.Handle({endpoint, identity["userId"].AsString(), identity["token"].AsString(), body.Dump()});
+        return envelope["code"] == 0 ? Json::Parse(envelope["data"].AsString()) : envelope;
+    };
+    const auto logIn = [](Api& api) {
+        return Json::Parse(api.Handle({"deviceLogin", "", "", R"({"deviceId":"d"})"})["data"].AsString());
+    };
+    const auto open = [&] {
+        return Api(folder.File("backend.db"), Rules::Parse(Rules::ShippedText()), [] { return 1; });
+    };
+    {
+        Api api = open();
+        ask(api, logIn(api), "sync", Json::Object{{"record", "kept"}, {"revision", 0}, {"writer", "w"}});
+    }
+    Database(folder.File("backend.db"), "").Run("ALTER TABLE players DROP COLUMN writer_save");
+
+    Api api = open();
+    const Json identity = logIn(api);
+    EXPECT_EQ(ask(api, identity, "getRecord", Json::Object())["record"], "kept");
+    const auto put = [&](const char* record, int save) {
+        return ask(api, identity, "sync",
+                   Json::Object{{"record", record}, {"revision", 1}, {"writer", "w"}, {"save", save}})["revision"];
+    };
+    EXPECT_EQ(put("newer", 2), 2);
+    EXPECT_EQ(put("older", 1), 2);
+    EXPECT_EQ(ask(api, identity, "getRecord", Json::Object())["record"], "newer");
 }
 
 TEST(BackendRules, ShipWithoutGiftCodesAndRefuseWhatCouldNotWork) {

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "backend/Api.h"
 #include "backend/Server.h"
 #include "net/bindings/AbLoginNative.h"
 #include "net/bindings/AbNative.h"
@@ -165,6 +166,32 @@ TEST_F(AccountLibrary, NeitherRepeatsAnActionNorLosesASaveWhenAConfirmationIsLos
     EXPECT_THAT(run.heard, ElementsAre("in"));
     EXPECT_EQ(ServerRecord(), "<never sent");
     EXPECT_THAT(ServerJournal(), ElementsAre("once"));
+}
+
+TEST_F(AccountLibrary, KeepsTheNewerSaveWhenTheSyncOfAnOlderOneIsProcessedAfterIt) {
+    {
+        GameRun run = Start();
+        Save("older");
+        run.Tick(kLongEnough);
+        const std::vector<std::string> older =
+            OnServer("SELECT json_array(revision, writer, writer_save) FROM players");
+        Save("newer");
+        run.Tick(kLongEnough);
+        ASSERT_EQ(ServerRecord(), "<newer");
+
+        // The older save's sync, as if it had waited in the backend while its repeat, on the same revision but with the
+        // newer save, went first.
+        const Json::Array sent = Json::Parse(older.at(0)).Items();
+        const Json body =
+            Json::Object{{"record", "<older"}, {"revision", sent.at(0)}, {"writer", sent.at(1)}, {"save", sent.at(2)}};
+        backend::Api late(serverFolder.File("backend.db"), backend::Rules::Parse(backend::Rules::ShippedText()),
+                          [] { return 1; });
+        const Json reply = late.Handle({"sync", OnServer("SELECT id FROM players").at(0), run.lastToken, body.Dump()});
+        EXPECT_EQ(reply["code"], 0) << reply.Dump();
+        EXPECT_EQ(ServerRecord(), "<newer");
+    }
+    GameRun run = Start();
+    EXPECT_EQ(Load(), "newer");
 }
 
 TEST_F(AccountLibrary, GivesWayToProgressMadeFromACopyOfTheFolder) {

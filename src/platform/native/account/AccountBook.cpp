@@ -61,6 +61,7 @@ void AccountBook::Reconcile(const RecordCopy& remote, bool discardLocal) {
         mStore->SetAside(mRecord.text);
 
     mRecord = {keepLocal ? mRecord.text : remote.text, remote.origin, remote.revision, RandomId(), keepLocal};
+    mMadeTheWriter = true;
     mStore->Save(mRecord);
     mFailuresInARow = 0;
     SetRunning(true);
@@ -116,6 +117,9 @@ void AccountBook::Sync() {
     Json body = Json::Object{{"actions", std::move(actions)}};
     if (const auto text = mRecord.isUnsent && mToBackendForm ? mToBackendForm(mRecord.text) : std::nullopt) {
         body.Set("record", *text).Set("revision", mRecord.revision).Set("writer", mRecord.writer);
+        // The count only rises for a writer made in this run; one read from the disk may have counted further.
+        if (mMadeTheWriter)
+            body.Set("save", mSaves);
         batch.save = mSaves;
     }
 

@@ -56,7 +56,10 @@ private:
 
     RecordCopy mRecord;
     std::deque<Action> mJournal;
+    /// Counts the changes of the record, and tells the backend which of a writer's saves a sync carries.
     std::int64_t mSaves = 0;
+    /// The record's writer was made by this object's login rather than read from the disk.
+    bool mMadeTheWriter = false;
 
     bool mIsRunning = false;
     bool mIsOutOfSync = false;
