@@ -52,6 +52,7 @@ TrialResult PlayTrial(const std::string& driver, const TrialLevel& level, int se
         const Json shot = game.Ask(fmt::format("shoot {:.2f}", angle));
         if (!shot["ok"].AsBool())
             break;
+        result.seconds += shot["seconds"].AsDouble();
         if (shot["won"].AsBool()) {
             const Json after = game.Require("board");
             result.won = true;

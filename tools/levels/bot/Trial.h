@@ -10,6 +10,8 @@ struct TrialResult {
     int rounds = 0;
     int stars = 0;
     int score = 0;
+    /// Of game time that the volleys took; the aiming between them is not counted.
+    double seconds = 0;
 };
 
 /// What a try plays: a level of the built game, or a level file (while tuning) that stands for level `number`.
