@@ -33,11 +33,11 @@ struct LevelOutcome {
     int level = 0;
     int tries = 0;
     int wins = 0;
-    int rounds = 0;  ///< The fewest of a win.
-    int stars = 0;   ///< The most of a win.
-    int seed = 0;    ///< Of the first win.
-    int score = 0;   ///< Of the first win.
-    int seconds = 0; ///< That the volleys of the first win took.
+    int rounds = 0;     ///< The fewest of a win.
+    int stars = 0;      ///< The most of a win.
+    int seed = 0;       ///< Of the first win.
+    int score = 0;      ///< Of the first win.
+    double seconds = 0; ///< That the volleys of the wins took, all together.
 
     void Add(const TrialResult& trial, int trialSeed) {
         ++tries;
@@ -47,8 +47,8 @@ struct LevelOutcome {
             seed = trialSeed;
             score = trial.score;
             rounds = trial.rounds;
-            seconds = static_cast<int>(std::lround(trial.seconds));
         }
+        seconds += trial.seconds;
         rounds = std::min(rounds, trial.rounds);
         stars = std::max(stars, trial.stars);
     }
@@ -60,7 +60,7 @@ struct LevelOutcome {
                                  {"rounds", rounds},
                                  {"stars", stars},
                                  {"seed", seed},
-                                 {"seconds", seconds}})
+                                 {"seconds", wins > 0 ? static_cast<int>(std::lround(seconds / wins)) : 0}})
             .Dump();
     }
 };
