@@ -37,7 +37,7 @@ struct LevelOutcome {
     int stars = 0;      ///< The most of a win.
     int seed = 0;       ///< Of the first win.
     int score = 0;      ///< Of the first win.
-    double seconds = 0; ///< That the volleys of the wins took, all together.
+    double seconds = 0; ///< That the wins took, all together.
 
     void Add(const TrialResult& trial, int trialSeed) {
         ++tries;

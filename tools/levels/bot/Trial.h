@@ -10,7 +10,7 @@ struct TrialResult {
     int rounds = 0;
     int stars = 0;
     int score = 0;
-    /// Of game time that the volleys took; the aiming between them is not counted.
+    /// That a player would take: the volleys on the game clock, and a few seconds to aim each.
     double seconds = 0;
 };
 
