@@ -30,6 +30,7 @@ options:
   --tries N        tries at each level (default 20)
   --step N         only every Nth level from FIRST
   --again          tune levels that were tuned before as well
+  --first-win      tune: keep a first win at the strength that each level has, for the levels without one
   --novice         aim as a novice does: straight at the lowest bricks, never off a wall
   --every-try      play all tries, to measure the win rate, rather than stopping at the first win
   --jobs N         copies of the game at once (default: one a core)
@@ -68,6 +69,8 @@ Command Read(int argc, char** argv) {
             command.match.step = NumberOf(value());
         else if (word == "--again")
             command.match.again = true;
+        else if (word == "--first-win")
+            command.match.firstWin = true;
         else if (word == "--novice")
             command.match.novice = true;
         else if (word == "--every-try")

@@ -11,6 +11,7 @@
 #include "game/turn/State_NL_Aim.h"
 #include "game/turn/State_NL_Shoot.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
 #include "ui/battle/hud/UIBattlePanel.h"
 #include "ui/battle/merge/UICombinePanel.h"
@@ -137,9 +138,10 @@ const Command kShoot("shoot", [](Driver& driver, Arguments& args) -> Json {
     driver.Release();
     if (!IsIn<State_NL_Shoot>())
         Fail("the release fired no volley");
+    const double fired = Time::Real();
     if (!driver.RunUntil([&] { return won || !game.GetIfAlive() || IsAiming(); }, kVolleySeconds))
         Fail("the volley did not end");
-    return Json::Object{{"won", won}};
+    return Json::Object{{"won", won}, {"seconds", Time::Real() - fired}};
 });
 
 const Command kBoard("board", [](Driver&, Arguments&) -> Json {

@@ -33,10 +33,11 @@ struct LevelOutcome {
     int level = 0;
     int tries = 0;
     int wins = 0;
-    int rounds = 0; ///< The fewest of a win.
-    int stars = 0;  ///< The most of a win.
-    int seed = 0;   ///< Of the first win.
-    int score = 0;  ///< Of the first win.
+    int rounds = 0;     ///< The fewest of a win.
+    int stars = 0;      ///< The most of a win.
+    int seed = 0;       ///< Of the first win.
+    int score = 0;      ///< Of the first win.
+    double seconds = 0; ///< That the wins took, all together.
 
     void Add(const TrialResult& trial, int trialSeed) {
         ++tries;
@@ -47,6 +48,7 @@ struct LevelOutcome {
             score = trial.score;
             rounds = trial.rounds;
         }
+        seconds += trial.seconds;
         rounds = std::min(rounds, trial.rounds);
         stars = std::max(stars, trial.stars);
     }
@@ -57,7 +59,8 @@ struct LevelOutcome {
                                  {"wins", wins},
                                  {"rounds", rounds},
                                  {"stars", stars},
-                                 {"seed", seed}})
+                                 {"seed", seed},
+                                 {"seconds", wins > 0 ? static_cast<int>(std::lround(seconds / wins)) : 0}})
             .Dump();
     }
 };
@@ -111,6 +114,54 @@ std::map<int, std::string> ReadState(const std::string& file) {
         }
     }
     return lines;
+}
+
+struct StrengthSearch {
+    LevelTuning best; ///< Without a seed when the level was never won.
+    double gap = 2;   ///< Between its win rate and the aim.
+};
+
+/// Plays the level at one strength after another: stronger when the bot wins it more often than its place asks,
+/// weaker when less, by a step that shrinks as the search closes in. A search for the first win only plays until
+/// then, and makes the level weaker only while it is not won.
+StrengthSearch SearchStrength(const MatchOptions& options, const Blueprint& blueprint, int strength,
+                              const std::string& file) {
+    constexpr int kSteps = 6;
+    constexpr double kFirstStep = 1.6;
+    constexpr double kTolerance = 0.1;
+    const int level = blueprint.number;
+    const bool isFirstGroup = level <= Campaign::kGroupSize;
+    const double target = TargetWinRate(level, blueprint.difficulty != Difficulty::Normal);
+    MatchOptions every = options;
+    every.everyTry = !options.firstWin;
+    // Whoever starts the game has to get through the first group, however they aim.
+    every.novice = options.novice || isFirstGroup;
+    double step = kFirstStep;
+    StrengthSearch search{.best = {.strength = strength}};
+    for (int round = 0; round < kSteps; ++round) {
+        WriteText(file, blueprint.Build(strength).ToText());
+        const LevelOutcome outcome = PlayTries(every, {.number = level, .file = file});
+        const double rate = static_cast<double>(outcome.wins) / std::max(outcome.tries, 1);
+        // The first group may be easier than asked, never harder.
+        const double shortfall = isFirstGroup ? std::max(target - rate, 0.0) : std::abs(rate - target);
+        const double gap = options.firstWin ? 0 : shortfall;
+        if (outcome.wins > 0 && gap < search.gap)
+            search = {.best = {.strength = strength,
+                               .seed = outcome.seed,
+                               .score = outcome.score,
+                               .searched = !options.firstWin},
+                      .gap = gap};
+        const bool closeEnough = isFirstGroup ? gap == 0 : gap <= kTolerance;
+        if (outcome.wins > 0 && (options.firstWin || closeEnough))
+            break;
+        if (blueprint.fixedStrength > 0)
+            break;
+        const bool stronger = !options.firstWin && rate > target;
+        const int next = static_cast<int>(std::lround(stronger ? strength * step : strength / step));
+        strength = std::max(next == strength ? strength + (stronger ? 1 : -1) : next, 1);
+        step = std::sqrt(step);
+    }
+    return search;
 }
 
 } // namespace
@@ -172,56 +223,39 @@ bool PlayLevels(const MatchOptions& options, const std::string& recipes) {
 }
 
 void TuneLevels(const MatchOptions& options, const std::string& recipes) {
-    // Each step multiplies the strength; the steps shrink as the search closes in.
-    constexpr int kSteps = 6;
-    constexpr double kFirstStep = 1.6;
-    constexpr double kTolerance = 0.1;
     const Campaign campaign(recipes);
     Tuning tuning = ReadTuning(recipes);
     std::mutex mutex;
     std::vector<int> levels;
-    for (int level = options.first; level <= options.last; level += std::max(options.step, 1))
-        if (campaign.Levels().contains(level) && campaign.Levels().at(level).fixedStrength == 0 &&
-            (options.again || !campaign.IsTuned(level)))
+    for (int level = options.first; level <= options.last; level += std::max(options.step, 1)) {
+        const auto blueprint = campaign.Levels().find(level);
+        if (blueprint == campaign.Levels().end())
+            continue;
+        // A fixed strength is not searched, but a first win at it is worth keeping all the same.
+        const bool wanted = options.firstWin
+                                ? options.again || !campaign.HasWin(level)
+                                : blueprint->second.fixedStrength == 0 && (options.again || !campaign.IsTuned(level));
+        if (wanted)
             levels.push_back(level);
+    }
     const std::string folder = (std::filesystem::temp_directory_path() / "vexa-tuning").string();
     std::filesystem::create_directories(folder);
     std::atomic<int> finished = 0;
 
     ForEachLevel(levels, options.jobs, [&](int level) {
         const Blueprint& blueprint = campaign.Levels().at(level);
-        const double target = TargetWinRate(level, blueprint.difficulty != Difficulty::Normal);
         const std::string file = fmt::format("{}/{}.txt", folder, level);
-        int strength = campaign.TuningOf(level).strength;
-        double step = kFirstStep;
-        LevelTuning best{.strength = strength};
-        double bestGap = 2;
-        for (int round = 0; round < kSteps; ++round) {
-            WriteText(file, blueprint.Build(strength).ToText());
-            MatchOptions every = options;
-            every.everyTry = true;
-            // Whoever starts the game has to get through the first group, however they aim.
-            every.novice = options.novice || level <= Campaign::kGroupSize;
-            const LevelOutcome outcome = PlayTries(every, {.number = level, .file = file});
-            const double rate = static_cast<double>(outcome.wins) / std::max(outcome.tries, 1);
-            const double gap = std::abs(rate - target);
-            if (outcome.wins > 0 && gap < bestGap) {
-                bestGap = gap;
-                best = {.strength = strength, .seed = outcome.seed, .score = outcome.score};
-            }
-            if (gap <= kTolerance && outcome.wins > 0)
-                break;
-            const int next = static_cast<int>(std::lround(rate > target ? strength * step : strength / step));
-            strength = std::max(next == strength ? strength + (rate > target ? 1 : -1) : next, 1);
-            step = std::sqrt(step);
-        }
+        const StrengthSearch search = SearchStrength(options, blueprint, campaign.TuningOf(level).strength, file);
         std::filesystem::remove(file);
         const std::scoped_lock lock(mutex);
-        if (best.seed != 0)
-            tuning[level] = best;
+        if (search.best.seed != 0)
+            tuning[level] = search.best;
         WriteTuning(recipes, tuning); // After every level, so that a stopped run keeps what it found.
-        fmt::print(stderr, "[{}/{}] level {}: strength {}, {:.0f}% off the aim\n", ++finished, levels.size(), level,
-                   best.strength, bestGap * 100);
+        const std::string how = search.best.seed == 0 ? "NEVER WON"
+                                : options.firstWin    ? fmt::format("won at strength {}", search.best.strength)
+                                                      : fmt::format("strength {}, {:.0f}% off the aim",
+                                                                    search.best.strength, search.gap * 100);
+        fmt::print(stderr, "[{}/{}] level {}: {}\n", ++finished, levels.size(), level, how);
     });
 }
 

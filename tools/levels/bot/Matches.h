@@ -15,6 +15,9 @@ struct MatchOptions {
     bool everyTry = false;
     /// Tune the levels that have been tuned before as well.
     bool again = false;
+    /// Instead of searching the strength, keep the first win at the strength that the level has (weaker only when
+    /// it is not won at all), for the levels that have no win yet.
+    bool firstWin = false;
     /// Play as a novice does, who aims straight at the lowest bricks.
     bool novice = false;
     int jobs = 1;
@@ -28,7 +31,8 @@ struct MatchOptions {
 bool PlayLevels(const MatchOptions& options, const std::string& recipes);
 
 /// Sets each level's strength so that the bot wins it as often as its place in the campaign asks, and writes the
-/// strength, the winning seed and its score into the recipes' tuning. The first group is tuned for a novice.
+/// strength, the winning seed and its score into the recipes' tuning. The first group is tuned for a novice, who has to
+/// win at least as often as asked. With `firstWin` it records a first win instead, which is much quicker.
 void TuneLevels(const MatchOptions& options, const std::string& recipes);
 
 /// Plays the endless mode `tries` times and prints a JSON line a game: how many rounds it lasted and its score.

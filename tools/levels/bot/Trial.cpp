@@ -13,6 +13,8 @@ constexpr int kMostRounds = 200;
 constexpr int kMostEndlessRounds = 2000;
 /// Long enough for the start-up, and for the gifts of a player's first hours to have gone.
 constexpr const char* kPastTheWelcome = "skip 864000";
+/// What a player takes to aim a volley; the bot aims at once.
+constexpr double kAimingSeconds = 4;
 
 int StarsOf(DriveProcess& game, int level) {
     const Json record = game.Require("record")["record"];
@@ -52,6 +54,7 @@ TrialResult PlayTrial(const std::string& driver, const TrialLevel& level, int se
         const Json shot = game.Ask(fmt::format("shoot {:.2f}", angle));
         if (!shot["ok"].AsBool())
             break;
+        result.seconds += shot["seconds"].AsDouble() + kAimingSeconds;
         if (shot["won"].AsBool()) {
             const Json after = game.Require("board");
             result.won = true;

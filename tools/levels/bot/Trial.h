@@ -10,6 +10,8 @@ struct TrialResult {
     int rounds = 0;
     int stars = 0;
     int score = 0;
+    /// That a player would take: the volleys on the game clock, and a few seconds to aim each.
+    double seconds = 0;
 };
 
 /// What a try plays: a level of the built game, or a level file (while tuning) that stands for level `number`.

@@ -80,7 +80,7 @@ Campaign::Campaign(const std::string& folder) : mBook(RecipeBook::Read(folder)),
 void Campaign::LearnFromTuning() {
     for (const auto& [number, tuned] : mTuning) {
         const auto level = mLevels.find(number);
-        if (level != mLevels.end() && level->second.fixedStrength == 0 && number <= kLevels)
+        if (tuned.searched && level != mLevels.end() && level->second.fixedStrength == 0 && number <= kLevels)
             mCorrections[level->second.difficulty][number] =
                 static_cast<double>(tuned.strength) / level->second.GuessStrength();
     }
@@ -102,6 +102,11 @@ double Campaign::CorrectionAt(int number) const {
 }
 
 bool Campaign::IsTuned(int number) const {
+    const auto tuned = mTuning.find(number);
+    return tuned != mTuning.end() && tuned->second.searched;
+}
+
+bool Campaign::HasWin(int number) const {
     return mTuning.contains(number);
 }
 

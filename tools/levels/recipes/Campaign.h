@@ -22,12 +22,15 @@ public:
     /// By number.
     const std::map<int, Blueprint>& Levels() const { return mLevels; }
 
-    /// A level that has not been tuned has a guessed strength, and no score. The guess is set right by as much as
+    /// A level that the bot has not won has a guessed strength, and no score. The guess is set right by as much as
     /// the nearest tuned levels of the same difficulty had to be.
     LevelTuning TuningOf(int number) const;
+    /// Its strength was searched for the win rate that its place asks.
     bool IsTuned(int number) const;
+    /// The bot has won it at least once, at the strength that it has, and kept the seed and score of that win.
+    bool HasWin(int number) const;
     LevelData Build(int number) const;
-    /// The scores for one, two and three stars. All are 0, which leaves them to the game, until the level is tuned.
+    /// The scores for one, two and three stars. All are 0, which leaves them to the game, until the bot has won it.
     std::array<int, 3> StarScores(int number) const;
 
 private:

@@ -12,19 +12,25 @@ namespace vexa::levels {
 namespace {
 
 constexpr const char* kTuningFile = "/tuning.csv";
-constexpr std::string_view kTuningHeading = "level,strength,seed,score";
+constexpr std::string_view kTuningHeading = "level,strength,seed,score,searched";
+/// Before the last column came: every line of it was searched.
+constexpr std::string_view kOldTuningHeading = "level,strength,seed,score";
 
 } // namespace
 
 Tuning ReadTuning(const std::string& folder) {
     Tuning tuning;
     for (const std::string& line : text::Split(ReadText(folder + kTuningFile), '\n')) {
-        if (line.empty() || line == kTuningHeading)
+        if (line.empty() || line == kTuningHeading || line == kOldTuningHeading)
             continue;
         int level = 0;
+        int searched = 1;
         LevelTuning entry;
-        if (std::sscanf(line.c_str(), "%d,%d,%d,%d", &level, &entry.strength, &entry.seed, &entry.score) != 4)
+        const int read =
+            std::sscanf(line.c_str(), "%d,%d,%d,%d,%d", &level, &entry.strength, &entry.seed, &entry.score, &searched);
+        if (read < 4 || (searched != 0 && searched != 1))
             throw std::runtime_error(fmt::format("{}{}: cannot read '{}'", folder, kTuningFile, line));
+        entry.searched = searched == 1;
         tuning[level] = entry;
     }
     return tuning;
@@ -33,7 +39,7 @@ Tuning ReadTuning(const std::string& folder) {
 void WriteTuning(const std::string& folder, const Tuning& tuning) {
     std::string text = fmt::format("{}\n", kTuningHeading);
     for (const auto& [level, entry] : tuning)
-        text += fmt::format("{},{},{},{}\n", level, entry.strength, entry.seed, entry.score);
+        text += fmt::format("{},{},{},{},{:d}\n", level, entry.strength, entry.seed, entry.score, entry.searched);
     WriteText(folder + kTuningFile, text);
 }
 

@@ -10,6 +10,9 @@ struct LevelTuning {
     int strength = 0;
     int seed = 0;  ///< With which the bot won at that strength.
     int score = 0; ///< Of that win; the stars are set from it.
+    /// The strength came from a search for the win rate that the level's place asks. Otherwise it is the guess, which
+    /// the bot has won once.
+    bool searched = true;
 };
 
 /// By level number.
