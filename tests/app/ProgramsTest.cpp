@@ -126,5 +126,23 @@ TEST_F(Programs, AScriptEndsAtItsFirstFailure) {
     EXPECT_THAT(outcome.errors, testing::Contains(HasSubstr("script:2:")));
 }
 
+TEST_F(Programs, AFingerReachesOnlyWhatIsOnTheScreen) {
+    // The shop's page lies beside the map's until the player turns to it.
+    const Outcome outcome = Drive("home\ntap 4/ShopCoins/buy\ntap ShopTab\nwait 1\ntap 4/ShopCoins/buy\n", "<");
+    ASSERT_EQ(outcome.out.size(), 5u);
+    EXPECT_THAT(outcome.out[1], HasSubstr("nothing takes a tap"));
+    EXPECT_TRUE(Json::Parse(outcome.out[4])["ok"].AsBool()) << outcome.out[4];
+}
+
+TEST_F(Programs, ARefusedConsentEndsTheGameAsAClosedWindowWould) {
+    const Outcome outcome = Drive("wait 5\ntap decline\nmonkey 50\nwait 60\n", "<");
+    EXPECT_EQ(outcome.status, 0);
+    ASSERT_EQ(outcome.out.size(), 4u);
+    EXPECT_FALSE(Json::Parse(outcome.out[0]).Find("quit"));
+    for (std::size_t i = 1; i < outcome.out.size(); ++i)
+        EXPECT_TRUE(Json::Parse(outcome.out[i])["quit"].AsBool()) << outcome.out[i];
+    EXPECT_EQ(Json::Parse(outcome.out[2])["actions"].AsInt(), 0);
+}
+
 } // namespace
 } // namespace vexa

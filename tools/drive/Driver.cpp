@@ -3,6 +3,7 @@
 #include "Command.h"
 #include "platform/audio/Audio.h"
 #include "platform/engine/Device.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Window.h"
@@ -35,14 +36,20 @@ Json Driver::Execute(std::string_view line) {
     } catch (const std::exception& failure) {
         answer = Json::Object{{"ok", false}, {"error", failure.what()}};
     }
+    if (HasQuit())
+        answer.Set("quit", true);
     if (Arguments words(line); words.Empty() || !words.Word().starts_with("expect"))
         mLastAnswer = answer;
     return answer;
 }
 
+bool Driver::HasQuit() const {
+    return Engine::Current().IsQuitRequested();
+}
+
 void Driver::RunFrames(int count) {
     Engine& engine = mApplication.GetEngine();
-    for (int frame = 0; frame < count; ++frame) {
+    for (int frame = 0; frame < count && !HasQuit(); ++frame) {
         if (engine.IsPaused()) {
             Engine::Service<Clock>().Skip(Time::Delta());
         } else {
@@ -64,7 +71,7 @@ bool Driver::RunUntil(const std::function<bool()>& condition, double seconds) {
     constexpr double kSlack = 1e-4;
     const double end = Time::Real() + seconds - kSlack;
     while (!condition()) {
-        if (Time::Real() >= end)
+        if (Time::Real() >= end || HasQuit())
             return false;
         RunFrames(1);
     }

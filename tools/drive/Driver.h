@@ -23,6 +23,10 @@ public:
     /// The answer of the last command that was not an `expect`.
     const Json& LastAnswer() const { return mLastAnswer; }
 
+    /// Whether the game has asked to end, as a refused consent does. No frame runs after that, as when a window has
+    /// closed, and the commands that would run frames return at once.
+    bool HasQuit() const;
+
     /// While the game is suspended these only let the time pass, as a minimised window does.
     void RunFrames(int count);
     void RunFor(double seconds);

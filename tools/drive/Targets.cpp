@@ -58,6 +58,9 @@ Rect CanvasRect(const SceneObject& object) {
 }
 
 SceneObject* TapReceiverAt(Vec2 point) {
+    // A finger cannot land beside the screen, on the pages scrolled out of it.
+    if (!Rect{{}, kCanvasSize}.Contains(point))
+        return nullptr;
     const TapArea* area = PointerRouter::HitTest(point);
     return area ? &area->Object() : nullptr;
 }

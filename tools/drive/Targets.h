@@ -15,7 +15,8 @@ std::vector<SceneObject*> ActiveObjects(SceneObject* root = nullptr);
 /// Where an object is on the canvas; a point for one without a size.
 Rect CanvasRect(const SceneObject& object);
 
-/// The object that would take a tap at that canvas point; none when it would go through to the board.
+/// The object that would take a tap at that canvas point; none when it would go through to the board, or when the
+/// point is off the canvas.
 SceneObject* TapReceiverAt(Vec2 point);
 /// Whether it takes taps and nothing covers its centre.
 bool IsTappable(const SceneObject& object);

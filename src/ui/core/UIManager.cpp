@@ -90,10 +90,21 @@ void UIManager::Reopen(std::string_view panelId, ScreenParam param) {
     if (entry.loading)
         return;
     entry.view->m_Param = std::move(param);
-    Remove(panelId);
+    Raise(entry);
+    entry.view->ShowPanel();
+}
+
+void UIManager::Raise(const Entry& entry) {
+    Remove(entry.config->ID);
     m_UIShowQueue.push_back(entry);
     SetPanelWithConfige(*entry.view);
-    entry.view->ShowPanel();
+}
+
+void UIManager::KeepPurchaseWaitOnTop(const UIView& opened) {
+    const Entry* wait = Find(ViewId<UIBuyWaitPanel>());
+    if (wait && wait->view && wait->view != &opened && wait->view->State() == UI::UIState::Show &&
+        TakesPartInStacking(opened))
+        Raise(Entry(*wait));
 }
 
 UIView* UIManager::Instantiate(const Record_view& config, const Template* asset) const {
@@ -163,6 +174,7 @@ void UIManager::SetPanelWithConfige(UIView& view) {
         view.ResetPanelDepth(base + PANEL_DEPTH_STEP);
     }
     SwitchScreensBelow(view, false);
+    KeepPurchaseWaitOnTop(view);
 }
 
 void UIManager::SwitchScreensBelow(const UIView& view, bool active) {

@@ -101,6 +101,11 @@ private:
     bool Open(std::string_view panelId, ScreenParam param);
     bool Create(const Record_view& config, const Template* asset, ScreenParam param);
     void Reopen(std::string_view panelId, ScreenParam param);
+    /// Puts a loaded screen back on top of the others, without showing it again.
+    void Raise(const Entry& entry);
+    /// A purchase's wait screen stays above whatever opens while the store is asked, such as a reward that arrives
+    /// late, or the player could go on playing under it.
+    void KeepPurchaseWaitOnTop(const UIView& opened);
     void OpenAsync(std::string_view panelId, ScreenParam param);
     void Arrive(const Record_view& config, const Template* asset, ScreenParam param);
     UIView* Instantiate(const Record_view& config, const Template* asset) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/core/UIManager.h"
+#include "ui/core/dialogs/WaitPanels.h"
 
 namespace vexa {
 
@@ -17,6 +18,9 @@ void PopUpQueue::UnRegister(std::string_view panelId) {
 }
 
 bool PopUpQueue::OpenDue(const std::function<bool(std::string_view)>& mayOpen) {
+    // A wait screen holds the game until its purchase or its sync ends; a greeting opened now would lie over it.
+    if (UIManager::IsPanelShow<UIBuyWaitPanel>() || UIManager::IsPanelShow<UINetWaitPanel>())
+        return false;
     // A copy, because a screen may register or unregister others as it opens.
     std::vector<PopUpItemData> due;
     for (const PopUpItemData& entry : mPopList) {

@@ -46,7 +46,7 @@ public:
 
     void BeginVisit() { mShowCount = 0; }
     /// Opens as many as this visit still allows, and answers whether there were any. Screens that `mayOpen` refuses
-    /// stay queued, as if they were not there.
+    /// stay queued, as if they were not there; all stay queued while a wait screen is shown.
     bool OpenDue(const std::function<bool(std::string_view)>& mayOpen = {});
 
 private:

@@ -83,6 +83,29 @@ TEST_F(UIManagerTest, AMissingRowOrAWrongTemplateOpensNothing) {
     EXPECT_THAT(events, IsEmpty());
 }
 
+TEST_F(UIManagerTest, WhatOpensDuringAPurchaseGoesBeneathItsWaitScreen) {
+    SetRows<Record_view>(R"([
+        {"ID": "UIConfirmPanel", "AssetPath": "UI/UIPrefab/UIConfirmPanel", "AutoDepth": true},
+        {"ID": "UIPromitPanel", "AssetPath": "UI/UIPrefab/UIPromitPanel", "AutoDepth": true},
+        {"ID": "UIBuyWaitPanel", "AssetPath": "UI/UIPrefab/UIBuyWaitPanel", "AutoDepth": true}])");
+    const auto names = [] {
+        std::vector<std::string> shown;
+        for (const UIView* view : UIManager::ShownScreens())
+            shown.emplace_back(view->UIName());
+        return shown;
+    };
+    UIManager::OpenUI<UIConfirmPanel>();
+    UIManager::OpenUI<UIBuyWaitPanel>();
+    UIManager::OpenUI<UIPromitPanel>(); // as a reward that arrives while the store asks
+    UIManager::OpenUI<UIConfirmPanel>();
+    EXPECT_THAT(names(), ElementsAre("UIPromitPanel", "UIConfirmPanel", "UIBuyWaitPanel"));
+    EXPECT_EQ(UIManager::GetPanelScript<UIBuyWaitPanel>()->UIDepth(), UIManager::GetCurrentMaxDepth());
+
+    UIManager::HideUI<UIBuyWaitPanel>();
+    UIManager::OpenUI<UIPromitPanel>();
+    EXPECT_THAT(names(), ElementsAre("UIConfirmPanel", "UIPromitPanel"));
+}
+
 TEST_F(UIManagerTest, AScreenOpenedInTheBackgroundArrivesLaterUnlessItWasClosed) {
     UIManager::OpenUI<UIConfirmPanel>({}, true);
     UIManager::OpenUI<UIPromitPanel>({}, true);

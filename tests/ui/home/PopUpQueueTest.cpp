@@ -18,7 +18,9 @@ protected:
         SetRows<Record_view>(R"([
             {"ID": "UIConfirmPanel", "AssetPath": "UI/UIPrefab/UIConfirmPanel", "AutoDepth": true},
             {"ID": "UIPromitPanel", "AssetPath": "UI/UIPrefab/UIPromitPanel", "AutoDepth": true},
-            {"ID": "UIWarningPanel", "AssetPath": "UI/UIPrefab/UIWarningPanel", "AutoDepth": true}])");
+            {"ID": "UIWarningPanel", "AssetPath": "UI/UIPrefab/UIWarningPanel", "AutoDepth": true},
+            {"ID": "UIBuyWaitPanel", "AssetPath": "UI/UIPrefab/UIBuyWaitPanel", "AutoDepth": true},
+            {"ID": "UINetWaitPanel", "AssetPath": "UI/UIPrefab/UINetWaitPanel", "AutoDepth": true}])");
     }
 
     void Queue(std::string id, int weight, PopType type = PopType::Once) {
@@ -70,6 +72,21 @@ TEST_F(PopUpQueueTest, AnEntryThatStaysOpensOnEveryVisit) {
     queue.BeginVisit();
     EXPECT_FALSE(queue.OpenDue());
     EXPECT_THAT(Shown(), IsEmpty());
+}
+
+TEST_F(PopUpQueueTest, NothingOpensOverAWaitScreen) {
+    for (const char* wait : {"UIBuyWaitPanel", "UINetWaitPanel"}) {
+        Queue("UIPromitPanel", 3);
+        queue.BeginVisit();
+        UIManager::OpenUI(wait);
+        EXPECT_FALSE(queue.OpenDue()) << wait;
+        EXPECT_THAT(Shown(), ElementsAre(wait));
+
+        UIManager::HideUI(wait);
+        EXPECT_TRUE(queue.OpenDue()) << wait;
+        EXPECT_THAT(Shown(), ElementsAre("UIPromitPanel"));
+        UIManager::HideAllUI();
+    }
 }
 
 } // namespace

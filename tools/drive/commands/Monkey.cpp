@@ -3,6 +3,10 @@
 #include "Targets.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/widgets/TapArea.h"
+#include "ui/core/UIManager.h"
+#include "ui/core/UIView.h"
+#include "ui/core/dialogs/WaitPanels.h"
 
 namespace vexa::drive {
 
@@ -27,26 +31,38 @@ private:
     static constexpr int kPatienceSeconds = 60;
     static constexpr float kLongestWaitSeconds = 3;
     static constexpr float kLongestSkipSeconds = 2 * 24 * 60 * 60;
+    /// A finger lifts and lands again in no less than a tenth of a second, which is also how long a button dips
+    /// before it acts.
+    static constexpr int kFewestFramesAfterTap = 6;
     static constexpr int kMostFramesAfterTap = 30;
 
-    std::vector<SceneObject*> AwaitTappable() {
-        for (int waited = 0; waited <= kPatienceSeconds; ++waited) {
+    /// One of the objects that would take a tap, each as likely as the others; none once the game has quit.
+    SceneObject* AwaitTappable() {
+        for (int waited = 0; waited <= kPatienceSeconds && !mDriver.HasQuit(); ++waited) {
             std::vector<SceneObject*> objects = ActiveObjects();
-            std::erase_if(objects, [](const SceneObject* object) { return !IsTappable(*object); });
-            if (!objects.empty())
-                return objects;
+            std::erase_if(objects, [](const SceneObject* object) { return !object->Get<TapArea>(); });
+            // Drawn without replacement until one is tappable: asking every object would cost a hit test each.
+            for (std::size_t drawn = 0; drawn < objects.size(); ++drawn) {
+                std::swap(objects[drawn],
+                          objects[mRandom.Range(static_cast<int>(drawn), static_cast<int>(objects.size()))]);
+                if (IsTappable(*objects[drawn]))
+                    return objects[drawn];
+            }
             mDriver.RunFor(1);
         }
+        if (mDriver.HasQuit())
+            return nullptr;
         Fail("nothing could be tapped for a minute");
     }
 
     std::string TapSomething() {
-        const std::vector<SceneObject*> choices = AwaitTappable();
-        const SceneObject& target = *choices[mRandom.Range(0, static_cast<int>(choices.size()))];
-        std::string deed = "tap " + target.Path();
-        mDriver.Press(CanvasRect(target).Center());
+        const SceneObject* target = AwaitTappable();
+        if (!target)
+            return "nothing, as the game has quit";
+        std::string deed = "tap " + target->Path();
+        mDriver.Press(CanvasRect(*target).Center());
         mDriver.Release();
-        mDriver.RunFrames(mRandom.Range(0, kMostFramesAfterTap));
+        mDriver.RunFrames(mRandom.Range(kFewestFramesAfterTap, kMostFramesAfterTap));
         return deed;
     }
 
@@ -76,16 +92,39 @@ private:
     RandomStream mRandom;
 };
 
-void RunMonkey(Driver& driver, Arguments& args) {
+bool IsWaitScreen(const UIView* screen) {
+    return dynamic_cast<const UIBuyWaitPanel*>(screen) || dynamic_cast<const UINetWaitPanel*>(screen);
+}
+
+/// A screen that waits for a purchase or the backend holds the game until it closes, so none may open over it.
+void CheckWaitScreensOnTop() {
+    const std::vector<UIView*> shown = UIManager::ShownScreens();
+    const auto wait = std::ranges::find_if(shown, IsWaitScreen);
+    const auto above = std::find_if_not(wait, shown.end(), IsWaitScreen);
+    if (above != shown.end())
+        Fail("{} is shown over {}", (*above)->UIName(), (*wait)->UIName());
+}
+
+/// Answers how many actions it took: fewer than asked when the game quit on the way.
+Json RunMonkey(Driver& driver, Arguments& args) {
     const int count = args.Count();
     const std::size_t earlierErrors = driver.Errors().size();
     Monkey monkey(driver, static_cast<std::uint64_t>(Random::Range(0, std::numeric_limits<int>::max())));
-    for (int step = 1; step <= count; ++step) {
-        const std::string deed = monkey.Act();
+    int step = 0;
+    while (step < count && !driver.HasQuit()) {
+        ++step;
+        std::string deed;
+        try {
+            deed = monkey.Act();
+            CheckWaitScreensOnTop();
+        } catch (const std::exception& failure) {
+            Fail("step {}: {}", step, failure.what());
+        }
         Trace::Report("monkey", deed);
         if (const std::vector<std::string> errors = driver.Errors(); errors.size() > earlierErrors)
             Fail("step {} ({}): {}", step, deed, errors[earlierErrors]);
     }
+    return Json::Object{{"actions", step}};
 }
 
 const Command kMonkey("monkey", RunMonkey);
