@@ -1,5 +1,6 @@
 #include "board/BoardTest.h"
 
+#include "board/Conveyor.h"
 #include "board/TransItem.h"
 #include "board/effects/EffectPaths.h"
 #include "board/views/BrickShapes.h"
@@ -322,6 +323,30 @@ TEST_F(BrickTest, ABeltCarriesItsBricksTogetherAndWrapsTheLast) {
         EXPECT_TRUE(brick.Trans()->IsActive());
     }
     EXPECT_EQ(Game().BrickRoot()->ChildCount(), objects);
+}
+
+TEST_F(BrickTest, BeltGatesMarkWhereBricksComeOnAndGoOff) {
+    // A belt that runs down has its gates the other way round; a corner at either end of a belt shows both.
+    struct Piece {
+        DirctionType direction;
+        bool isHead, isEnd, enter, out;
+    };
+    constexpr Piece kPieces[] = {
+        {R, true, false, true, false},   {R, false, true, false, true},   {L, false, false, false, false},
+        {D, true, false, false, true},   {D, false, true, true, false},   {D, true, true, false, true},
+        {RtoD, true, false, true, true}, {UtoL, false, true, true, true},
+    };
+    LevelData level;
+    for (int column = 1; const Piece& piece : kPieces) {
+        level.mConveyDatas.push_back({piece.direction, piece.isHead, piece.isEnd, -1, column, -1, column});
+        ++column;
+    }
+    NewBoard(level);
+    for (int column = 1; const Piece& piece : kPieces) {
+        const SceneObject& belt = Cell(4, column++).GetConveyor()->Object();
+        EXPECT_EQ(belt.FindDescendant("enter")->IsActive(), piece.enter) << column - 1;
+        EXPECT_EQ(belt.FindDescendant("out")->IsActive(), piece.out) << column - 1;
+    }
 }
 
 } // namespace
