@@ -60,6 +60,39 @@ TEST_F(BrickTest, ALargeBrickCoversTheCellsAboveAndRightOfItsAnchor) {
                 testing::ElementsAre(&Cell(4, 9), &Cell(5, 9)));
 }
 
+TEST_F(BrickTest, ViewsStretchOverTheirBlocks) {
+    const Brick& square = Put(6, 2, {.mBlockType = Kind::Normal, .mHp = 1, .size_x = 2});
+    EXPECT_EQ(square.Shap()->Img()->Size(), Vec2(268, 148));
+    EXPECT_EQ(dynamic_cast<BoxCollider&>(*square.GetCollider()).Size(), Vec2(245, 125));
+
+    // A triangle's picture is turned, so its width follows the lines it covers.
+    const Brick& triangle = Put(8, 2, {.mBlockType = Kind::Triangle, .mDirType = LD, .mHp = 1, .size_x = 2});
+    EXPECT_EQ(triangle.Shap()->Img()->Size(), Vec2(152, 272));
+
+    const Brick& burst = Put(8, 6, {.mBlockType = Kind::Brust, .mHp = 1, .size_x = 2, .size_y = 2});
+    const auto& circle = dynamic_cast<CircleCollider&>(*burst.GetCollider());
+    EXPECT_EQ(circle.Radius(), 90);
+    EXPECT_EQ(circle.Offset(), Vec2(-6, -8));
+    EXPECT_EQ(burst.Shap()->Num()->FontSize(), 72);
+}
+
+TEST_F(BrickTest, AViewRunsOnlyItsFirstDelayedCallEvenHiddenButNotOnceDestroyed) {
+    Brick& brick = Plain(3, 3, 5);
+    std::string story;
+    brick.DelayCall(0.2f, [&] { story += "first "; });
+    brick.DelayCall(0.1f, [&] { story += "second "; });
+    brick.Shap()->Show(false);
+    RunSeconds(0.3);
+    EXPECT_EQ(story, "first ");
+
+    brick.DelayCall(0.1f, [&] { story += "next "; });
+    RunSeconds(0.2);
+    brick.DelayCall(0.1f, [&] { story += "late "; });
+    brick.Destroy();
+    RunSeconds(0.2);
+    EXPECT_EQ(story, "first next ");
+}
+
 TEST_F(BrickTest, EachAttackDoesItsDamageToEachKind) {
     using enum SceneEvt;
     constexpr SceneEvt kAttacks[] = {Collide, Bombed, Laser, Lightning, PropMissile, PropClearLine1, Brust, Rocket};
