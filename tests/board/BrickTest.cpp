@@ -6,6 +6,7 @@
 #include "board/views/BrickShapes.h"
 #include "config/GameConfig.h"
 #include "game/GameDataRecord.h"
+#include "platform/animation/ClipPlayer.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Atlases.h"
 #include "platform/widgets/Label.h"
@@ -222,6 +223,17 @@ TEST_F(BrickTest, ABurstChargesAndThenClearsTheBoardScoringEachBrickOnce) {
     EXPECT_EQ(Game().Statistics().Score(), 10 + 20 + 30);
     EXPECT_EQ(Shown(BrickEffect::Die_Brust), 1);
     EXPECT_FALSE(iron.IsDie());
+}
+
+TEST_F(BrickTest, ABurstBrickThrobsOnceABallHasBroughtItBelowTwentyEvenAsItCharges) {
+    for (const auto& [hp, throbs] : {std::pair{25, false}, {20, true}, {1, true}}) {
+        Brick& burst = Put(4, 3, Kind::Brust, hp);
+        burst.SubjectMsg(SceneEvt::Collide);
+        const auto* body = burst.Shap()->Object().GetInTree<ClipPlayer>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->IsPlaying("Anm_BrickBrust"), throbs) << hp;
+        Game().EmptyBoard();
+    }
 }
 
 TEST_F(BrickTest, AMissileCountsOnceOnALargeBurstAndSetsItOffAtOnce) {
