@@ -72,10 +72,19 @@ void DailyTaskIcon::OnCreate() {
     AddButtonEvent(&Object(), &DailyTaskIcon::Click);
 }
 
-void DailyTaskIcon::OnUpdate() {
-    DailyTaskManager& tasks = DailyTaskManager::Instance();
+void DailyTaskIcon::OnStart() {
     // The feature may have unlocked since the login.
-    tasks.CheckTaskOpen();
+    DailyTaskManager::Instance().CheckTaskOpen();
+    ShowRedPoint();
+}
+
+void DailyTaskIcon::OnAfterFrame() {
+    if (++mFrame % kFramesPerLook == 0 && DailyTaskManager::Instance().TakeTaskUpdate())
+        ShowRedPoint();
+}
+
+void DailyTaskIcon::ShowRedPoint() {
+    const DailyTaskManager& tasks = DailyTaskManager::Instance();
     mRedPoint->SetActive(tasks.TaskReady() && (tasks.HaveTaskAwardCanGet() || tasks.HasUnseenTasks()));
 }
 
