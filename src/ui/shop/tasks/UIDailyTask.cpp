@@ -72,15 +72,14 @@ void DailyTaskIcon::OnCreate() {
     AddButtonEvent(&Object(), &DailyTaskIcon::Click);
 }
 
-void DailyTaskIcon::OnStart() {
-    // The feature may have unlocked since the login.
-    DailyTaskManager::Instance().CheckTaskOpen();
-    ShowRedPoint();
-}
-
-void DailyTaskIcon::OnAfterFrame() {
-    if (++mFrame % kFramesPerLook == 0 && DailyTaskManager::Instance().TakeTaskUpdate())
+void DailyTaskIcon::OnUpdate() {
+    if (mFrame++ == 0) {
+        // The feature may have unlocked since the login; a later icon asks again.
+        DailyTaskManager::Instance().CheckTaskOpen();
         ShowRedPoint();
+    } else if (mFrame % kFramesPerLook == 0 && DailyTaskManager::Instance().TakeTaskUpdate()) {
+        ShowRedPoint();
+    }
 }
 
 void DailyTaskIcon::ShowRedPoint() {

@@ -48,8 +48,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override;
-    void OnAfterFrame() override;
+    void OnUpdate() override;
     void ShowRedPoint();
     void Click();
 
