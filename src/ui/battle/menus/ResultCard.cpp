@@ -85,7 +85,7 @@ void ResultCard::ShowWeeklyWin(int gemsPickedUp) {
     StartRoutine(CountGems(gemsPickedUp, prize.gems));
 }
 
-/// The first star drops in with the card; the next ones, and the coin bank after them, each a moment later.
+/// The first star drops in with the card, and the next ones a moment apart.
 Routine ResultCard::ShowStars(int count) {
     for (int i = 0; i < count; ++i) {
         SoundManager::Instance().Play("yxw04");
