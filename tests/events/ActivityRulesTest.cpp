@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "config/CommonTools.h"
@@ -8,6 +10,8 @@
 #include "events/offers/Activity_ExclusiveOffer.h"
 #include "events/offers/Activity_GiftPack.h"
 #include "events/star/Activity_StarCollect.h"
+#include "events/weekly/Activity_Weekly.h"
+#include "platform/engine/Prefs.h"
 #include "support/PlayerTest.h"
 
 namespace vexa {
@@ -250,6 +254,98 @@ TEST_F(StarCollectTest, AWinCountsOnlyForTheNodeThatWasPlayed) {
         star.ChangeLevelStar(c.stars);
         EXPECT_EQ(star.GetStarColletData()->starts, c.after) << "node " << c.node;
     }
+}
+
+struct WeeklyTest : PlayerTest {
+    WeeklyTest() {
+        ReachLevel(20);
+        SetRows<Record_WeeklyLevel>(R"([{"ID":"a","grade":1,"select_count":3},{"ID":"b","grade":1},
+            {"ID":"c","grade":1},{"ID":"d","grade":2,"select_count":4},{"ID":"e","grade":5,"select_count":1}])");
+        SetRows<Record_WeeklyCorrect>(R"([{"ID":"1","min_level":1,"max_level":100,"extra_1":2,"extra_2":1}])");
+        Configure(0);
+        Schedule("weekly", true, "");
+        StoreActivityState(UserDataKey::WeeklyInfo, R"({"ID":"7","rank_num":-1,"vit":9,"vitCoolEndTime":0})");
+    }
+
+    /// The settings as the login data brings them.
+    static void Configure(int comboAddition) {
+        for (const auto& [key, value] :
+             {std::pair{UserDataKey::MaxVit, std::string("5")}, std::pair{UserDataKey::VitNeedCoin, std::string("60")},
+              std::pair{UserDataKey::VitCool, std::string("10")}, std::pair{UserDataKey::LevelLimit, std::string("18")},
+              std::pair{UserDataKey::RerollCost, std::string("25")},
+              std::pair{UserDataKey::ComboAddition, std::to_string(comboAddition)}})
+            GlobalData::UpdateUserData(UserMainKey::WeeklyConfig, UserData{key, value});
+    }
+
+    /// Sets up the running round, on the progress the player record holds.
+    void Start() {
+        weekly.Init();
+        ActivityManager::SubjectMsg(ActivityEvt::LoginDataCallBack);
+        ActivityManager::SubjectMsg(ActivityEvt::ActivityDataCallBack);
+        ASSERT_NE(weekly.GetWeeklyItem(), nullptr);
+    }
+
+    int Grade() const { return weekly.GetWeeklyItem()->grade; }
+
+    Activity_Weekly weekly;
+};
+
+TEST_F(WeeklyTest, AStreakAddsItsPercentAndATenthOfAGemCountsAsOne) {
+    struct Case {
+        int gems, addition, streak, credited;
+    };
+    const Case cases[] = {
+        {10, 15, 0, 10}, // no streak
+        {3, 15, 1, 4},   // 3.45
+        {7, 10, 2, 9},   // 8.4
+        {1, 10, 1, 2},   // 1.1
+        {1, 5, 1, 1},    // 1.05
+        {0, 10, 3, 0},
+    };
+    Start();
+    for (const Case& c : cases) {
+        Configure(c.addition);
+        ActivityManager::SubjectMsg(ActivityEvt::LoginDataCallBack);
+        weekly.SetCurrentComboNumber(c.streak);
+        EXPECT_EQ(weekly.GetAdditionGem(c.gems), c.credited) << c.gems << " gems, " << c.streak << " wins";
+    }
+}
+
+TEST_F(WeeklyTest, EachLevelOfAGradeIsDealtOnceBeforeAnyComesAgain) {
+    Start();
+    std::set<std::string> dealt;
+    for (int deal = 0; deal < 3; ++deal)
+        dealt.insert(weekly.RandomWeeklyLevel()->ID);
+    EXPECT_EQ(dealt, (std::set<std::string>{"a", "b", "c"}));
+    EXPECT_NE(weekly.RandomWeeklyLevel(), nullptr); // a new cycle
+    EXPECT_EQ(Grade(), 1);
+}
+
+TEST_F(WeeklyTest, TheGradeRisesAfterItsEntriesAndALossCostsTwo) {
+    Start();
+    for (int entry = 1; entry <= 5; ++entry) { // three entries at grade 1, and two more at this player's level
+        weekly.RandomWeeklyLevel();
+        EXPECT_EQ(Grade(), 1) << "before entry " << entry;
+        weekly.EnterLevel();
+    }
+    EXPECT_EQ(weekly.RandomWeeklyLevel()->ID, "d");
+    EXPECT_EQ(Grade(), 2);
+    EXPECT_EQ(Prefs::GetInt("WeeklyLevelCount"), 0);
+
+    weekly.FailedReduceGrade();
+    EXPECT_EQ(Grade(), 1); // not below the first
+}
+
+TEST_F(WeeklyTest, TheTopGradeStaysAndFallsToTheThird) {
+    GlobalData::SetWeeklyItem(std::make_shared<WeeklyItem>(WeeklyItem{.ID = "7", .grade = 5}));
+    Start();
+    for (int entry = 0; entry < 3; ++entry) {
+        EXPECT_EQ(weekly.RandomWeeklyLevel()->ID, "e");
+        weekly.EnterLevel();
+    }
+    EXPECT_EQ(Grade(), 5);
+    weekly.FailedReduceGrade();
+    EXPECT_EQ(Grade(), 3);
 }
 
 } // namespace
