@@ -9,6 +9,7 @@
 #include "events/bank/Activity_PigRank.h"
 #include "events/offers/Activity_ExclusiveOffer.h"
 #include "events/offers/Activity_GiftPack.h"
+#include "events/onelife/Activity_ClearOneLife.h"
 #include "events/star/Activity_StarCollect.h"
 #include "events/weekly/Activity_Weekly.h"
 #include "platform/engine/Prefs.h"
@@ -18,14 +19,14 @@ namespace vexa {
 namespace {
 
 /// One round of an event in the backend's schedule, running now or already over.
-void Schedule(const char* activityId, bool isRunning, std::string confige) {
+void Schedule(const char* activityId, bool isRunning, std::string confige, const char* round = "7") {
     const std::int64_t now = CommonTools::ServerNow();
     ActivityData row;
     row.activityId = activityId;
     row.openTime = std::to_string(now - 2 * kMillisecondsPerHour);
     row.closeTime = std::to_string(isRunning ? now + 100 * kMillisecondsPerHour : now - kMillisecondsPerHour);
     row.confige = std::move(confige);
-    row.openNum = "7";
+    row.openNum = round;
     GlobalData::SaveActivityData({row});
 }
 
@@ -346,6 +347,60 @@ TEST_F(WeeklyTest, TheTopGradeStaysAndFallsToTheThird) {
     EXPECT_EQ(Grade(), 5);
     weekly.FailedReduceGrade();
     EXPECT_EQ(Grade(), 3);
+}
+
+struct ClearOneLifeTest : PlayerTest {
+    ClearOneLifeTest() {
+        ReachLevel(20);
+        SetRows<Record_ClearOneLifeLevel>(R"([{"ID":"1","phase":1,"level_index":1,"level_group":"101;102;103"}])");
+        for (const auto& [key, value] :
+             {std::pair{UserDataKey::MaxVit, "3"}, std::pair{UserDataKey::VitNeedCoin, "60"},
+              std::pair{UserDataKey::VitCool, "10"}, std::pair{UserDataKey::LevelLimit, "18"}})
+            GlobalData::UpdateUserData(UserMainKey::ClearOneLifeConfig, UserData{key, value});
+    }
+
+    /// Opens a new round with that number.
+    static void Start(Activity_ClearOneLife& event, const char* round) {
+        Schedule("onelife", true, "", round);
+        event.Init();
+        ActivityManager::SubjectMsg(ActivityEvt::LoginDataCallBack);
+        ActivityManager::SubjectMsg(ActivityEvt::ActivityDataCallBack);
+        ASSERT_TRUE(event.IsOpen());
+    }
+};
+
+TEST_F(ClearOneLifeTest, ThePicturesAlternateWithTheRound) {
+    struct Case {
+        const char* round;
+        const char* current;
+        const char* third;
+    };
+    const Case cases[] = {
+        {"4", "UIEffect/Eff_ClearOneLife_tu_1_1", "UIEffect/Eff_ClearOneLife_tu_3_3"},
+        {"5", "UIEffect/Eff_ClearOneLife_tu_1", "UIEffect/Eff_ClearOneLife_tu_3"},
+        {"x", "UIEffect/Eff_ClearOneLife_tu_1_1", "UIEffect/Eff_ClearOneLife_tu_3_3"}, // read as 0
+    };
+    for (const Case& c : cases) {
+        Activity_ClearOneLife event;
+        Start(event, c.round);
+        EXPECT_EQ(event.GetEffectName(), c.current) << "round " << c.round;
+        EXPECT_EQ(event.GetEffectName(3), c.third) << "round " << c.round;
+    }
+}
+
+TEST_F(ClearOneLifeTest, AStageDealsWhatItsPhaseHasNotPlayedUntilAllHaveBeenPlayed) {
+    Activity_ClearOneLife event;
+    Start(event, "7");
+    Prefs::SetString("ClearOneLifePhaseOne", "[101,103]");
+    EXPECT_EQ(event.GetLevel(), 102);
+    EXPECT_EQ(event.GetLevel(), 102); // the same until it is entered
+    event.ReduceOneVit();
+    EXPECT_EQ(Prefs::GetString("ClearOneLifePhaseOne"), "[101,103,102]");
+    EXPECT_EQ(event.GetEnterLevelName(), 1001);
+
+    const int next = event.GetLevel();
+    EXPECT_TRUE(next >= 101 && next <= 103) << next;
+    EXPECT_EQ(Prefs::GetString("ClearOneLifePhaseOne"), ""); // the cycle begins again
 }
 
 } // namespace
