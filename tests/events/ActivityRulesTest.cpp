@@ -11,6 +11,7 @@
 #include "events/offers/Activity_GiftPack.h"
 #include "events/onelife/Activity_ClearOneLife.h"
 #include "events/star/Activity_StarCollect.h"
+#include "events/timechest/Activity_TimeChest.h"
 #include "events/weekly/Activity_Weekly.h"
 #include "platform/engine/Prefs.h"
 #include "support/PlayerTest.h"
@@ -32,6 +33,34 @@ void Schedule(const char* activityId, bool isRunning, std::string confige, const
 
 void StoreActivityState(const char* key, std::string value) {
     GlobalData::UpdateUserData(UserMainKey::Activity, UserData{key, std::move(value)});
+}
+
+struct ActivityManagerTest : PlayerTest {
+    ActivityManagerTest() { AddModule(ActivityManager::Instance()); }
+};
+
+TEST_F(ActivityManagerTest, FindsAnEventByItsIdOrByItsVeryClass) {
+    ASSERT_NE(ActivityManager::GetActivity<Activity_TimeChest>(), nullptr);
+    EXPECT_TRUE(ActivityManager::GetActivity<Activity_TimeChest>()->IsOpen());
+    EXPECT_FALSE(ActivityManager::IsOpen("")); // the events of the device alone have no id
+    EXPECT_FALSE(ActivityManager::IsOpen("nothing"));
+    EXPECT_EQ(ActivityManager::RemainTime("nothing"), 0);
+    EXPECT_EQ(ActivityManager::GetActivity<Activity>(), nullptr);
+    EXPECT_EQ(ActivityManager::GetActivity<EnergyActivity>(), nullptr);
+}
+
+TEST_F(ActivityManagerTest, TicksOnceForEachFullSecond) {
+    int ticks = 0;
+    Observer<DataEvt> observer;
+    observer.BindEvt(DataEvt::ActivityTime, [&] { ++ticks; });
+    GlobalData::Instance().subject.Register(observer);
+    while (ticks == 0)
+        RunFrames();
+    ticks = 0;
+    RunSeconds(0.95);
+    EXPECT_EQ(ticks, 0);
+    RunSeconds(2);
+    EXPECT_EQ(ticks, 2);
 }
 
 struct CoinBankTest : PlayerTest {
