@@ -432,5 +432,54 @@ TEST_F(ClearOneLifeTest, AStageDealsWhatItsPhaseHasNotPlayedUntilAllHaveBeenPlay
     EXPECT_EQ(Prefs::GetString("ClearOneLifePhaseOne"), ""); // the cycle begins again
 }
 
+struct TimeChestTest : PlayerTest {
+    TimeChestTest() {
+        SetRows<Record_TimeChest>(R"([
+            {"ID":"1","InitLevel":10,"TriggerLevel":3,"RemainTime":3600.7,"InitRate":1,"TargetLevelWeight":"2"},
+            {"ID":"2","InitLevel":30,"TriggerLevel":3,"RemainTime":600,"InitRate":1,"TargetLevelWeight":"4"}])");
+        chest.Init();
+    }
+
+    /// The home page's visit at that level.
+    const TimeChest& VisitAt(int level) {
+        ReachLevel(level);
+        chest.RefreshTimeChest();
+        return *chest.CurrentTimeChest();
+    }
+
+    Activity_TimeChest chest;
+};
+
+TEST_F(TimeChestTest, EachBandGivesAChestFromItsTriggerLevelUntilOneIsClaimed) {
+    EXPECT_FALSE(VisitAt(12).isShow);
+    EXPECT_EQ(chest.CurrentTimeChest()->showRate, 0);
+
+    const TimeChest& shown = VisitAt(13);
+    ASSERT_TRUE(shown.isShow);
+    EXPECT_EQ(shown.targetLevel, 15);
+    EXPECT_FLOAT_EQ(shown.remainTime, 3600.7f);
+    EXPECT_NEAR(double(shown.closeTime - CommonTools::LocalNow()), 3'600'000.0, 100.0); // whole seconds only
+
+    VisitAt(15);
+    ASSERT_TRUE(chest.IfChestFinished());
+    chest.OpenTimeChest();
+    EXPECT_FALSE(chest.IfChestFinished());
+    EXPECT_TRUE(chest.CurrentTimeChest()->hasOpened);
+    EXPECT_FALSE(VisitAt(29).isShow); // claimed: nothing more in this band
+
+    EXPECT_EQ(VisitAt(30).Id, 2);
+    EXPECT_FALSE(chest.CurrentTimeChest()->isShow);
+    EXPECT_EQ(VisitAt(33).targetLevel, 37);
+}
+
+TEST_F(TimeChestTest, ATargetReachedTooLateWinsNothingAndTheChestComesAgain) {
+    VisitAt(13);
+    SkipSeconds(3601);
+    const TimeChest& again = VisitAt(15);
+    EXPECT_FALSE(chest.IfChestFinished());
+    EXPECT_TRUE(again.isShow);
+    EXPECT_EQ(again.targetLevel, 17);
+}
+
 } // namespace
 } // namespace vexa
