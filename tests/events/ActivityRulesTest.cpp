@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "config/CommonTools.h"
+#include "config/GameConfig.h"
 #include "data/GlobalData.h"
 #include "data/ResultData.h"
 #include "events/ActivityManager.h"
+#include "events/addball/Activity_AddBall.h"
 #include "events/bank/Activity_PigRank.h"
 #include "events/offers/Activity_ExclusiveOffer.h"
 #include "events/offers/Activity_GiftPack.h"
@@ -13,6 +15,7 @@
 #include "events/star/Activity_StarCollect.h"
 #include "events/timechest/Activity_TimeChest.h"
 #include "events/weekly/Activity_Weekly.h"
+#include "game/GameManager.h"
 #include "platform/engine/Prefs.h"
 #include "support/PlayerTest.h"
 
@@ -479,6 +482,56 @@ TEST_F(TimeChestTest, ATargetReachedTooLateWinsNothingAndTheChestComesAgain) {
     EXPECT_FALSE(chest.IfChestFinished());
     EXPECT_TRUE(again.isShow);
     EXPECT_EQ(again.targetLevel, 17);
+}
+
+struct ExtraBallTest : PlayerTest {
+    ExtraBallTest() {
+        addBall.Init();
+        scene.BindEvtN(SceneEvt::NewUserAddBall, [this](const EventArgs& args) { balls += args.Get<int>(0); });
+        GameManager::Instance().SceneSubject().Register(scene);
+    }
+
+    /// An account made that long ago, as the login data tells.
+    void CreatedAgo(std::int64_t milliseconds) {
+        GlobalData::UpdateUserData(
+            UserMainKey::UserBaseInfo,
+            UserData{UserDataKey::CreateTime, std::to_string(CommonTools::ServerNow() - milliseconds)});
+        addBall.DataChange();
+    }
+
+    static void GameBegins() { ActivityManager::SubjectMsg(ActivityEvt::GameBegin); }
+
+    Activity_AddBall addBall;
+    Observer<SceneEvt> scene;
+    int balls = 0;
+};
+
+TEST_F(ExtraBallTest, ANewPlayersGamesStartWithMoreBallsForTheFirstHours) {
+    const std::int64_t window = GameConfig::NewUserAddBallTime() * kMillisecondsPerHour;
+    ASSERT_GT(window, 0);
+    EXPECT_FALSE(addBall.IsOpen()); // nothing known of the account yet
+
+    CreatedAgo(window - 10'000);
+    EXPECT_TRUE(addBall.IsOpen());
+    EXPECT_NEAR(double(addBall.RemainTime()), 10'000.0, 100.0);
+    GameBegins();
+    EXPECT_EQ(balls, Activity_AddBall::kExtraBalls);
+
+    SkipSeconds(11);
+    EXPECT_FALSE(addBall.IsOpen());
+    GameBegins();
+    EXPECT_EQ(balls, Activity_AddBall::kExtraBalls);
+}
+
+TEST_F(ExtraBallTest, HoursGrantedToAReturningPlayerCountOnTheDevicesClockAlone) {
+    CreatedAgo(0); // a window of its own that is still running
+    Prefs::SetString("AddBallCloseTime", std::to_string(CommonTools::LocalNow() - 1));
+    EXPECT_FALSE(addBall.IsOpen());
+
+    CreatedAgo(1000 * kMillisecondsPerHour);
+    Prefs::SetString("AddBallCloseTime", std::to_string(CommonTools::LocalNow() + kMillisecondsPerHour));
+    EXPECT_TRUE(addBall.IsOpen());
+    EXPECT_NEAR(double(addBall.RemainTime()), double(kMillisecondsPerHour), 100.0);
 }
 
 } // namespace
