@@ -3,7 +3,9 @@
 #include "data/GlobalData.h"
 #include "platform/widgets/Label.h"
 #include "support/ScreenTest.h"
+#include "ui/core/widgets/VideoButton.h"
 #include "ui/shop/rewards/UICoinRewardPanel.h"
+#include "ui/shop/rewards/UIDoubleRewardPanel.h"
 #include "ui/shop/rewards/UINormalRewardPanel.h"
 
 namespace vexa {
@@ -52,6 +54,25 @@ TEST_F(RewardPanelsTest, TheBalanceCountsUpByAnEighthOfTheGainForEachCoinThatLan
             shown.push_back(balance->Text());
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"50", "62", "74", "86", "98", "110", "122", "134", "146"}));
+}
+
+TEST_F(RewardPanelsTest, ADoubledRewardIsShownTwiceOverAndHandedBackAsDoubled) {
+    for (const bool watched : {false, true}) {
+        std::vector<bool> taken;
+        UIManager::OpenUI<UIDoubleRewardPanel>(
+            DoubleAwardData{"1001:50", [&](bool doubled) { taken.push_back(doubled); }});
+        RunSeconds(3.5); // until its buttons are offered
+        SceneObject& panel = UIManager::GetPanelScript<UIDoubleRewardPanel>()->Object();
+        if (watched)
+            panel.GetInTree<VideoButton>()->Rewarded();
+        RunFrames();
+        EXPECT_EQ(panel.FindDescendant("count")->Get<Label>()->Text(), watched ? "100" : "50");
+        const SceneObject* get = panel.FindDescendant("get");
+        Tap(ScreenPointOf(*get), ScreenPointOf(*get));
+        RunSeconds(3);
+        EXPECT_EQ(taken, std::vector<bool>{watched});
+        EXPECT_FALSE(UIManager::IsPanelShow("UIDoubleRewardPanel"));
+    }
 }
 
 } // namespace
