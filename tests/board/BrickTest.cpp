@@ -1,10 +1,12 @@
 #include "board/BoardTest.h"
 
+#include "board/Conveyor.h"
 #include "board/TransItem.h"
 #include "board/effects/EffectPaths.h"
 #include "board/views/BrickShapes.h"
 #include "config/GameConfig.h"
 #include "game/GameDataRecord.h"
+#include "platform/animation/ClipPlayer.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Atlases.h"
 #include "platform/widgets/Label.h"
@@ -57,6 +59,39 @@ TEST_F(BrickTest, ALargeBrickCoversTheCellsAboveAndRightOfItsAnchor) {
     Game().BrickAttachGrid(&brick, &Cell(5, 9), true);
     EXPECT_THAT(CellsWithBrick(Game(), [](const Brick&) { return true; }),
                 testing::ElementsAre(&Cell(4, 9), &Cell(5, 9)));
+}
+
+TEST_F(BrickTest, ViewsStretchOverTheirBlocks) {
+    const Brick& square = Put(6, 2, {.mBlockType = Kind::Normal, .mHp = 1, .size_x = 2});
+    EXPECT_EQ(square.Shap()->Img()->Size(), Vec2(268, 148));
+    EXPECT_EQ(dynamic_cast<BoxCollider&>(*square.GetCollider()).Size(), Vec2(245, 125));
+
+    // A triangle's picture is turned, so its width follows the lines it covers.
+    const Brick& triangle = Put(8, 2, {.mBlockType = Kind::Triangle, .mDirType = LD, .mHp = 1, .size_x = 2});
+    EXPECT_EQ(triangle.Shap()->Img()->Size(), Vec2(152, 272));
+
+    const Brick& burst = Put(8, 6, {.mBlockType = Kind::Brust, .mHp = 1, .size_x = 2, .size_y = 2});
+    const auto& circle = dynamic_cast<CircleCollider&>(*burst.GetCollider());
+    EXPECT_EQ(circle.Radius(), 90);
+    EXPECT_EQ(circle.Offset(), Vec2(-6, -8));
+    EXPECT_EQ(burst.Shap()->Num()->FontSize(), 72);
+}
+
+TEST_F(BrickTest, AViewRunsOnlyItsFirstDelayedCallEvenHiddenButNotOnceDestroyed) {
+    Brick& brick = Plain(3, 3, 5);
+    std::string story;
+    brick.DelayCall(0.2f, [&] { story += "first "; });
+    brick.DelayCall(0.1f, [&] { story += "second "; });
+    brick.Shap()->Show(false);
+    RunSeconds(0.3);
+    EXPECT_EQ(story, "first ");
+
+    brick.DelayCall(0.1f, [&] { story += "next "; });
+    RunSeconds(0.2);
+    brick.DelayCall(0.1f, [&] { story += "late "; });
+    brick.Destroy();
+    RunSeconds(0.2);
+    EXPECT_EQ(story, "first next ");
 }
 
 TEST_F(BrickTest, EachAttackDoesItsDamageToEachKind) {
@@ -188,6 +223,17 @@ TEST_F(BrickTest, ABurstChargesAndThenClearsTheBoardScoringEachBrickOnce) {
     EXPECT_EQ(Game().Statistics().Score(), 10 + 20 + 30);
     EXPECT_EQ(Shown(BrickEffect::Die_Brust), 1);
     EXPECT_FALSE(iron.IsDie());
+}
+
+TEST_F(BrickTest, ABurstBrickThrobsOnceABallHasBroughtItBelowTwentyEvenAsItCharges) {
+    for (const auto& [hp, throbs] : {std::pair{25, false}, {20, true}, {1, true}}) {
+        Brick& burst = Put(4, 3, Kind::Brust, hp);
+        burst.SubjectMsg(SceneEvt::Collide);
+        const auto* body = burst.Shap()->Object().GetInTree<ClipPlayer>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->IsPlaying("Anm_BrickBrust"), throbs) << hp;
+        Game().EmptyBoard();
+    }
 }
 
 TEST_F(BrickTest, AMissileCountsOnceOnALargeBurstAndSetsItOffAtOnce) {
@@ -322,6 +368,30 @@ TEST_F(BrickTest, ABeltCarriesItsBricksTogetherAndWrapsTheLast) {
         EXPECT_TRUE(brick.Trans()->IsActive());
     }
     EXPECT_EQ(Game().BrickRoot()->ChildCount(), objects);
+}
+
+TEST_F(BrickTest, BeltGatesMarkWhereBricksComeOnAndGoOff) {
+    // A belt that runs down has its gates the other way round; a corner at either end of a belt shows both.
+    struct Piece {
+        DirctionType direction;
+        bool isHead, isEnd, enter, out;
+    };
+    constexpr Piece kPieces[] = {
+        {R, true, false, true, false},   {R, false, true, false, true},   {L, false, false, false, false},
+        {D, true, false, false, true},   {D, false, true, true, false},   {D, true, true, false, true},
+        {RtoD, true, false, true, true}, {UtoL, false, true, true, true},
+    };
+    LevelData level;
+    for (int column = 1; const Piece& piece : kPieces) {
+        level.mConveyDatas.push_back({piece.direction, piece.isHead, piece.isEnd, -1, column, -1, column});
+        ++column;
+    }
+    NewBoard(level);
+    for (int column = 1; const Piece& piece : kPieces) {
+        const SceneObject& belt = Cell(4, column++).GetConveyor()->Object();
+        EXPECT_EQ(belt.FindDescendant("enter")->IsActive(), piece.enter) << column - 1;
+        EXPECT_EQ(belt.FindDescendant("out")->IsActive(), piece.out) << column - 1;
+    }
 }
 
 } // namespace

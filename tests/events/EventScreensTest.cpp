@@ -1,15 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "data/GlobalData.h"
 #include "events/screens/EventScreens.h"
 #include "events/timechest/UITimeChest.h"
 #include "platform/engine/Random.h"
-#include "support/FrameworkTest.h"
+#include "support/ScreenTest.h"
 
 namespace vexa {
 namespace {
 
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -74,6 +77,19 @@ TEST_F(TimeChestBoxesTest, LeavesOutWhatItCannotRead) {
     EXPECT_THAT(DrawBoxCoins(""), IsEmpty());
     EXPECT_THAT(DrawBoxCoins("3:5-1,x:1-2,2:7,4:1-2-3"), IsEmpty());
     EXPECT_THAT(DrawBoxCoins("2:9-9,bad"), Each(9));
+}
+
+struct TimeChestClaimTest : ScreenTest {};
+
+TEST_F(TimeChestClaimTest, WithoutAWonChestItSaysSoAndPaysNothing) {
+    const int coins = GlobalData::Coins();
+    UIManager::OpenUI("UITCCompletePanel");
+    RunSeconds(1);
+    ASSERT_NE(UIManager::GetPanelScript<UITCCompletePanel>(), nullptr);
+    EXPECT_THAT(log.errors, Contains(HasSubstr("获取宝箱数据失败")));
+    UIManager::HideUI<UITCCompletePanel>();
+    RunSeconds(1);
+    EXPECT_EQ(GlobalData::Coins(), coins);
 }
 
 } // namespace

@@ -96,6 +96,20 @@ TEST_F(Classic, RowsKeepComingAfterABuffAndStayStrongAfterARollback) {
     EXPECT_EQ(Game().GridsOfRL(3, 1)->GetBrick()->Hp(), 1);
 }
 
+TEST_F(Classic, TheRowsCounterFollowsTheRoundsAndARollback) {
+    SetTables("1,1", "1,1");
+    std::vector<int> shown;
+    Observer<DataEvt> counter;
+    counter.BindEvtN(DataEvt::ClassicsFallRow, [&](const EventArgs& args) { shown.push_back(args.Get<int>(0)); });
+    GlobalData::Instance().subject.Register(counter);
+    Start();
+    PassRound();
+    PassRound();
+    Send(SceneEvt::PropBackRound, true);
+    EXPECT_THAT(shown, testing::ElementsAre(1, 2, 3, 2));
+    GlobalData::Instance().subject.Unregister(counter);
+}
+
 TEST_F(Classic, LeavingStoresOnlyABetterScore) {
     for (const auto& [before, after] : {std::pair{"2", "2"}, {"12", "12"}, {"1", "2"}, {"junk", "2"}}) {
         GlobalData::UpdateUserData(UserMainKey::ClassicsMode, UserData{UserDataKey::BestScore, before});

@@ -1,6 +1,7 @@
 #include "game/GameTest.h"
 #include "game/merge/Game_Combine.h"
 #include "platform/base/Text.h"
+#include "platform/base/Trace.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
@@ -240,6 +241,30 @@ TEST_F(Merge, LeavingStoresOnlyABetterScore) {
     ShootUp(2);
     Manager().LeaveGame();
     EXPECT_EQ(GlobalData::GetCombineScore(), 8 + 16);
+}
+
+TEST_F(Merge, APlayerWithNeitherAScoreNorAHammerIsGivenTwoOfEachProp) {
+    Trace::Recorder sent;
+    int replenishments = 0;
+    const auto replenished = [&] {
+        for (const TraceEvent& event : sent.Take())
+            replenishments += event.kind == "action" && event.name == "replenishment";
+        return replenishments;
+    };
+    GlobalData::ReduceProp(PropId::Hammer, GlobalData::PropCount(PropId::Hammer));
+    const int freezes = GlobalData::PropCount(PropId::DelayDrop);
+    Start({});
+    EXPECT_EQ(GlobalData::PropCount(PropId::Hammer), 2);
+    EXPECT_EQ(GlobalData::PropCount(PropId::DelayDrop), freezes + 2);
+    EXPECT_EQ(replenished(), 1);
+
+    Start({});
+    EXPECT_EQ(GlobalData::PropCount(PropId::Hammer), 2) << "it has its hammers";
+    GlobalData::ReduceProp(PropId::Hammer, 2);
+    GlobalData::SaveCombineScore(10);
+    Start({});
+    EXPECT_EQ(GlobalData::PropCount(PropId::Hammer), 0) << "it has a score";
+    EXPECT_EQ(replenished(), 1);
 }
 
 // A careless player shoots anywhere; a careful one looks where each column would lead. Both take a second a shot.

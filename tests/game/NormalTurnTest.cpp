@@ -1,6 +1,8 @@
+#include "board/BoardCells.h"
 #include "config/CommonTools.h"
 #include "game/GameTest.h"
 #include "game/turn/VolleyPace.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 
 namespace vexa {
@@ -133,6 +135,25 @@ TEST_F(NormalTurn, BricksStepDownAndRowsEnter) {
         Play(level);
         PassRound();
         EXPECT_EQ(Board(), after) << what;
+    }
+}
+
+TEST_F(NormalTurn, ARoundIsPraisedByTheHighestTierOfBricksThatItDestroyed) {
+    // The shipped tiers begin at 6, 10, 15, 21 and 28 bricks.
+    for (const auto& [destroyed, tier] : {std::pair{5, 0}, {6, 1}, {14, 2}, {28, 5}}) {
+        const std::string_view ones = "1 1 1 1 1 1 1 1 1";
+        Game_Normal& game = Play(Level({ones, ones, ones, ones, "99 99 99 99 99 99 99 99 99"}));
+        int left = destroyed;
+        for (const Lattice* cell : AllCells(game))
+            if (Brick* brick = cell->LiveBrick(); brick && brick->Hp() == 1 && left-- > 0)
+                brick->SubjectMsg(SceneEvt::Collide);
+        Shoot(90);
+        const SceneObject& effects = *Scene::Find("SceneEffects");
+        for (int praise = 1; praise <= 5; ++praise) {
+            const std::string path = fmt::format("GameEffect/Eff_Enc_{}", praise);
+            EXPECT_EQ(std::ranges::count(effects.Children(), path, &SceneObject::Name), praise == tier ? 1 : 0)
+                << destroyed << " bricks, " << path;
+        }
     }
 }
 

@@ -114,7 +114,8 @@ void Behavior_Brust::OnCollide() {
         return;
     bdelay = true;
     BrickBehavior::OnCollide();
-    if (havePlay || bXuLi || mBrick->Hp() >= kBurstThrobsBelow)
+    // Also after the hit that started the charge: a weak burst brick throbs until it goes off.
+    if (havePlay || mBrick->Hp() >= kBurstThrobsBelow)
         return;
     havePlay = true;
     if (Shape* view = mBrick->Shap())

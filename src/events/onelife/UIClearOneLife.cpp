@@ -19,6 +19,7 @@
 #include "ui/battle/GameFlow.h"
 #include "ui/battle/hud/UIBattlePanel.h"
 #include "ui/battle/menus/UISubductionPanel.h"
+#include "ui/battle/preview/UILevelReviewPanel.h"
 #include "ui/core/UIManager.h"
 #include "ui/shop/rewards/UINormalRewardPanel.h"
 
@@ -307,7 +308,7 @@ void UIClearOneLife::OnStartLevel() {
     }
     const int level = event->GetLevel();
     GlobalData::SetGameMode(GameMode::ClearOneLife);
-    UIManager::OpenUI("UILevelReviewPanel", level);
+    UIManager::OpenUI<UILevelReviewPanel>(level);
 }
 
 void UIClearOneLife::ShowVit() {

@@ -11,6 +11,7 @@
 #include "platform/widgets/LayoutGroup.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/Sprite.h"
+#include "ui/battle/preview/UILevelReviewPanel.h"
 #include "ui/core/UIManager.h"
 
 namespace vexa {
@@ -89,7 +90,7 @@ void StarCollectItem::OnTap() {
     }
     event->SetCurrentLevel(mID, level);
     GlobalData::SetGameMode(GameMode::StarCollect);
-    UIManager::OpenUI("UILevelReviewPanel", level);
+    UIManager::OpenUI<UILevelReviewPanel>(level);
 }
 
 // The screen.

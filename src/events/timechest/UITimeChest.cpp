@@ -255,7 +255,7 @@ void UITCCompletePanel::DealBoxes() {
     const Activity_TimeChest* event = TimeChestEvent();
     const TimeChest* chest = event ? event->FinishedTimeChest() : nullptr;
     if (!chest) {
-        Log::Error("The time chest has no won chest to claim");
+        Log::Error("获取宝箱数据失败");
         return;
     }
     mDealt = true;

@@ -21,6 +21,7 @@
 #include "sdk/analytics/AnalyticsThinkingdata.h"
 #include "ui/battle/GameFlow.h"
 #include "ui/battle/hud/UIBattlePanel.h"
+#include "ui/battle/preview/UILevelReviewPanel.h"
 #include "ui/core/UIManager.h"
 
 namespace vexa {
@@ -353,7 +354,7 @@ void UIWeeklySelectLevel::StartLevel() {
     event->SetEnterWeeklyLevelID(m_level->ID);
     event->SetCurrentComboNumber(Activity_Weekly::ComboCount());
     GlobalData::SetGameMode(GameMode::Weekly);
-    UIManager::OpenUI("UILevelReviewPanel", m_level->level_id);
+    UIManager::OpenUI<UILevelReviewPanel>(m_level->level_id);
 }
 
 // The chest overview.

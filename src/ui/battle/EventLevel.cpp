@@ -11,8 +11,6 @@
 #include "events/star/UIStarCollect.h"
 #include "events/weekly/Activity_Weekly.h"
 #include "events/weekly/UIWeekly.h"
-#include "framework/PlayerKey.h"
-#include "platform/engine/Prefs.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
 #include "ui/core/UIManager.h"
 
@@ -81,12 +79,7 @@ void EnterLevel() {
     case GameMode::ClearOneLife:
         return OneLifeEvent().ReduceOneVit();
     case GameMode::Weekly:
-        WeeklyEvent().ReduceOneVit();
-        Prefs::SetInt(PlayerKey::WeeklyLevelCount, Prefs::GetInt(PlayerKey::WeeklyLevelCount) + 1);
-        Prefs::SetInt(PlayerKey::WeeklyAllEnterCount, Prefs::GetInt(PlayerKey::WeeklyAllEnterCount) + 1);
-        Prefs::SetString(PlayerKey::WeeklyCurrentLevelID, "0");
-        Prefs::SetInt(PlayerKey::WeeklyComboCount, 0);
-        return;
+        return WeeklyEvent().EnterLevel();
     default:
         return;
     }

@@ -229,7 +229,7 @@ void UIHomePanel::OnStartButton() {
 void UIHomePanel::OnSignButton() {
     if (BLock())
         return;
-    UIManager::OpenUI("UISignPanel");
+    UIManager::OpenAndAnnounce("UISignPanel");
     AnalyticsThinkingdata::Instance().TrackButtonClick(ButtonType::SignButton);
 }
 

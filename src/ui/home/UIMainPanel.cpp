@@ -115,15 +115,32 @@ void UIMainPanel::LoadPage(Page page) {
     if (!AssetLibrary::Get().Has(std::string(path) + ".prefab"))
         return;
     LoadAssetAsy<Template>(std::string(path), [this, index, path](std::shared_ptr<Template> asset) {
+        // A level that starts at once can leave the screen in the very frame that a page arrives. A page made then
+        // never comes to life, and refreshing it would still use up what it is to show, such as the stars won.
+        if (IsDestroyed())
+            return;
         SceneObject* copy = Copy(m_PointList[index], asset.get());
         if (!copy)
             return;
         // Other screens find what lies on a page by a path that begins with its name.
         copy->SetName(std::string(path.substr(path.rfind('/') + 1)));
         m_ViewList[index] = copy->Get<UIViewSon>();
-        if (m_ViewList[index])
-            m_ViewList[index]->Refresh();
+        mRefreshDue[index] = true;
+        RefreshArrivedPages();
     });
+}
+
+void UIMainPanel::OnEnable() {
+    RefreshArrivedPages();
+}
+
+void UIMainPanel::RefreshArrivedPages() {
+    // Under a hidden screen a page is not made yet; it refreshes when the screen shows again, once it is.
+    if (!IsRunning())
+        return;
+    for (int index = 0; index < kPageCount; ++index)
+        if (std::exchange(mRefreshDue[index], false) && m_ViewList[index])
+            m_ViewList[index]->Refresh();
 }
 
 void UIMainPanel::DressForSeason() {

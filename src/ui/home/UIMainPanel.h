@@ -30,9 +30,11 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnEnable() override;
     void OnUpdate() override;
 
     void LoadPage(ePanelType page);
+    void RefreshArrivedPages();
     void DressForSeason();
     void PlaceAnchors();
     void SlideToShownPage();
@@ -53,6 +55,8 @@ private:
     Ref<Grid> mGrid;
     /// A slot is empty until its page has loaded.
     std::array<Ref<UIViewSon>, kPageCount> m_ViewList;
+    /// Pages that arrived and are still to be refreshed.
+    std::array<bool, kPageCount> mRefreshDue{};
     int m_ShowIndex = -1;
 };
 

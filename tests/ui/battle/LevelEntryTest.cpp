@@ -81,6 +81,10 @@ TEST_F(LevelEntryTest, AGiftBrickNeedsTheCurrentLevelAWidthOfNineOrElevenAndVide
     Prefs::SetFloat(PlayerKey::GBPlayVideoTime, static_cast<float>(CommonTools::LocalNow() - 2 * 86'400'000LL));
     EXPECT_NE(LevelEntry::GiftBarrier(6, &nine), nullptr) << "a new day starts the count again";
     EXPECT_EQ(Prefs::GetInt(PlayerKey::GBPlayVideoCounts), 0);
+
+    SetRows<Record_GiftBarrier>("[]");
+    EXPECT_EQ(LevelEntry::GiftBarrier(6, &nine), nullptr);
+    EXPECT_EQ(log.errors, std::vector<std::string>{"礼盒障碍记录为空"});
 }
 
 TEST_F(LevelEntryTest, ALuckyPropBonusComesOnTopOfThePropsTakenOnThePreview) {

@@ -85,11 +85,13 @@ void ResultCard::ShowWeeklyWin(int gemsPickedUp) {
     StartRoutine(CountGems(gemsPickedUp, prize.gems));
 }
 
+/// The first star drops in with the card, and the next ones a moment apart.
 Routine ResultCard::ShowStars(int count) {
     for (int i = 0; i < count; ++i) {
-        co_await Wait::Seconds(kStarInterval);
         SoundManager::Instance().Play("yxw04");
         AddEffect(kStarEffects.at(i), m_Stars.at(i));
+        if (i + 1 < std::ssize(kStarEffects))
+            co_await Wait::Seconds(kStarInterval);
     }
     StarsShown();
 }

@@ -191,7 +191,7 @@ std::shared_ptr<GameBuffer> GiftBarrier(int level, const LevelData* file) {
         return nullptr;
     const auto* row = TableManager::GetRecord<Record_GiftBarrier>("GiftBarrier");
     if (!row) {
-        Log::Error("The gift brick has no row \"GiftBarrier\"");
+        Log::Error("礼盒障碍记录为空");
         return nullptr;
     }
     if (Progress() < row->OpenLevel || Progress() != level)

@@ -5,8 +5,9 @@
 #include "framework/sound/SoundManager.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
+#include "ui/battle/preview/UILevelReviewPanel.h"
+#include "ui/core/UIManager.h"
 #include "ui/home/LevelLook.h"
-#include "ui/home/Screens.h"
 
 namespace vexa {
 namespace {
@@ -81,7 +82,7 @@ void UIMapLevelItem::OnTap() {
         return;
     SoundManager::Instance().Play("yxw05");
     GlobalData::SetGameMode(GameMode::Normal);
-    OpenLevelPreview(m_curlevel);
+    UIManager::OpenUI<UILevelReviewPanel>(m_curlevel);
 }
 
 } // namespace vexa

@@ -3,11 +3,11 @@
 #include "data/GlobalData.h"
 #include "game/merge/CombineParam.h"
 #include "sdk/SDKHelper.h"
+#include "ui/battle/guides/UIBeginerGuidePanel.h"
 #include "ui/battle/hud/UIBattlePanel.h"
 #include "ui/battle/merge/UICombinePanel.h"
 #include "ui/battle/merge/UIShootMergeSelectPanel.h"
 #include "ui/core/UIManager.h"
-#include "ui/home/Screens.h"
 
 namespace vexa::ModeStart {
 namespace {
@@ -21,7 +21,7 @@ void Classic() {
     GlobalData::SetGameMode(GameMode::Classics);
     UIManager::HideAllUI(true);
     UIManager::OpenUI<UIBattlePanel>(UIBattlePanel::kClassicLevel);
-    OpenIfBuilt("UIBeginerGuidePanel", GlobalData::CurrentLevel());
+    UIManager::OpenUI<UIBeginerGuidePanel>(GlobalData::CurrentLevel());
     // Whatever the player chose in the campaign, the endless mode aims with the golden line exactly when it is owned.
     GlobalData::SetUseGoldLine(SDKHelper::IsHaveGoldenAim());
     GlobalData::Instance().subject.Notify(DataEvt::PropChange);

@@ -12,6 +12,7 @@
 #include "platform/widgets/Sprite.h"
 #include "sdk/SDKManager.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
+#include "ui/battle/preview/UILevelReviewPanel.h"
 #include "ui/core/UIManager.h"
 #include "ui/home/UIHomePanel.h"
 
@@ -162,7 +163,7 @@ void UILuckyPropADPanel::HandleRewardBasedVideoClosed(bool needRewarded) {
         Prefs::SetString(PlayerKey::FirstGetLuckyProp, std::to_string(CommonTools::LocalNow()));
     Prefs::SetInt(PlayerKey::LuckyPropTimes, earned + 1);
     GlobalData::SetGameMode(GameMode::Normal);
-    UIManager::OpenUI("UILevelReviewPanel", data.mCurrentLevel);
+    UIManager::OpenUI<UILevelReviewPanel>(data.mCurrentLevel);
     UIManager::Notify(UIEvt::EnterFromLucky, data);
     AnalyticsThinkingdata::Instance().TrackLuckyBuff(data.type, Watched);
 }

@@ -73,9 +73,17 @@ void DailyTaskIcon::OnCreate() {
 }
 
 void DailyTaskIcon::OnUpdate() {
-    DailyTaskManager& tasks = DailyTaskManager::Instance();
-    // The feature may have unlocked since the login.
-    tasks.CheckTaskOpen();
+    if (mFrame++ == 0) {
+        // The feature may have unlocked since the login; a later icon asks again.
+        DailyTaskManager::Instance().CheckTaskOpen();
+        ShowRedPoint();
+    } else if (mFrame % kFramesPerLook == 0 && DailyTaskManager::Instance().TakeTaskUpdate()) {
+        ShowRedPoint();
+    }
+}
+
+void DailyTaskIcon::ShowRedPoint() {
+    const DailyTaskManager& tasks = DailyTaskManager::Instance();
     mRedPoint->SetActive(tasks.TaskReady() && (tasks.HaveTaskAwardCanGet() || tasks.HasUnseenTasks()));
 }
 

@@ -39,16 +39,21 @@ private:
 };
 
 /// The home page's button to the task screen, with a red point while there is an award to claim or the tasks are new.
+/// The point is looked at again every `kFramesPerLook` frames, and only after the tasks have changed.
 class DailyTaskIcon final : public UIViewSon {
 public:
+    static constexpr int kFramesPerLook = 30;
+
     void Describe(Fields& fields) override;
 
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    void ShowRedPoint();
     void Click();
 
     Ref<SceneObject> mRedPoint;
+    int mFrame = 0;
 };
 
 } // namespace vexa
