@@ -5,9 +5,14 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/Texture.h"
 
+#include <algorithm>
+
 namespace vexa {
 
 namespace {
+
+/// As many as the home page shows, its map included, so that coming back to it finds them all.
+constexpr std::size_t kRecentPictures = 16;
 
 ImageRegion RegionOf(const SpriteEntry& entry, const Texture& page) {
     return {.texture = &page,
@@ -40,6 +45,17 @@ const ImageRegion* Atlases::Find(const std::string& name) {
 }
 
 std::shared_ptr<Texture> Atlases::LoadTexture(const std::string& path) {
+    std::shared_ptr<Texture> texture = Shared(path);
+    if (texture) {
+        std::erase(mRecent, texture);
+        mRecent.insert(mRecent.begin(), texture);
+        if (mRecent.size() > kRecentPictures)
+            mRecent.pop_back();
+    }
+    return texture;
+}
+
+std::shared_ptr<Texture> Atlases::Shared(const std::string& path) {
     if (path.empty())
         return nullptr;
     std::shared_ptr<Texture> texture = mTextures[path].lock();
@@ -65,7 +81,7 @@ const SpriteEntry* Atlases::Entry(const std::string& name) {
 const Texture* Atlases::Page(int number) {
     const auto [page, isNew] = mPages.try_emplace(number);
     if (isNew)
-        page->second = LoadTexture((*mIndex)->Pages().at(number).path);
+        page->second = Shared((*mIndex)->Pages().at(number).path);
     return page->second.get();
 }
 

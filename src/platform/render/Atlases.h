@@ -24,6 +24,8 @@ public:
     const ImageRegion* Find(const std::string& name);
 
     /// A stand-alone texture, shared with whoever else is showing it; null for "" and for one that cannot be loaded.
+    /// The last few asked for stay loaded when nothing shows them, so that a screen opened again finds its pictures
+    /// decoded and with the graphics driver.
     std::shared_ptr<Texture> LoadTexture(const std::string& path);
 
     /// Makes a texture a sprite of its own, for pictures that are not among the assets.
@@ -32,10 +34,12 @@ public:
 private:
     const SpriteEntry* Entry(const std::string& name);
     const Texture* Page(int number);
+    std::shared_ptr<Texture> Shared(const std::string& path);
 
     std::optional<std::shared_ptr<SpriteIndex>> mIndex;
     std::unordered_map<int, std::shared_ptr<const Texture>> mPages;
     std::unordered_map<std::string, std::weak_ptr<Texture>> mTextures;
+    std::vector<std::shared_ptr<Texture>> mRecent; ///< The latest first.
     std::vector<std::shared_ptr<const Texture>> mAdded;
     std::unordered_map<std::string, ImageRegion> mRegions;
 };

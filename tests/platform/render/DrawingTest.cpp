@@ -203,6 +203,29 @@ TEST_F(Drawing, APictureDecodedAheadHasTheFilesPixelsEveryTime) {
     ExpectColors({{{-100, 0}, kGreen}, {{100, 0}, kRed}});
 }
 
+// A screen closed and opened again finds its pictures as it left them, already with the graphics driver, while one
+// that many others have followed since is let go.
+TEST_F(Drawing, ARecentPictureOutlivesItsScreen) {
+    Atlases& atlases = Atlases::Get();
+    const std::weak_ptr<Texture> sky = atlases.LoadTexture("UI/UITexture/Sky");
+    ASSERT_FALSE(sky.expired());
+
+    const auto load = [&](int first, int count) {
+        for (int number = first; number < first + count; ++number)
+            atlases.LoadTexture(fmt::format("UI/UITexture/Star_box{}", number % 3 + 1));
+        for (int number = first; number < first + count; ++number)
+            atlases.LoadTexture(fmt::format("UI/UITexture/Achi_{}", number % 6 + 1));
+    };
+    load(0, 6); // Nine others in all.
+    EXPECT_EQ(atlases.LoadTexture("UI/UITexture/Sky"), sky.lock());
+    for (const char* other : {"Map_Btn_Past", "Map_Btn_Now", "pinball_bg1", "pinball_bg2", "pinball_bg3", "WinterSky",
+                              "AppIcon", "Result_BankFill"})
+        atlases.LoadTexture(fmt::format("UI/UITexture/{}", other));
+    EXPECT_FALSE(sky.expired()) << "the last sixteen stay";
+    load(0, 6);
+    EXPECT_TRUE(sky.expired());
+}
+
 TEST_F(Drawing, WindowPointsMapOntoTheLetterboxedCanvas) {
     EXPECT_EQ(mCanvas.GetWindow().ToCanvas({65, 480}), Vec2(0, 0));
     EXPECT_EQ(mCanvas.GetWindow().ToCanvas({335, 120}), Vec2(1080, 1440));
