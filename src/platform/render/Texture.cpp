@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include <SDL_thread.h>
+
 namespace vexa {
 
 namespace {
@@ -34,7 +36,16 @@ using Png = std::shared_ptr<const std::string>;
 class DecodingPng {
 public:
     explicit DecodingPng(const Png& png)
-        : mPng(png), mPixels(std::async(std::launch::async, [png] { return Bitmap::DecodePng(*png); })) {}
+        : mPng(png), mPixels(std::async(std::launch::async, [png] {
+              // The image library keeps its error text in a thread-local buffer that only its own threads free.
+              struct ThreadEnd {
+                  ThreadEnd() = default;
+                  ThreadEnd(const ThreadEnd&) = delete;
+                  ThreadEnd& operator=(const ThreadEnd&) = delete;
+                  ~ThreadEnd() { SDL_TLSCleanup(); }
+              } end;
+              return Bitmap::DecodePng(*png);
+          })) {}
 
     Bitmap Take() {
         std::unique_lock lock(mMutex);

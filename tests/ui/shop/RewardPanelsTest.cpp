@@ -44,12 +44,15 @@ TEST_F(RewardPanelsTest, TheBalanceCountsUpByAnEighthOfTheGainForEachCoinThatLan
     GlobalData::SafeModifyValue([](GameRecord& record) { record.coin = 150; }); // the gain is in already
     UIManager::OpenUI<UICoinRewardPanel>(100);
     RunFrames();
-    const auto* balance =
+    // The screen closes by itself once the coins have landed, and its label goes with it.
+    const Ref<Label> balance =
         UIManager::GetPanelScript<UICoinRewardPanel>()->Object().FindDescendant("balance")->Get<Label>();
     EXPECT_EQ(balance->Text(), "50");
     std::vector<std::string> shown;
     for (int frame = 0; frame < 180 && UIManager::IsPanelShow("UICoinRewardPanel"); ++frame) {
         RunFrames();
+        if (!balance.GetIfAlive())
+            break;
         if (shown.empty() || shown.back() != balance->Text())
             shown.push_back(balance->Text());
     }
