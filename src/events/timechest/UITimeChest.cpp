@@ -261,7 +261,6 @@ void UITCCompletePanel::DealBoxes() {
     mDealt = true;
     _keyCount = kKeys;
     _openBoxCount = 0;
-    _getCoins = 0;
     const auto* row = TableManager::GetRecord<Record_TimeChest>(std::to_string(chest->Id));
     _coinsList = row ? DrawBoxCoins(row->BoxDate) : std::vector<int>{};
     _bestCoinNum = _coinsList.empty() ? 0 : std::ranges::max(_coinsList);
@@ -294,8 +293,6 @@ void UITCCompletePanel::ShowPanel() {
     keysHolder->SetActive(true);
     if (!mDealt)
         return; // nothing to claim: it must not consume or pay anything
-    if (Activity_TimeChest* event = TimeChestEvent(); event && event->IfChestFinished())
-        event->OpenTimeChest();
     if (SceneObject* label = totleCoinTrans->Find("coinLable"); label && label->Get<Label>())
         label->Get<Label>()->SetText(std::to_string(GlobalData::Coins()));
 }
@@ -303,9 +300,17 @@ void UITCCompletePanel::ShowPanel() {
 bool UITCCompletePanel::CanOpen(int coins) {
     if (_keyCount <= 0 || _openBoxCount >= kBoxes)
         return false;
+    // The chest is used up by its first box, and each box pays as it opens, so that a game stopped while the boxes
+    // are open keeps what they held and a claim left unopened can be made again.
+    if (_openBoxCount == 0)
+        if (Activity_TimeChest* event = TimeChestEvent(); event && event->IfChestFinished())
+            event->OpenTimeChest();
     --_keyCount;
     ++_openBoxCount;
-    _getCoins += coins;
+    if (coins > 0) {
+        GlobalData::AddCoin(coins);
+        GlobalData::SynCoin(coins);
+    }
     if (coins == _bestCoinNum) {
         bestCoinIcon->SetActive(false);
         checkIcon->SetActive(true);
@@ -342,10 +347,6 @@ void UITCCompletePanel::OnVideo() {
 
 void UITCCompletePanel::Finish() {
     Close();
-    if (std::exchange(mPaid, true) || _getCoins <= 0)
-        return;
-    GlobalData::AddCoin(_getCoins);
-    GlobalData::SynCoin(_getCoins);
 }
 
 } // namespace vexa

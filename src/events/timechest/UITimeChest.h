@@ -120,9 +120,7 @@ private:
     int _openBoxCount = 0;
     std::vector<int> _coinsList;
     int _bestCoinNum = 0;
-    int _getCoins = 0;
     bool mDealt = false;
-    bool mPaid = false;
 };
 
 } // namespace vexa
