@@ -70,11 +70,19 @@ void Activity_Weekly::ReadLoginData() {
 }
 
 void Activity_Weekly::Join(const ActivityData& row) {
-    if (std::exchange(mWasSetUp, true))
+    // A round is set up once; the next one that opens while the game runs waits until the last one has been ranked,
+    // as setting it up replaces that round's record here and on the backend.
+    if (mWasSetUp && (row.openNum == mRoundId || !LastRoundRanked()))
         return;
+    mWasSetUp = true;
+    mGradeIds.clear();
     TakeRow(row);
     if (SetUpRound())
         RequestRivals();
+}
+
+bool Activity_Weekly::LastRoundRanked() const {
+    return !mData || Prefs::GetString(PlayerKey::WeeklyLastRankAwadeID) == mData->ID.value_or("");
 }
 
 bool Activity_Weekly::SetUpRound() {

@@ -88,6 +88,7 @@ private:
     void Join(const ActivityData& row) override;
     void OnRoundTick() override;
 
+    bool LastRoundRanked() const;
     bool SetUpRound();
     void SetUpProgress();
     void SaveProgress();
