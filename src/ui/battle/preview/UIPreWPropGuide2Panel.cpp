@@ -16,8 +16,10 @@ VEXA_COMPONENT(UIPreWPropGuide2Panel);
 
 namespace {
 
-constexpr double kChangeDelay = 0.5;
-constexpr double kReplayDelay = 2;
+// The bricks come back soon after they break and wait a little before the next volley, so the demo is never long
+// an empty box.
+constexpr double kChangeDelay = 0.8;
+constexpr double kReplayDelay = 0.5;
 
 } // namespace
 
