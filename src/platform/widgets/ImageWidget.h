@@ -42,6 +42,7 @@ private:
     Flip mFlip = Flip::None;
     bool mKeepsShape = false;
     bool mAdditive = false;
+    bool mKept = false;
 };
 
 } // namespace vexa

@@ -6,6 +6,7 @@
 #include "platform/widgets/CameraView.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
+#include "platform/widgets/Sprite.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestCanvas.h"
@@ -157,6 +158,26 @@ TEST_F(Drawing, NumberedTilesShareDrawCallsAndNewNumbersUploadNothing) {
     const FrameStats stats = mCanvas.Draw();
     EXPECT_EQ(stats.textureUploads, 0);
     EXPECT_EQ(stats.drawCalls, 2);
+}
+
+// A kept sliced image is drawn piece by piece until it has been asked for in two pictures running, and then as one
+// picture that shows the same and is made anew when the image changes size.
+TEST_F(Drawing, AKeptSlicedImageBecomesOnePictureForEachSize) {
+    Sprite& sprite = *BuildInDesignUnits("<widget scale='4'><sprite sprite='frame' size='200' kept='true'/></widget>")
+                          .GetInTree<Sprite>();
+    const std::vector<Probe> large{{{350, 0}, kRed}, {{250, 0}, kBlue}, {{0, -350}, kRed}, {{450, 0}, kBlack}};
+    const std::vector<Probe> small{{{130, 0}, kRed}, {{90, 0}, kBlue}, {{0, 130}, kRed}, {{250, 0}, kBlack}};
+    for (const auto& [size, probes] : {std::pair{200.f, large}, std::pair{100.f, small}}) {
+        sprite.SetSize(Vec2(size));
+        std::vector<int> triangles;
+        for (int picture = 0; picture < 4; ++picture) {
+            SCOPED_TRACE(fmt::format("size {}, picture {}", size, picture));
+            ExpectColors(probes);
+            triangles.push_back(mCanvas.GetRenderer().Stats().triangles);
+        }
+        // The backdrop is two of them.
+        EXPECT_EQ(triangles, (std::vector{20, 20, 4, 4})) << "size " << size;
+    }
 }
 
 TEST_F(Drawing, TextSurvivesTheGlyphAtlasFillingUp) {
