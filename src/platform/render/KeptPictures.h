@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
 
 #include <optional>
@@ -9,13 +10,6 @@
 #include <vector>
 
 namespace vexa {
-
-/// One image of a kept picture, over a rectangle of the picture's own space (y up, from its bottom-left corner).
-struct PictureLayer {
-    ImageRegion image;
-    Rect rect;
-    Color color;
-};
 
 /// Pictures made once of images laid over one another, and kept in one texture to be drawn as one quad each: the
 /// graphics driver pays for every triangle and every block of pixels it touches, so a brick of nine small quads costs

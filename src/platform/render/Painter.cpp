@@ -1,7 +1,6 @@
 #include "platform/render/Painter.h"
 
 #include "platform/render/Atlases.h"
-#include "platform/render/KeptPictures.h"
 #include "platform/render/Slices.h"
 #include "platform/render/text/GlyphAtlas.h"
 #include "platform/render/text/TextLayout.h"

@@ -9,7 +9,6 @@
 namespace vexa {
 
 class GlyphAtlas;
-struct PictureLayer;
 struct TextLayout;
 
 /// What a widget draws with. Points are in the widget's own space, and every colour is dimmed by the alpha of the

@@ -17,7 +17,6 @@ namespace vexa {
 
 class BlurLayer;
 class KeptPictures;
-struct PictureLayer;
 class Texture;
 class TextureCache;
 
@@ -26,6 +25,13 @@ enum class Blend { Normal, Additive };
 struct Vertex {
     Vec2 position{};
     Vec2 uv{};
+    Color color;
+};
+
+/// One image of a kept picture, over a rectangle of the picture's own space (y up, from its bottom-left corner).
+struct PictureLayer {
+    ImageRegion image;
+    Rect rect;
     Color color;
 };
 

@@ -26,6 +26,8 @@ void ImageWidget::SetWaves(float count, float height) {
 }
 
 void ImageWidget::Draw(Painter& painter) {
+    if (!mShown)
+        return;
     std::optional<ImageRegion> image = Image();
     if (!image || mFill <= 0 || LocalRect().IsEmpty())
         return;
