@@ -1,9 +1,11 @@
 #include "game/GameArea.h"
 
+#include "board/views/BoardPicture.h"
 #include "framework/TimeManager.h"
 #include "game/GameAssets.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/Picture.h"
+#include "platform/widgets/Sprite.h"
 
 namespace vexa {
 
@@ -14,7 +16,7 @@ void GameArea::Describe(Fields& fields) {
     fields.Part("GameEntitys", mEntities).Part("Grids", mGrids).Part("gridItem", mCell).Part("CameraGame", mCamera);
     fields.Part("Bricks", mBricks).Part("Lines", mLines).Part("Balls", mBalls).Part("StartPos", mStartPos);
     fields.Part("L", mLeft).Part("R", mRight).Part("U", mTop).Part("Frame", mFrame).Part("LossLine", mLossLine);
-    fields.OptionalPart("Bg", mBackdrop);
+    fields.OptionalPart("Bg", mBackdrop).OptionalPart("Picture", mPicture);
 }
 
 // The origin of the board's own space is the middle of its bottom edge, so the launcher and the return line stay put.
@@ -29,6 +31,8 @@ void GameArea::Resize(int lines, int columns, float cellScale) {
     const float margin = -mFrame->Object().LocalPosition().y;
     mFrame->SetSize(mSize + 2 * margin);
     mLossLine->SetSize({mSize.x, mPitch});
+    TakeIntoPicture(*mFrame);
+    TakeIntoPicture(*mLossLine);
 
     const float fit = std::min({1.f, mMaxSize.x / mSize.x, mMaxSize.y / mSize.y});
     mEntities->SetLocalScale(mEntities->LocalScale() * fit);
@@ -41,7 +45,13 @@ SceneObject& GameArea::MakeCell(int line, int column) {
     cell.SetName(std::to_string(line * mColumns + column));
     cell.SetLocalPosition({(column - 0.5f) * mPitch - mSize.x / 2, mSize.y - (line - 0.5f) * mPitch});
     cell.SetActive(true);
+    TakeIntoPicture(*cell.Get<Widget>());
     return cell;
+}
+
+void GameArea::TakeIntoPicture(Widget& widget) {
+    if (auto* sprite = dynamic_cast<Sprite*>(&widget); sprite && mPicture)
+        mPicture->Take(*sprite);
 }
 
 void GameArea::ShowBackdrop() {

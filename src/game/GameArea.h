@@ -4,6 +4,7 @@
 
 namespace vexa {
 
+class BoardPicture;
 class Camera;
 class Widget;
 
@@ -32,6 +33,9 @@ public:
     float DistanceToRight(Vec2 world) const { return mSize.x - DistanceToLeft(world); }
 
 private:
+    /// Its image is drawn in the board's picture, when there is one.
+    void TakeIntoPicture(Widget& widget);
+
     /// The most room the board may take, in its own units.
     Vec2 mMaxSize{};
     /// Centres the board on the camera, instead of standing it on a fixed bottom edge.
@@ -51,6 +55,7 @@ private:
     Ref<Widget> mFrame;
     Ref<Widget> mLossLine;
     Ref<Camera> mCamera;
+    Ref<BoardPicture> mPicture; ///< Draws the frame, the loss line and the cells.
 
     Vec2 mSize{};
     float mPitch = 0;

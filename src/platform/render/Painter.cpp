@@ -1,6 +1,7 @@
 #include "platform/render/Painter.h"
 
 #include "platform/render/Atlases.h"
+#include "platform/render/Slices.h"
 #include "platform/render/text/GlyphAtlas.h"
 #include "platform/render/text/TextLayout.h"
 
@@ -16,23 +17,12 @@ std::array<Vec2, 4> CornersOf(const Rect& rect) {
     return {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
 }
 
-/// How much the borders of a sliced image shrink in a rectangle. It is the same on both axes, so corners stay round.
-float BorderScale(const ImageRegion& image, Vec2 size) {
-    const Vec2 borders = image.sliceBottomLeft + image.sliceTopRight;
-    float scale = 1;
-    // An image sliced along one axis only, such as a pill, takes the scale of the other.
-    for (const int axis : {0, 1})
-        if (borders[axis] == 0)
-            scale = size[axis] / image.size[axis];
-    for (const int axis : {0, 1})
-        if (borders[axis] * scale > size[axis])
-            scale = size[axis] / borders[axis];
-    return scale;
-}
-
-/// The cell of a 3 x 3 grid, given the points on its diagonal.
-Rect CellOf(const std::array<Vec2, 4>& diagonal, std::size_t column, std::size_t row) {
-    return {{diagonal[column].x, diagonal[row].y}, {diagonal[column + 1].x, diagonal[row + 1].y}};
+/// The corners of a whole image, counter-clockwise from its bottom-left.
+std::array<Vertex, 4> ImageCorners(const std::array<Vec2, 4>& corners, Color color) {
+    return {{{corners[0], {0, 0}, color},
+             {corners[1], {1, 0}, color},
+             {corners[2], {1, 1}, color},
+             {corners[3], {0, 1}, color}}};
 }
 
 } // namespace
@@ -57,10 +47,7 @@ void Painter::Quad(const ImageRegion& image, const Rect& rect, Color color) {
 }
 
 void Painter::Quad(const ImageRegion& image, const std::array<Vec2, 4>& corners, Color color) {
-    Quad(image, std::array<Vertex, 4>{{{corners[0], {0, 0}, color},
-                                       {corners[1], {1, 0}, color},
-                                       {corners[2], {1, 1}, color},
-                                       {corners[3], {0, 1}, color}}});
+    Quad(image, ImageCorners(corners, color));
 }
 
 void Painter::Quad(const ImageRegion& image, std::array<Vertex, 4> corners) {
@@ -76,28 +63,48 @@ void Painter::Triangles(const ImageRegion& image, std::span<const Vertex> vertic
     mRenderer.Draw(image.texture, mBlend, placed, indices);
 }
 
-void Painter::Sliced(const ImageRegion& image, const Rect& rect, const Rect& visible, Color color) {
-    const float scale = BorderScale(image, rect.Size());
-    const std::array<Vec2, 4> points{rect.min, rect.min + image.sliceBottomLeft * scale,
-                                     rect.max - image.sliceTopRight * scale, rect.max};
-    const std::array<Vec2, 4> fractions{Vec2(0), image.sliceBottomLeft / image.size,
-                                        1.f - image.sliceTopRight / image.size, Vec2(1)};
-    for (std::size_t row = 0; row < 3; ++row) {
-        for (std::size_t column = 0; column < 3; ++column) {
-            const Rect cell = CellOf(points, column, row);
-            const Rect shown = cell.Intersection(visible);
-            if (shown.IsEmpty())
-                continue;
-            const Rect source = CellOf(fractions, column, row);
-            const auto uvAt = [&](Vec2 point) {
-                return image.Uv(source.min + (point - cell.min) / cell.Size() * source.Size());
-            };
-            const ImageRegion piece{image.texture, uvAt(shown.min), uvAt(shown.max)};
-            Quad(piece, shown, color);
-            if (IsTurned())
-                SoftenEdges(piece, shown, rect.Intersection(visible), color);
-        }
+void Painter::Sliced(const ImageRegion& image, const Rect& rect, const Rect& visible, Color color, bool kept) {
+    if (kept && DrawKept(image, rect, visible, color))
+        return;
+    ForEachSlice(image, rect, visible, [&](const Rect& shown, const ImageRegion& piece) {
+        Quad(piece, shown, color);
+        if (IsTurned())
+            SoftenEdges(piece, shown, rect.Intersection(visible), color);
+    });
+}
+
+bool Painter::DrawKept(const ImageRegion& image, const Rect& rect, const Rect& visible, Color color) {
+    if (!IsSliced(image) || rect.Intersection(visible) != rect)
+        return false;
+    std::array<PictureLayer, 9> pieces;
+    std::size_t count = 0;
+    const Rect whole{{0, 0}, rect.Size()};
+    ForEachSlice(image, whole, whole, [&](const Rect& shown, const ImageRegion& piece) {
+        pieces[count++] = {piece, shown, Color{}};
+    });
+    return Kept({pieces.data(), count}, rect, color);
+}
+
+// Only upright or turned by right angles, so that the picture lies on whole pixels as its layers would.
+bool Painter::Kept(std::span<const PictureLayer> layers, const Rect& rect, Color color) {
+    const Affine& toCanvas = mToCanvas;
+    if (toCanvas.x.x * toCanvas.x.y != 0 || toCanvas.y.x * toCanvas.y.y != 0)
+        return false;
+    const Vec2 pixels =
+        rect.Size() * Vec2(glm::length(toCanvas.x), glm::length(toCanvas.y)) * mRenderer.PixelsPerUnit();
+    const std::optional<ImageRegion> picture =
+        mRenderer.KeptPicture(layers, rect.Size(), glm::ivec2(glm::round(pixels)));
+    if (!picture)
+        return false;
+    const Rect bounds = toCanvas.Bounds(rect);
+    const Rect snapped = mRenderer.OnWholePixels(bounds);
+    std::array<Vertex, 4> corners = ImageCorners(CornersOf(rect), color);
+    for (Vertex& corner : corners) {
+        Place(*picture, corner);
+        corner.position = snapped.min + (corner.position - bounds.min) / bounds.Size() * snapped.Size();
     }
+    mRenderer.Draw(picture->texture, mBlend, corners, kQuadIndices);
+    return true;
 }
 
 void Painter::Text(const TextLayout& layout, Vec2 corner, Color color, Ink ink) {

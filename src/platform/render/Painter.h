@@ -37,7 +37,13 @@ public:
     void Triangles(const ImageRegion& image, std::span<const Vertex> vertices, std::span<const int> indices);
 
     /// Stretches an image over `rect`, its slice borders keeping their shape, and shows only what lies in `visible`.
-    void Sliced(const ImageRegion& image, const Rect& rect, const Rect& visible, Color color);
+    /// One that is `kept` and shown whole is drawn as one quad from a picture that the renderer keeps for its size.
+    void Sliced(const ImageRegion& image, const Rect& rect, const Rect& visible, Color color, bool kept = false);
+
+    /// Draws images laid over one another as one quad over `rect` from a picture that the renderer keeps, each
+    /// layer's rectangle counting from the bottom-left corner of `rect`. False, having drawn nothing, while there is
+    /// no picture yet, and when the widget is turned other than by right angles.
+    bool Kept(std::span<const PictureLayer> layers, const Rect& rect, Color color);
 
     enum class Ink { Markup, Plain };
     /// Draws a text with its bottom-left corner at `corner`. `Ink::Plain` ignores the colours of its markup.
@@ -45,6 +51,8 @@ public:
 
 private:
     bool IsTurned() const { return mToCanvas.x.y != 0; }
+    /// False when there is no picture to draw it from.
+    bool DrawKept(const ImageRegion& image, const Rect& rect, const Rect& visible, Color color);
     /// `rect` is one piece of `whole`; only the sides they share are softened.
     void SoftenEdges(const ImageRegion& piece, const Rect& rect, const Rect& whole, Color color);
     void Place(const ImageRegion& image, Vertex& vertex) const;

@@ -1,8 +1,10 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/render/BlurLayer.h"
+#include "platform/render/KeptPictures.h"
 #include "platform/render/TextureCache.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <SDL_hints.h>
@@ -33,6 +35,12 @@ SDL_Rect WholePixels(const Rect& rect) {
     return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
+/// The side of the texture of kept pictures: enough for every brick of a board, with room to spare.
+int KeptPicturesSide(const Rect& viewport) {
+    constexpr float kLargeWindow = 1100;
+    return viewport.Size().y > kLargeWindow ? 2048 : 1024;
+}
+
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(Clamp01(channel) * 255.99f);
 }
@@ -59,6 +67,7 @@ Renderer::Renderer(SDL_Window& window) {
         throw std::runtime_error(fmt::format("cannot draw in the window: {}", SDL_GetError()));
     mPremultiplied = SDL_SetRenderDrawBlendMode(mSdl.get(), PremultipliedBlend()) == 0;
     mTextures = std::make_unique<TextureCache>(*mSdl, mPremultiplied);
+    mKept = std::make_unique<KeptPictures>(*mSdl, *mTextures);
     Texture::CountRenderer(1);
 }
 
@@ -76,11 +85,12 @@ Rect Renderer::FitCanvas(Vec2 windowSize) {
 void Renderer::BeginFrame() {
     mStats = {};
     mUploadsBeforeFrame = mTextures->UploadCount();
-    mTextures->DropUnused();
-
     glm::ivec2 output{};
     SDL_GetRendererOutputSize(mSdl.get(), &output.x, &output.y);
     mViewport = FitCanvas(output);
+    mKept->Make(KeptPicturesSide(mViewport), PremultipliedBlend());
+    mTextures->DropUnused();
+
     AimAt(mViewport);
     mClip = kCanvas;
     SDL_SetRenderDrawColor(mSdl.get(), kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
@@ -144,6 +154,21 @@ void Renderer::SetBlurred(bool blurred) {
 
 void Renderer::Write(const Texture& texture, int x, int y, Bitmap bitmap) {
     mTextures->Write(texture, x, y, std::move(bitmap));
+}
+
+std::optional<ImageRegion> Renderer::KeptPicture(std::span<const PictureLayer> layers, Vec2 size, glm::ivec2 pixels) {
+    const auto isStill = [](const PictureLayer& layer) {
+        return layer.image.texture && layer.image.texture->HasPixels();
+    };
+    if (mBlur || !mPremultiplied || pixels.x <= 0 || pixels.y <= 0 || !std::ranges::all_of(layers, isStill))
+        return std::nullopt;
+    return mKept->Find(layers, size, pixels);
+}
+
+Rect Renderer::OnWholePixels(const Rect& canvasRect) const {
+    const Rect pixels = mCanvasToPixels.Bounds(canvasRect);
+    const Vec2 corner = glm::round(pixels.min);
+    return mCanvasToPixels.Inverse().Bounds({corner, corner + glm::round(pixels.Size())});
 }
 
 void Renderer::Flush() {

@@ -2,8 +2,10 @@
 
 #include "platform/base/Math.h"
 #include "platform/render/Bitmap.h"
+#include "platform/render/ImageRegion.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,6 +16,7 @@ struct SDL_Window;
 namespace vexa {
 
 class BlurLayer;
+class KeptPictures;
 class Texture;
 class TextureCache;
 
@@ -22,6 +25,13 @@ enum class Blend { Normal, Additive };
 struct Vertex {
     Vec2 position{};
     Vec2 uv{};
+    Color color;
+};
+
+/// One image of a kept picture, over a rectangle of the picture's own space (y up, from its bottom-left corner).
+struct PictureLayer {
+    ImageRegion image;
+    Rect rect;
     Color color;
 };
 
@@ -60,6 +70,14 @@ public:
     /// Fills part of a texture that has no pixels of its own; x and y count from its top-left corner.
     void Write(const Texture& texture, int x, int y, Bitmap bitmap);
 
+    /// Images laid over one another, in that order, over `size` units and `pixels` pixels, as one picture made once
+    /// and kept: for the many small sliced images of a board, and the layers under it. None until it has been asked
+    /// for in two pictures running, while drawing is blurred, for a texture filled through `Write`, and with SDL's
+    /// software renderer.
+    std::optional<ImageRegion> KeptPicture(std::span<const PictureLayer> layers, Vec2 size, glm::ivec2 pixels);
+    /// The nearest rectangle whose corners and size are whole pixels, in canvas points.
+    Rect OnWholePixels(const Rect& canvasRect) const;
+
     float PixelsPerUnit() const { return mViewport.Size().y / kCanvasSize.y; }
     const FrameStats& Stats() const { return mStats; }
 
@@ -75,6 +93,7 @@ private:
     std::unique_ptr<SDL_Renderer, Destroyer> mSdl;
     bool mPremultiplied = false; ///< SDL's software renderer, the last resort, knows only straight alpha.
     std::unique_ptr<TextureCache> mTextures;
+    std::unique_ptr<KeptPictures> mKept;
     std::unique_ptr<BlurLayer> mBlur; ///< Exists while drawing is blurred.
 
     Rect mViewport;

@@ -87,6 +87,10 @@ void TextureCache::Write(const Texture& texture, int x, int y, Bitmap bitmap) {
         Upload(*target, x, y, bitmap);
 }
 
+void TextureCache::Adopt(const Texture& texture, SdlTexture copy) {
+    mEntries[&texture] = {texture.weak_from_this(), std::move(copy)};
+}
+
 void TextureCache::DropUnused() {
     std::erase_if(mEntries, [](const auto& entry) { return entry.second.owner.expired(); });
 }

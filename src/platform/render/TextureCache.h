@@ -20,6 +20,8 @@ public:
     /// Null when the texture is damaged, which is logged once.
     SDL_Texture* Find(const Texture& texture);
     void Write(const Texture& texture, int x, int y, Bitmap bitmap);
+    /// Makes `copy` the driver's copy of a texture that has no pixels of its own, such as one that is drawn on.
+    void Adopt(const Texture& texture, SdlTexture copy);
     void DropUnused();
 
     /// How many times pixels have been sent to the driver.

@@ -17,7 +17,7 @@ void ImageWidget::Describe(Fields& fields) {
     fields.Attribute("fill", mFill).Choice("fillFrom", mFillFrom, "left right bottom top");
     fields.Attribute("waveCount", mWaveCount).Attribute("waveHeight", mWaveHeight);
     fields.Choice("flip", mFlip, "none horizontal vertical both");
-    fields.Attribute("fit", mKeepsShape).Attribute("additive", mAdditive);
+    fields.Attribute("fit", mKeepsShape).Attribute("additive", mAdditive).Attribute("kept", mKept);
 }
 
 void ImageWidget::SetWaves(float count, float height) {
@@ -26,6 +26,8 @@ void ImageWidget::SetWaves(float count, float height) {
 }
 
 void ImageWidget::Draw(Painter& painter) {
+    if (!mShown)
+        return;
     std::optional<ImageRegion> image = Image();
     if (!image || mFill <= 0 || LocalRect().IsEmpty())
         return;
@@ -39,7 +41,7 @@ void ImageWidget::Draw(Painter& painter) {
     if (mWaveHeight > 0 && mFill < 1)
         DrawWaves(painter, *image, rect);
     else
-        painter.Sliced(*image, rect, FilledPart(rect), Tint());
+        painter.Sliced(*image, rect, FilledPart(rect), Tint(), mKept);
 }
 
 Rect ImageWidget::ImageRect(const ImageRegion& image) const {

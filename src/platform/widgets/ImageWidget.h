@@ -23,6 +23,9 @@ public:
     Flip GetFlip() const { return mFlip; }
     void SetFlip(Flip flip) { mFlip = flip; }
 
+    /// Whether it draws its image; its children show either way. Hidden, for one that another widget draws.
+    void SetShown(bool shown) { mShown = shown; }
+
     void Draw(Painter& painter) override;
     bool StaysInRect() const override { return true; }
 
@@ -42,6 +45,8 @@ private:
     Flip mFlip = Flip::None;
     bool mKeepsShape = false;
     bool mAdditive = false;
+    bool mKept = false;
+    bool mShown = true;
 };
 
 } // namespace vexa

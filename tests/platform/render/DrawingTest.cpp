@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "board/views/BoardPicture.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Atlases.h"
 #include "platform/render/Texture.h"
 #include "platform/widgets/CameraView.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
+#include "platform/widgets/Sprite.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestCanvas.h"
@@ -54,6 +56,17 @@ protected:
             EXPECT_TRUE(near(0) && near(8) && near(16))
                 << fmt::format("({}, {}) is {:06X}, not {:06X}", point.x, point.y, actual, rgb);
         }
+    }
+
+    /// What each of four pictures in a row drew, each of them showing the probes.
+    std::vector<int> TrianglesOfFourPictures(const std::vector<Probe>& probes) {
+        std::vector<int> triangles;
+        for (int picture = 0; picture < 4; ++picture) {
+            SCOPED_TRACE(fmt::format("picture {}", picture));
+            ExpectColors(probes);
+            triangles.push_back(mCanvas.GetRenderer().Stats().triangles);
+        }
+        return triangles;
     }
 
     void ExpectPicture(const char* rule, const char* xml, const std::vector<Probe>& probes) {
@@ -157,6 +170,43 @@ TEST_F(Drawing, NumberedTilesShareDrawCallsAndNewNumbersUploadNothing) {
     const FrameStats stats = mCanvas.Draw();
     EXPECT_EQ(stats.textureUploads, 0);
     EXPECT_EQ(stats.drawCalls, 2);
+}
+
+// A kept sliced image is drawn piece by piece until it has been asked for in two pictures running, and then as one
+// picture that shows the same and is made anew when the image changes size.
+TEST_F(Drawing, AKeptSlicedImageBecomesOnePictureForEachSize) {
+    Sprite& sprite = *BuildInDesignUnits("<widget scale='4'><sprite sprite='frame' size='200' kept='true'/></widget>")
+                          .GetInTree<Sprite>();
+    const std::vector<Probe> large{{{350, 0}, kRed}, {{250, 0}, kBlue}, {{0, -350}, kRed}, {{450, 0}, kBlack}};
+    const std::vector<Probe> small{{{130, 0}, kRed}, {{90, 0}, kBlue}, {{0, 130}, kRed}, {{250, 0}, kBlack}};
+    for (const auto& [size, probes] : {std::pair{200.f, large}, std::pair{100.f, small}}) {
+        sprite.SetSize(Vec2(size));
+        SCOPED_TRACE(fmt::format("size {}", size));
+        // The backdrop is two of them.
+        EXPECT_EQ(TrianglesOfFourPictures(probes), (std::vector{20, 20, 4, 4}));
+    }
+}
+
+// The board's picture lays the sprites it takes over one another in the order taken, as they would have been drawn,
+// and is made anew when one of them moves.
+TEST_F(Drawing, TheBoardsPictureShowsWhatItTookAndFollowsItsChanges) {
+    Atlases::Get().Add("veil", Painted([](int, int) { return 0x80FFFFFF; }));
+    SceneObject& root = BuildInDesignUnits(R"(
+        <boardPicture name='Picture'/>
+        <sprite name='Frame' sprite='frame' size='800'/>
+        <sprite name='Veil' sprite='veil' size='200'/>)");
+    auto& picture = *root.GetInTree<BoardPicture>();
+    for (const char* taken : {"Frame", "Veil"})
+        picture.Take(*root.Find(taken)->Get<Sprite>());
+
+    constexpr std::uint32_t kVeiled = 0x8080FF;
+    const std::vector<Probe> centred{{{0, 0}, kVeiled}, {{390, 0}, kRed}, {{300, 0}, kBlue}, {{500, 0}, kBlack}};
+    const std::vector<Probe> moved{{{200, 0}, kVeiled}, {{0, 0}, kBlue}, {{390, 0}, kRed}};
+    for (const auto& [place, probes] : {std::pair{0.f, centred}, std::pair{200.f, moved}}) {
+        root.Find("Veil")->SetLocalPosition({place, 0});
+        SCOPED_TRACE(fmt::format("veil at {}", place));
+        EXPECT_EQ(TrianglesOfFourPictures(probes), (std::vector{22, 22, 4, 4}));
+    }
 }
 
 TEST_F(Drawing, TextSurvivesTheGlyphAtlasFillingUp) {
