@@ -28,6 +28,22 @@ void SceneRenderer::Draw() {
 
     mGlyphs.Trim();
     mRenderer.BeginFrame();
+    // Letters new to the atlas are written to its texture before anything is drawn. Written halfway through a
+    // picture, into a texture that the picture has drawn from already, each makes the driver finish all that went
+    // before it first; on the CPU's OpenGL that is most of the picture's drawing, waited for.
+    ForEachShown([&](const Item&, Widget& widget, const View& view) {
+        const Painter painter(mRenderer, mGlyphs, view.worldToCanvas, widget.Object().WorldTransform(), view.alpha);
+        Guard([&] { widget.Prepare(mGlyphs, painter.PixelsPerUnit()); });
+    });
+    ForEachShown([&](const Item& item, Widget& widget, const View& view) {
+        mRenderer.SetBlurred(item.widget->Object().GetLayer() == mBlurredLayer);
+        Paint(widget, view);
+    });
+    mRenderer.EndFrame();
+}
+
+template <class Visit>
+void SceneRenderer::ForEachShown(const Visit& visit) {
     for (const Item& item : mItems) {
         const Camera* camera = item.context.camera;
         if (camera && !camera->IsOnScreen())
@@ -36,13 +52,11 @@ void SceneRenderer::Draw() {
             Narrowed({camera ? camera->WorldToCanvas() : Camera::View(), Renderer::kCanvas}, item);
         if (!view)
             continue;
-        mRenderer.SetBlurred(item.widget->Object().GetLayer() == mBlurredLayer);
         if (const auto* window = dynamic_cast<const CameraView*>(item.widget))
-            PaintThrough(*window, *view);
+            ForEachThrough(*window, *view, [&](Widget& widget, const View& inner) { visit(item, widget, inner); });
         else
-            Paint(*item.widget, *view);
+            visit(item, *item.widget, *view);
     }
-    mRenderer.EndFrame();
 }
 
 void SceneRenderer::Gather(const SceneObject& object, Context context) {
@@ -97,7 +111,8 @@ void SceneRenderer::Paint(Widget& widget, const View& view) {
     Guard([&] { widget.Draw(painter); });
 }
 
-void SceneRenderer::PaintThrough(const CameraView& window, const View& outer) {
+template <class Visit>
+void SceneRenderer::ForEachThrough(const CameraView& window, const View& outer, const Visit& visit) {
     const Camera* camera = window.GetCamera();
     if (!camera)
         return;
@@ -110,7 +125,7 @@ void SceneRenderer::PaintThrough(const CameraView& window, const View& outer) {
     for (const Item& item : mItems)
         if (item.context.camera == camera || seen.Contains(item.widget->Object().WorldPosition()))
             if (const std::optional<View> view = Narrowed(inner, item))
-                Paint(*item.widget, *view);
+                visit(*item.widget, *view);
 }
 
 } // namespace vexa
