@@ -13,6 +13,13 @@ namespace vexa {
 namespace {
 
 constexpr float kFaintestAlpha = 1.f / 512;
+/// In canvas points, for the rounding of transforms.
+constexpr float kCoverSlack = 0.01f;
+
+bool Covers(const Rect& rect, const Rect& area) {
+    return glm::all(glm::lessThanEqual(rect.min, area.min + kCoverSlack)) &&
+           glm::all(glm::greaterThanEqual(rect.max, area.max - kCoverSlack));
+}
 
 } // namespace
 
@@ -27,6 +34,7 @@ void SceneRenderer::Draw() {
     });
 
     mGlyphs.Trim();
+    mFirstShown = FirstShown();
     mRenderer.BeginFrame();
     // Letters new to the atlas are written to its texture before anything is drawn. Written halfway through a
     // picture, into a texture that the picture has drawn from already, each makes the driver finish all that went
@@ -42,14 +50,39 @@ void SceneRenderer::Draw() {
     mRenderer.EndFrame();
 }
 
+std::optional<SceneRenderer::View> SceneRenderer::ViewOf(const Item& item) {
+    const Camera* camera = item.context.camera;
+    if (camera && !camera->IsOnScreen())
+        return std::nullopt;
+    return Narrowed({camera ? camera->WorldToCanvas() : Camera::View(), Renderer::kCanvas}, item);
+}
+
+// A screen with a picture of its own over the whole canvas, such as a sky, hides the screens under it.
+std::size_t SceneRenderer::FirstShown() {
+    for (std::size_t index = mItems.size(); index-- > 0;) {
+        const Item& item = mItems[index];
+        if (item.widget->Object().GetLayer() == mBlurredLayer || dynamic_cast<const CameraView*>(item.widget))
+            continue;
+        const std::optional<View> view = ViewOf(item);
+        if (!view || view->alpha < 1 || !Covers(view->clip, Renderer::kCanvas))
+            continue;
+        const Affine toCanvas = view->worldToCanvas * item.widget->Object().WorldTransform();
+        const bool upright = toCanvas.x.y == 0 && toCanvas.y.x == 0;
+        if (!upright || !Covers(toCanvas.Bounds(item.widget->LocalRect()), Renderer::kCanvas))
+            continue;
+        bool hides = false;
+        Guard([&] { hides = item.widget->HidesWhatIsBehind(); });
+        if (hides)
+            return index;
+    }
+    return 0;
+}
+
 template <class Visit>
 void SceneRenderer::ForEachShown(const Visit& visit) {
-    for (const Item& item : mItems) {
-        const Camera* camera = item.context.camera;
-        if (camera && !camera->IsOnScreen())
-            continue;
-        const std::optional<View> view =
-            Narrowed({camera ? camera->WorldToCanvas() : Camera::View(), Renderer::kCanvas}, item);
+    for (std::size_t index = mFirstShown; index < mItems.size(); ++index) {
+        const Item& item = mItems[index];
+        const std::optional<View> view = ViewOf(item);
         if (!view)
             continue;
         if (const auto* window = dynamic_cast<const CameraView*>(item.widget))

@@ -46,6 +46,10 @@ private:
     };
 
     void Gather(const SceneObject& object, Context context);
+    /// How an item is seen; none when nothing of it can show.
+    std::optional<View> ViewOf(const Item& item);
+    /// The first item that is not hidden by those drawn after it.
+    std::size_t FirstShown();
     void Inherit(const SceneObject& object, Context& context);
     /// Narrows a view to an item's own clip and alpha; none when nothing of the item can show.
     static std::optional<View> Narrowed(View view, const Item& item);
@@ -63,6 +67,7 @@ private:
     const Layer mBlurredLayer{"Fuzzy"};
     std::vector<Camera*> mCameras;
     std::vector<Item> mItems;
+    std::size_t mFirstShown = 0;
     int mPanelCount = 0;
 };
 

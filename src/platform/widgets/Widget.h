@@ -70,6 +70,9 @@ public:
     virtual void Prepare(GlyphAtlas& /*glyphs*/, float /*pixelsPerUnit*/) {}
     /// Whether it draws nothing outside its rectangle, and so can be skipped when that is out of sight.
     virtual bool StaysInRect() const { return false; }
+    /// Whether it draws every point of its rectangle, upright, with nothing behind showing through: what lies under
+    /// it need not be drawn. Called while drawing.
+    virtual bool HidesWhatIsBehind() { return false; }
 
 protected:
     virtual Vec2 NativeSize() const { return {}; }
