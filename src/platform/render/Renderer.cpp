@@ -129,15 +129,17 @@ void Renderer::SetClip(const Rect& clip) {
 }
 
 void Renderer::SetBlurred(bool blurred) {
-    if (blurred == (mBlur != nullptr))
+    if (blurred == mBlurring)
         return;
     Flush();
+    mBlurring = blurred;
     if (blurred) {
-        mBlur = std::make_unique<BlurLayer>(*mSdl);
+        if (!mBlur)
+            mBlur = std::make_unique<BlurLayer>(*mSdl);
+        mBlur->Begin();
         AimAt(BlurLayer::Area());
     } else {
         mBlur->Finish(WholePixels(mViewport), BlendModeOf(Blend::Normal, mPremultiplied));
-        mBlur.reset();
         AimAt(mViewport);
     }
 }

@@ -75,7 +75,8 @@ private:
     std::unique_ptr<SDL_Renderer, Destroyer> mSdl;
     bool mPremultiplied = false; ///< SDL's software renderer, the last resort, knows only straight alpha.
     std::unique_ptr<TextureCache> mTextures;
-    std::unique_ptr<BlurLayer> mBlur; ///< Exists while drawing is blurred.
+    std::unique_ptr<BlurLayer> mBlur; ///< Made when drawing is first blurred, and kept with its textures.
+    bool mBlurring = false;
 
     Rect mViewport;
     Affine mCanvasToPixels;

@@ -118,11 +118,15 @@ TEST_F(Drawing, ImagesAreStretchedFilledFlippedAndAdded) {
 }
 
 TEST_F(Drawing, OnlyTheFuzzyLayerIsBlurred) {
-    BuildInDesignUnits(
-        "<sprite sprite='white' size='200' layer='Fuzzy'/><sprite sprite='white' size='200' pos='0 600'/>");
+    SceneObject& root = BuildInDesignUnits("<sprite name='Fuzzy' sprite='white' size='200' layer='Fuzzy'/><sprite "
+                                           "sprite='white' size='200' pos='0 600'/>");
     ExpectColors({{{0, 0}, kWhite}, {{200, 0}, kBlack}, {{106, 600}, kBlack}, {{94, 600}, kWhite}});
     const Bitmap picture = mCanvas.Capture();
     EXPECT_GT(picture.At((540 + 106) / 4, picture.height / 2) & 0xFF, 0u);
+
+    // The layer's textures serve the next picture, which keeps nothing of this one's.
+    root.Find("Fuzzy")->SetLocalPosition({0, -600});
+    ExpectColors({{{0, 0}, kBlack}, {{0, -600}, kWhite}});
 }
 
 TEST_F(Drawing, TheNearestCameraShowsAnObjectAndAnotherCanBeSeenThroughAView) {
