@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/host/FramePacer.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/widgets/SceneRenderer.h"
 #include "support/ScreenOpenings.h"
@@ -90,14 +92,34 @@ public:
     void Frames(int count) { mDriver.RunFrames(count); }
     /// A frame as the window runs it: loads and requests go on beside it rather than being waited for.
     void WindowFrame() {
+        const auto start = Moment::now();
         Engine::Current().RunFrame();
+        mSplit.logic += MillisSince(start);
         Draw();
     }
     void Draw() {
+        const auto start = Moment::now();
         mScene.Draw();
+        const auto drawn = Moment::now();
         mWindow.GetRenderer().Present();
-        mMostDrawCalls = std::max(mMostDrawCalls, mWindow.GetRenderer().Stats().drawCalls);
+        mSplit.draw += std::chrono::duration<double, std::milli>(drawn - start).count();
+        mSplit.present += MillisSince(drawn);
+        ++mSplit.pictures;
+        const FrameStats& stats = mWindow.GetRenderer().Stats();
+        mSplit.uploads += stats.textureUploads;
+        mSplit.drawCalls += stats.drawCalls;
+        mMostDrawCalls = std::max(mMostDrawCalls, stats.drawCalls);
     }
+    /// Where the time of the frames since the last call went.
+    struct Split {
+        double logic = 0;   ///< running the game's frames in the window's loop
+        double draw = 0;    ///< gathering the scene and handing its triangles to the driver
+        double present = 0; ///< the driver finishing the picture
+        int pictures = 0;
+        int uploads = 0;
+        int drawCalls = 0;
+    };
+    Split TakeSplit() { return std::exchange(mSplit, {}); }
     /// The most draw calls that a picture has taken since the last call.
     int TakeMostDrawCalls() { return std::exchange(mMostDrawCalls, 0); }
 
@@ -113,6 +135,7 @@ private:
     SceneRenderer mScene{mWindow.GetRenderer()};
     bool mDrawing = true;
     int mMostDrawCalls = 0;
+    Split mSplit;
     std::vector<double> mFrames;
     Moment::time_point mFrameStart = Moment::now();
 };
@@ -190,6 +213,8 @@ BENCHMARK(LaunchToHome)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterati
 void OpenLoadedScreen(benchmark::State& state) {
     Guarded(state, [&] {
         constexpr int kClosingFrames = 30;
+        // VEXA_BENCH_SPLITS=1 prints where each screen's time went.
+        const bool splits = std::getenv("VEXA_BENCH_SPLITS") != nullptr;
         const TempFolder folder;
         WindowedGame game(folder.Path());
         std::vector<double> times;
@@ -200,8 +225,10 @@ void OpenLoadedScreen(benchmark::State& state) {
                 game.Run("close " + screen);
                 game.Frames(kClosingFrames);
                 // As a tap would: the screen opens during a frame, and the picture after it shows it.
+                game.TakeSplit();
                 const auto start = Moment::now();
                 game.Run(open);
+                const double opening = MillisSince(start);
                 // Some screens close themselves as soon as they are shown.
                 bool shown = UIManager::IsPanelShow(screen);
                 do {
@@ -211,6 +238,14 @@ void OpenLoadedScreen(benchmark::State& state) {
                     shown = shown || UIManager::IsPanelShow(screen);
                 } while (!shown);
                 const double took = MillisSince(start);
+                if (splits) {
+                    const auto split = game.TakeSplit();
+                    fmt::print(stderr,
+                               "{:<28} {:6.1f} ms: open {:5.1f}, logic {:5.1f}, draw {:5.1f}, present {:5.1f}; "
+                               "{} pictures, {} draw calls, {} uploads\n",
+                               screen, took, opening, split.logic, split.draw, split.present, split.pictures,
+                               split.drawCalls, split.uploads);
+                }
                 times.push_back(took);
                 worst = std::max(worst, took);
                 if (took > 2 * kMillisPerFrame)

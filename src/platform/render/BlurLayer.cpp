@@ -9,9 +9,18 @@ BlurLayer::BlurLayer(SDL_Renderer& renderer) : mRenderer(renderer) {
         SDL_SetTextureScaleMode(level.get(), SDL_ScaleModeLinear);
         size /= 2;
     }
-    SDL_SetRenderTarget(&renderer, mLevels.front().get());
-    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 0);
-    SDL_RenderClear(&renderer);
+    SDL_GetTextureBlendMode(mLevels.front().get(), &mFreshBlend);
+}
+
+// Each picture starts from clear textures, the largest last, to catch the drawing; it halves and enlarges them as new
+// ones would be.
+void BlurLayer::Begin() {
+    SDL_SetTextureBlendMode(mLevels.front().get(), mFreshBlend);
+    SDL_SetRenderDrawColor(&mRenderer, 0, 0, 0, 0);
+    for (auto level = mLevels.rbegin(); level != mLevels.rend(); ++level) {
+        SDL_SetRenderTarget(&mRenderer, level->get());
+        SDL_RenderClear(&mRenderer);
+    }
 }
 
 Rect BlurLayer::Area() {

@@ -10,8 +10,11 @@ namespace vexa {
 /// enlarging it again blurs it with no shader.
 class BlurLayer {
 public:
-    /// Redirects the renderer's drawing to this layer.
+    /// Makes the textures, which serve every frame after.
     explicit BlurLayer(SDL_Renderer& renderer);
+
+    /// Redirects the renderer's drawing to this layer, cleared.
+    void Begin();
 
     /// The pixels that stand for the canvas while the layer catches the drawing.
     static Rect Area();
@@ -24,6 +27,7 @@ private:
 
     SDL_Renderer& mRenderer;
     std::array<SdlTexture, 3> mLevels;
+    SDL_BlendMode mFreshBlend = SDL_BLENDMODE_NONE; ///< `Finish` changes the largest level's.
 };
 
 } // namespace vexa

@@ -139,15 +139,17 @@ void Renderer::SetClip(const Rect& clip) {
 }
 
 void Renderer::SetBlurred(bool blurred) {
-    if (blurred == (mBlur != nullptr))
+    if (blurred == mBlurring)
         return;
     Flush();
+    mBlurring = blurred;
     if (blurred) {
-        mBlur = std::make_unique<BlurLayer>(*mSdl);
+        if (!mBlur)
+            mBlur = std::make_unique<BlurLayer>(*mSdl);
+        mBlur->Begin();
         AimAt(BlurLayer::Area());
     } else {
         mBlur->Finish(WholePixels(mViewport), BlendModeOf(Blend::Normal, mPremultiplied));
-        mBlur.reset();
         AimAt(mViewport);
     }
 }
@@ -160,7 +162,7 @@ std::optional<ImageRegion> Renderer::KeptPicture(std::span<const PictureLayer> l
     const auto isStill = [](const PictureLayer& layer) {
         return layer.image.texture && layer.image.texture->HasPixels();
     };
-    if (mBlur || !mPremultiplied || pixels.x <= 0 || pixels.y <= 0 || !std::ranges::all_of(layers, isStill))
+    if (mBlurring || !mPremultiplied || pixels.x <= 0 || pixels.y <= 0 || !std::ranges::all_of(layers, isStill))
         return std::nullopt;
     return mKept->Find(layers, size, pixels);
 }

@@ -94,7 +94,8 @@ private:
     bool mPremultiplied = false; ///< SDL's software renderer, the last resort, knows only straight alpha.
     std::unique_ptr<TextureCache> mTextures;
     std::unique_ptr<KeptPictures> mKept;
-    std::unique_ptr<BlurLayer> mBlur; ///< Exists while drawing is blurred.
+    std::unique_ptr<BlurLayer> mBlur; ///< Made when drawing is first blurred, and kept with its textures.
+    bool mBlurring = false;
 
     Rect mViewport;
     Affine mCanvasToPixels;

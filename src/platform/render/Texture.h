@@ -34,10 +34,16 @@ public:
     bool HasPixels() const { return mSource != nullptr; }
     Bitmap Pixels() const { return mSource(); }
 
+    /// Whether every pixel is known to be fully opaque: false until its pixels have gone to the graphics driver.
+    bool IsOpaque() const { return mOpaque; }
+    /// For whoever sends its pixels to the graphics driver.
+    void NoteOpaque(bool opaque) const { mOpaque = opaque; }
+
 private:
     int mWidth;
     int mHeight;
     Source mSource;
+    mutable bool mOpaque = false;
 };
 
 } // namespace vexa

@@ -103,6 +103,7 @@ SdlTexture TextureCache::Create(const Texture& texture) {
     SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
     if (texture.HasPixels()) {
         Bitmap pixels = texture.Pixels();
+        texture.NoteOpaque(std::ranges::all_of(pixels.pixels, [](std::uint32_t pixel) { return pixel >= 0xFF000000; }));
         Upload(*copy, 0, 0, pixels);
         AddMipmaps(*copy, std::move(pixels));
     }

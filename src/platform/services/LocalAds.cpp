@@ -9,6 +9,7 @@
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
+#include "platform/render/Atlases.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PointerListener.h"
 #include "platform/widgets/ProgressBar.h"
@@ -222,7 +223,12 @@ private:
 
 class HouseNativeAd final : public NativeAd {
 public:
-    explicit HouseNativeAd(int variant) : mVariant(variant) {}
+    /// Like a network's, its pictures are on their way by the time it is loaded: they start decoding now, rather than
+    /// in the first picture of the screen that shows it.
+    explicit HouseNativeAd(int variant) : mVariant(variant) {
+        for (const std::string& path : {Icon(), AdChoicesLogo().texture, Images().front().texture})
+            mArt.push_back(Atlases::Get().LoadTexture(path));
+    }
 
     std::string Icon() const override { return std::string(kNativeArt) + "Icon"; }
     Image AdChoicesLogo() const override { return {std::string(kNativeArt) + "Mark", 64, 64}; }
@@ -243,6 +249,7 @@ public:
 
 private:
     int mVariant;
+    std::vector<std::shared_ptr<Texture>> mArt;
 };
 
 class HouseNativeLoader final : public HouseAd<NativeAdLoader> {

@@ -44,6 +44,10 @@ void ImageWidget::Draw(Painter& painter) {
         painter.Sliced(*image, rect, FilledPart(rect), Tint(), mKept);
 }
 
+bool ImageWidget::ShowsWholeImage() const {
+    return !mAdditive && !mKeepsShape && mFill >= 1 && Tint().a >= 1;
+}
+
 Rect ImageWidget::ImageRect(const ImageRegion& image) const {
     const Rect rect = LocalRect();
     if (!mKeepsShape)

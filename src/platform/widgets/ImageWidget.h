@@ -32,6 +32,8 @@ public:
 protected:
     /// None when there is nothing to show.
     virtual std::optional<ImageRegion> Image() = 0;
+    /// Whether it draws its whole image over its whole rectangle in normal blending, untinted by transparency.
+    bool ShowsWholeImage() const;
 
 private:
     Rect ImageRect(const ImageRegion& image) const;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/render/Painter.h"
+#include "platform/render/text/GlyphAtlas.h"
 
 namespace vexa {
 
@@ -74,6 +75,11 @@ void Label::Draw(Painter& painter) {
         painter.Text(layout, corner - drop, kShadowColor.WithAlpha(kShadowColor.a * Tint().a), Painter::Ink::Plain);
     }
     painter.Text(layout, corner, Tint());
+}
+
+void Label::Prepare(GlyphAtlas& glyphs, float pixelsPerUnit) {
+    const TextLayout& layout = Layout();
+    glyphs.Prepare(layout, layout.fontSize * pixelsPerUnit);
 }
 
 void Label::ApplyLanguageText() {

@@ -48,6 +48,7 @@ public:
     bool HasMissingGlyphs() const { return Layout().hasMissingGlyphs; }
 
     void Draw(Painter& painter) override;
+    void Prepare(GlyphAtlas& glyphs, float pixelsPerUnit) override;
     bool StaysInRect() const override { return true; }
 
 protected:

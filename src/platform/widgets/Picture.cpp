@@ -39,6 +39,11 @@ void Picture::SetMask(std::string path) {
     mShown.reset();
 }
 
+bool Picture::HidesWhatIsBehind() {
+    const std::optional<ImageRegion> image = Image();
+    return image && image->texture->IsOpaque() && ShowsWholeImage();
+}
+
 Vec2 Picture::NativeSize() const {
     return GetTexture() ? GetTexture()->Size() : Vec2{};
 }

@@ -22,6 +22,8 @@ public:
     /// Shows only what the alpha of another texture lets through; "" shows all.
     void SetMask(std::string path);
 
+    bool HidesWhatIsBehind() override;
+
 protected:
     Vec2 NativeSize() const override;
     std::optional<ImageRegion> Image() override;

@@ -13,6 +13,13 @@ namespace vexa {
 namespace {
 
 constexpr float kFaintestAlpha = 1.f / 512;
+/// In canvas points, for the rounding of transforms.
+constexpr float kCoverSlack = 0.01f;
+
+bool Covers(const Rect& rect, const Rect& area) {
+    return glm::all(glm::lessThanEqual(rect.min, area.min + kCoverSlack)) &&
+           glm::all(glm::greaterThanEqual(rect.max, area.max - kCoverSlack));
+}
 
 } // namespace
 
@@ -27,22 +34,62 @@ void SceneRenderer::Draw() {
     });
 
     mGlyphs.Trim();
+    mFirstShown = FirstShown();
     mRenderer.BeginFrame();
-    for (const Item& item : mItems) {
-        const Camera* camera = item.context.camera;
-        if (camera && !camera->IsOnScreen())
+    // Letters new to the atlas are written to its texture before anything is drawn. Written halfway through a
+    // picture, into a texture that the picture has drawn from already, each makes the driver finish all that went
+    // before it first; on the CPU's OpenGL that is most of the picture's drawing, waited for.
+    ForEachShown([&](const Item&, Widget& widget, const View& view) {
+        const Painter painter(mRenderer, mGlyphs, view.worldToCanvas, widget.Object().WorldTransform(), view.alpha);
+        Guard([&] { widget.Prepare(mGlyphs, painter.PixelsPerUnit()); });
+    });
+    ForEachShown([&](const Item& item, Widget& widget, const View& view) {
+        mRenderer.SetBlurred(item.widget->Object().GetLayer() == mBlurredLayer);
+        Paint(widget, view);
+    });
+    mRenderer.EndFrame();
+}
+
+std::optional<SceneRenderer::View> SceneRenderer::ViewOf(const Item& item) {
+    const Camera* camera = item.context.camera;
+    if (camera && !camera->IsOnScreen())
+        return std::nullopt;
+    return Narrowed({camera ? camera->WorldToCanvas() : Camera::View(), Renderer::kCanvas}, item);
+}
+
+// A screen with a picture of its own over the whole canvas, such as a sky, hides the screens under it.
+std::size_t SceneRenderer::FirstShown() {
+    for (std::size_t index = mItems.size(); index-- > 0;) {
+        const Item& item = mItems[index];
+        if (item.widget->Object().GetLayer() == mBlurredLayer || dynamic_cast<const CameraView*>(item.widget))
             continue;
-        const std::optional<View> view =
-            Narrowed({camera ? camera->WorldToCanvas() : Camera::View(), Renderer::kCanvas}, item);
+        const std::optional<View> view = ViewOf(item);
+        if (!view || view->alpha < 1 || !Covers(view->clip, Renderer::kCanvas))
+            continue;
+        const Affine toCanvas = view->worldToCanvas * item.widget->Object().WorldTransform();
+        const bool upright = toCanvas.x.y == 0 && toCanvas.y.x == 0;
+        if (!upright || !Covers(toCanvas.Bounds(item.widget->LocalRect()), Renderer::kCanvas))
+            continue;
+        bool hides = false;
+        Guard([&] { hides = item.widget->HidesWhatIsBehind(); });
+        if (hides)
+            return index;
+    }
+    return 0;
+}
+
+template <class Visit>
+void SceneRenderer::ForEachShown(const Visit& visit) {
+    for (std::size_t index = mFirstShown; index < mItems.size(); ++index) {
+        const Item& item = mItems[index];
+        const std::optional<View> view = ViewOf(item);
         if (!view)
             continue;
-        mRenderer.SetBlurred(item.widget->Object().GetLayer() == mBlurredLayer);
         if (const auto* window = dynamic_cast<const CameraView*>(item.widget))
-            PaintThrough(*window, *view);
+            ForEachThrough(*window, *view, [&](Widget& widget, const View& inner) { visit(item, widget, inner); });
         else
-            Paint(*item.widget, *view);
+            visit(item, *item.widget, *view);
     }
-    mRenderer.EndFrame();
 }
 
 void SceneRenderer::Gather(const SceneObject& object, Context context) {
@@ -97,7 +144,8 @@ void SceneRenderer::Paint(Widget& widget, const View& view) {
     Guard([&] { widget.Draw(painter); });
 }
 
-void SceneRenderer::PaintThrough(const CameraView& window, const View& outer) {
+template <class Visit>
+void SceneRenderer::ForEachThrough(const CameraView& window, const View& outer, const Visit& visit) {
     const Camera* camera = window.GetCamera();
     if (!camera)
         return;
@@ -110,7 +158,7 @@ void SceneRenderer::PaintThrough(const CameraView& window, const View& outer) {
     for (const Item& item : mItems)
         if (item.context.camera == camera || seen.Contains(item.widget->Object().WorldPosition()))
             if (const std::optional<View> view = Narrowed(inner, item))
-                Paint(*item.widget, *view);
+                visit(*item.widget, *view);
 }
 
 } // namespace vexa

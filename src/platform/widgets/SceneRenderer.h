@@ -46,17 +46,28 @@ private:
     };
 
     void Gather(const SceneObject& object, Context context);
+    /// How an item is seen; none when nothing of it can show.
+    std::optional<View> ViewOf(const Item& item);
+    /// The first item that is not hidden by those drawn after it.
+    std::size_t FirstShown();
     void Inherit(const SceneObject& object, Context& context);
     /// Narrows a view to an item's own clip and alpha; none when nothing of the item can show.
     static std::optional<View> Narrowed(View view, const Item& item);
+    /// Calls `visit(item, widget, view)` for each widget that shows, in the order of drawing. The widget is the item's
+    /// own, or one seen through it when the item is a window on a camera.
+    template <class Visit>
+    void ForEachShown(const Visit& visit);
+    /// Calls `visit(widget, view)` for each widget that shows through a window on a camera.
+    template <class Visit>
+    void ForEachThrough(const CameraView& window, const View& outer, const Visit& visit);
     void Paint(Widget& widget, const View& view);
-    void PaintThrough(const CameraView& window, const View& outer);
 
     Renderer& mRenderer;
     GlyphAtlas mGlyphs;
     const Layer mBlurredLayer{"Fuzzy"};
     std::vector<Camera*> mCameras;
     std::vector<Item> mItems;
+    std::size_t mFirstShown = 0;
     int mPanelCount = 0;
 };
 

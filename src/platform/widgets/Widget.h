@@ -6,6 +6,7 @@
 
 namespace vexa {
 
+class GlyphAtlas;
 class Painter;
 
 /// A point of a rectangle as fractions of its size; (0, 0) is the bottom-left corner.
@@ -64,8 +65,14 @@ public:
 
     /// Called for each picture in which it shows. It must not change the scene.
     virtual void Draw(Painter&) {}
+    /// Called before anything of such a picture is drawn, with the pixels that a unit of its own will cover: what
+    /// `Draw` will need from the graphics driver is best sent now. It must not change the scene.
+    virtual void Prepare(GlyphAtlas& /*glyphs*/, float /*pixelsPerUnit*/) {}
     /// Whether it draws nothing outside its rectangle, and so can be skipped when that is out of sight.
     virtual bool StaysInRect() const { return false; }
+    /// Whether it draws every point of its rectangle, upright, with nothing behind showing through: what lies under
+    /// it need not be drawn. Called while drawing.
+    virtual bool HidesWhatIsBehind() { return false; }
 
 protected:
     virtual Vec2 NativeSize() const { return {}; }

@@ -131,11 +131,15 @@ TEST_F(Drawing, ImagesAreStretchedFilledFlippedAndAdded) {
 }
 
 TEST_F(Drawing, OnlyTheFuzzyLayerIsBlurred) {
-    BuildInDesignUnits(
-        "<sprite sprite='white' size='200' layer='Fuzzy'/><sprite sprite='white' size='200' pos='0 600'/>");
+    SceneObject& root = BuildInDesignUnits("<sprite name='Fuzzy' sprite='white' size='200' layer='Fuzzy'/><sprite "
+                                           "sprite='white' size='200' pos='0 600'/>");
     ExpectColors({{{0, 0}, kWhite}, {{200, 0}, kBlack}, {{106, 600}, kBlack}, {{94, 600}, kWhite}});
     const Bitmap picture = mCanvas.Capture();
     EXPECT_GT(picture.At((540 + 106) / 4, picture.height / 2) & 0xFF, 0u);
+
+    // The layer's textures serve the next picture, which keeps nothing of this one's.
+    root.Find("Fuzzy")->SetLocalPosition({0, -600});
+    ExpectColors({{{0, 0}, kBlack}, {{0, -600}, kWhite}});
 }
 
 TEST_F(Drawing, TheNearestCameraShowsAnObjectAndAnotherCanBeSeenThroughAView) {
@@ -221,6 +225,37 @@ TEST_F(Drawing, TextSurvivesTheGlyphAtlasFillingUp) {
     root.Find("Crowd")->Destroy();
     EXPECT_GT(mCanvas.Draw().textureUploads, 0) << "the atlas was not started afresh";
     ExpectColors({{{0, 0}, kWhite}, {{200, 0}, kBlack}});
+}
+
+// Only a picture known to be opaque, upright, untinted and over the whole canvas leaves out what lies under it.
+TEST_F(Drawing, APictureOverTheWholeCanvasHidesWhatIsUnderIt) {
+    const auto green = Painted([](int, int) { return kOpaque | kGreen; });
+    const auto holed = Painted([](int x, int y) { return x == 0 && y == 0 ? 0 : kOpaque | kGreen; });
+    const struct {
+        const char* rule;
+        const char* picture;
+        std::shared_ptr<Texture> texture;
+        bool hides;
+        std::uint32_t overRed;
+    } cases[] = {
+        {"opaque over all", "<picture size='1200 2000'/>", green, true, kGreen},
+        {"one clear pixel", "<picture size='1200 2000'/>", holed, false, kGreen},
+        {"not all the canvas", "<picture size='1000 2000'/>", green, false, kGreen},
+        {"turned", "<picture size='1400 2400' angle='1'/>", green, false, kGreen},
+        {"translucent panel", "<panel alpha='0.5'><picture size='1200 2000'/></panel>", green, false, 0x808000},
+        {"translucent tint", "<picture size='1200 2000' color='#FFFFFFC0'/>", green, false, 0x40C000},
+    };
+    for (const auto& [rule, picture, texture, hides, overRed] : cases) {
+        SCOPED_TRACE(rule);
+        SceneObject& root = BuildInDesignUnits(
+            fmt::format("<sprite sprite='white' color='#FF0000' pos='-300 0'/><panel depth='1'>{}</panel>", picture));
+        root.GetInTree<Picture>()->SetTexture(texture);
+        // The first picture sends the texture to the driver, which is when its pixels are seen.
+        const int drawCalls = mCanvas.Draw().drawCalls;
+        EXPECT_EQ(mCanvas.Draw().drawCalls, hides ? 1 : drawCalls);
+        ExpectColors({{{-300, 0}, overRed}});
+        root.Destroy();
+    }
 }
 
 TEST_F(Drawing, AMaskCutsAPictureAndADamagedPictureIsReportedOnce) {

@@ -2,6 +2,7 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
+#include "platform/render/text/TextLayout.h"
 
 #include <algorithm>
 #include <array>
@@ -49,6 +50,11 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const Glyph& glyph, float pixelsPerEm)
         return known->second;
     AddDigitsBeside(key);
     return Add(key);
+}
+
+void GlyphAtlas::Prepare(const TextLayout& layout, float pixelsPerEm) {
+    for (const PlacedGlyph& placed : layout.glyphs)
+        Find(placed.glyph, pixelsPerEm);
 }
 
 void GlyphAtlas::Trim() {

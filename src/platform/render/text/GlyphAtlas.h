@@ -10,6 +10,7 @@
 namespace vexa {
 
 class Renderer;
+struct TextLayout;
 
 /// Keeps the glyphs that have been drawn, each at the size it appears on the screen, packed into textures.
 class GlyphAtlas {
@@ -23,6 +24,8 @@ public:
 
     /// The glyph for an em of about that many pixels. Valid until `Trim`.
     const Entry& Find(const Glyph& glyph, float pixelsPerEm);
+    /// Makes every glyph of the text at that size ready for `Find`.
+    void Prepare(const TextLayout& layout, float pixelsPerEm);
 
     /// Starts afresh when sizes no longer in use have piled up. To be called between frames.
     void Trim();
