@@ -286,6 +286,16 @@ TEST_F(Drawing, APictureDecodedAheadHasTheFilesPixelsEveryTime) {
     auto& picture = *BuildInDesignUnits("<picture size='400 400'/>").GetInTree<Picture>();
     picture.SetTexture(Texture::FromBytes(folder.Read("picture.png"), "picture"));
     ExpectColors({{{-100, 0}, kGreen}, {{100, 0}, kRed}});
+
+    // A see-through picture's colours are multiplied by their alpha once, also when a mask fades them further.
+    const auto faint = Painted([](int x, int) { return 0x80000000 | (x < 32 ? kGreen : kRed); });
+    faint->Pixels().SavePng(folder.File("faint.png"));
+    EXPECT_EQ(Texture::FromBytes(folder.Read("faint.png"), "faint")->Pixels().pixels, faint->Pixels().pixels);
+    picture.SetTexture(Texture::FromBytes(folder.Read("faint.png"), "faint"));
+    ExpectColors({{{-100, 0}, 0x008000}, {{100, 0}, 0x800000}});
+    picture.SetTexture(Texture::Masked(Texture::FromBytes(folder.Read("faint.png"), "faint"),
+                                       Painted([](int, int) { return 0x80000000; })));
+    ExpectColors({{{-100, 0}, 0x004000}, {{100, 0}, 0x400000}});
 }
 
 // A screen closed and opened again finds its pictures as it left them, already with the graphics driver, while one
