@@ -28,6 +28,8 @@ constexpr const char* kUsage = R"(usage:
   vexa-levels plot RESULTS SVG          chart the difficulty that `play --every-try` measured
 options:
   --tries N        tries at each level (default 20)
+  --first-try N    start from the Nth try's seed, to measure on other tries than the tuning played (default 0)
+  --tolerance N    tune: how many points the win rate may lie from the aim (default 10)
   --step N         only every Nth level from FIRST
   --again          tune levels that were tuned before as well
   --first-win      tune: keep a first win at the strength that each level has, for the levels without one
@@ -65,6 +67,10 @@ Command Read(int argc, char** argv) {
         };
         if (word == "--tries")
             command.match.tries = NumberOf(value());
+        else if (word == "--first-try")
+            command.match.firstTry = NumberOf(value());
+        else if (word == "--tolerance")
+            command.match.tolerance = NumberOf(value());
         else if (word == "--step")
             command.match.step = NumberOf(value());
         else if (word == "--again")
@@ -88,6 +94,12 @@ Command Read(int argc, char** argv) {
         else
             command.words.push_back(word);
     }
+    if (command.match.firstTry < 0 || command.match.tries < 1 ||
+        command.match.firstTry + command.match.tries > kSeedsPerLevel)
+        throw std::invalid_argument(
+            fmt::format("a level has {} tries' seeds: --first-try and --tries must fit within them", kSeedsPerLevel));
+    if (command.match.tolerance < 0)
+        throw std::invalid_argument("--tolerance cannot be below 0");
     return command;
 }
 

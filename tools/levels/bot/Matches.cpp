@@ -14,9 +14,11 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -25,7 +27,6 @@ namespace {
 
 /// The seed of a level's try; a try can be played again from it alone.
 int SeedOf(int level, int attempt) {
-    constexpr int kSeedsPerLevel = 1000;
     return level * kSeedsPerLevel + attempt;
 }
 
@@ -71,7 +72,7 @@ LevelOutcome PlayTries(const MatchOptions& options, const TrialLevel& level, int
     std::vector<int> seeds;
     if (winningSeed != 0)
         seeds.push_back(winningSeed);
-    for (int attempt = 0; static_cast<int>(seeds.size()) < options.tries; ++attempt)
+    for (int attempt = options.firstTry; static_cast<int>(seeds.size()) < options.tries; ++attempt)
         if (SeedOf(level.number, attempt) != winningSeed)
             seeds.push_back(SeedOf(level.number, attempt));
     for (const int seed : seeds) {
@@ -122,13 +123,14 @@ struct StrengthSearch {
 };
 
 /// Plays the level at one strength after another: stronger when the bot wins it more often than its place asks,
-/// weaker when less, by a step that shrinks as the search closes in. A search for the first win only plays until
-/// then, and makes the level weaker only while it is not won.
+/// weaker when less, by a step that shrinks each time the search turns back. A search for the first win only plays
+/// until then, and makes the level weaker only while it is not won, by a step that shrinks each time.
 StrengthSearch SearchStrength(const MatchOptions& options, const Blueprint& blueprint, int strength,
                               const std::string& file) {
-    constexpr int kSteps = 6;
+    constexpr int kSteps = 8;
     constexpr double kFirstStep = 1.6;
-    constexpr double kTolerance = 0.1;
+    constexpr double kRounding = 1e-9; // 15 wins of 20 are 5 points off 70%, not a hair more.
+    const double tolerance = options.tolerance / 100.0;
     const int level = blueprint.number;
     const bool isFirstGroup = level <= Campaign::kGroupSize;
     const double target = TargetWinRate(level, blueprint.difficulty != Difficulty::Normal);
@@ -137,11 +139,14 @@ StrengthSearch SearchStrength(const MatchOptions& options, const Blueprint& blue
     // Whoever starts the game has to get through the first group, however they aim.
     every.novice = options.novice || isFirstGroup;
     double step = kFirstStep;
+    std::map<int, double> played; // The win rate at each strength.
+    std::optional<bool> wentStronger;
     StrengthSearch search{.best = {.strength = strength}};
-    for (int round = 0; round < kSteps; ++round) {
+    for (int round = 0; round < kSteps && strength > 0; ++round) {
         WriteText(file, blueprint.Build(strength).ToText());
         const LevelOutcome outcome = PlayTries(every, {.number = level, .file = file});
         const double rate = static_cast<double>(outcome.wins) / std::max(outcome.tries, 1);
+        played[strength] = rate;
         // The first group may be easier than asked, never harder.
         const double shortfall = isFirstGroup ? std::max(target - rate, 0.0) : std::abs(rate - target);
         const double gap = options.firstWin ? 0 : shortfall;
@@ -151,15 +156,16 @@ StrengthSearch SearchStrength(const MatchOptions& options, const Blueprint& blue
                                .score = outcome.score,
                                .searched = !options.firstWin},
                       .gap = gap};
-        const bool closeEnough = isFirstGroup ? gap == 0 : gap <= kTolerance;
+        const bool closeEnough = isFirstGroup ? gap == 0 : gap <= tolerance + kRounding;
         if (outcome.wins > 0 && (options.firstWin || closeEnough))
             break;
         if (blueprint.fixedStrength > 0)
             break;
         const bool stronger = !options.firstWin && rate > target;
-        const int next = static_cast<int>(std::lround(stronger ? strength * step : strength / step));
-        strength = std::max(next == strength ? strength + (stronger ? 1 : -1) : next, 1);
-        step = std::sqrt(step);
+        if (options.firstWin || (wentStronger && *wentStronger != stronger))
+            step = std::sqrt(step);
+        wentStronger = stronger;
+        strength = NextStrength(played, strength, stronger, step, target);
     }
     return search;
 }
@@ -177,6 +183,25 @@ void PlayEndless(const MatchOptions& options) {
         std::cout << Json(Json::Object{{"seed", seed}, {"rounds", game.rounds}, {"score", game.score}}).Dump()
                   << std::endl;
     });
+}
+
+int NextStrength(const std::map<int, double>& played, int strength, bool stronger, double step, double target) {
+    const int stepped = static_cast<int>(std::lround(stronger ? strength * step : strength / step));
+    const int next = std::max(stepped == strength ? strength + (stronger ? 1 : -1) : stepped, 1);
+    if (!played.contains(next))
+        return next;
+    int tooEasy = 0;
+    int tooHard = std::numeric_limits<int>::max();
+    for (const auto& [tried, rate] : played) {
+        if (rate > target)
+            tooEasy = std::max(tooEasy, tried);
+        else if (rate < target)
+            tooHard = std::min(tooHard, tried);
+    }
+    if (tooHard == std::numeric_limits<int>::max() || tooHard - tooEasy <= 1)
+        return 0;
+    const int middle = tooEasy + (tooHard - tooEasy) / 2;
+    return played.contains(middle) ? 0 : middle;
 }
 
 double TargetWinRate(int level, bool isHard) {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace vexa::levels {
+
+/// Tries that a level has seeds for; the next level's seeds follow.
+constexpr int kSeedsPerLevel = 1000;
 
 /// How the bot goes about a range of levels.
 struct MatchOptions {
@@ -11,6 +15,11 @@ struct MatchOptions {
     /// Every so many levels from the first: a spread.
     int step = 1;
     int tries = 20;
+    /// The first try's place among a level's seeds: a measurement from a later place plays other tries than the
+    /// tuning did, so it does not merely repeat the tries that the strength was chosen from.
+    int firstTry = 0;
+    /// How far, in points, `tune` lets the win rate lie from the aim.
+    int tolerance = 10;
     /// Play every try, to measure how often the level is won, instead of stopping at the first win.
     bool everyTry = false;
     /// Tune the levels that have been tuned before as well.
@@ -37,6 +46,11 @@ void TuneLevels(const MatchOptions& options, const std::string& recipes);
 
 /// Plays the endless mode `tries` times and prints a JSON line a game: how many rounds it lasted and its score.
 void PlayEndless(const MatchOptions& options);
+
+/// The strength to play after `strength`, or 0 when none is left worth playing. It is a step away, the way that the
+/// last win rate asks; once that would play a strength again, it is half way between the nearest strengths at which
+/// the bot won too often and too seldom, and none when those two are neighbours.
+int NextStrength(const std::map<int, double>& played, int strength, bool stronger, double step, double target);
 
 /// The share of tries that the bot should win at each level.
 double TargetWinRate(int level, bool isHard);
