@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <malloc.h>
+
 #include <SDL_opengl.h>
 #include <SDL_video.h>
 
@@ -92,7 +94,10 @@ void TextureCache::Adopt(const Texture& texture, SdlTexture copy) {
 }
 
 void TextureCache::DropUnused() {
-    std::erase_if(mEntries, [](const auto& entry) { return entry.second.owner.expired(); });
+    // The driver frees a dropped copy into the C library's heap, which keeps the pages; giving the free ones back
+    // after a screen's pictures have gone keeps the resident memory from creeping up level after level.
+    if (std::erase_if(mEntries, [](const auto& entry) { return entry.second.owner.expired(); }) > 0)
+        malloc_trim(0);
 }
 
 SdlTexture TextureCache::Create(const Texture& texture) {
