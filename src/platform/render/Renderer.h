@@ -75,6 +75,8 @@ public:
     /// for in two pictures running, while drawing is blurred, for a texture filled through `Write`, and with SDL's
     /// software renderer.
     std::optional<ImageRegion> KeptPicture(std::span<const PictureLayer> layers, Vec2 size, glm::ivec2 pixels);
+    /// SDL's software renderer keeps no pictures: it draws every layer as it is.
+    bool KeepsPictures() const { return mPremultiplied; }
     /// The nearest rectangle whose corners and size are whole pixels, in canvas points.
     Rect OnWholePixels(const Rect& canvasRect) const;
 

@@ -187,7 +187,8 @@ TEST_F(Drawing, AKeptSlicedImageBecomesOnePictureForEachSize) {
         sprite.SetSize(Vec2(size));
         SCOPED_TRACE(fmt::format("size {}", size));
         // The backdrop is two of them.
-        EXPECT_EQ(TrianglesOfFourPictures(probes), (std::vector{20, 20, 4, 4}));
+        const int kept = mCanvas.GetRenderer().KeepsPictures() ? 4 : 20;
+        EXPECT_EQ(TrianglesOfFourPictures(probes), (std::vector{20, 20, kept, kept}));
     }
 }
 
@@ -209,7 +210,8 @@ TEST_F(Drawing, TheBoardsPictureShowsWhatItTookAndFollowsItsChanges) {
     for (const auto& [place, probes] : {std::pair{0.f, centred}, std::pair{200.f, moved}}) {
         root.Find("Veil")->SetLocalPosition({place, 0});
         SCOPED_TRACE(fmt::format("veil at {}", place));
-        EXPECT_EQ(TrianglesOfFourPictures(probes), (std::vector{22, 22, 4, 4}));
+        const int kept = mCanvas.GetRenderer().KeepsPictures() ? 4 : 22;
+        EXPECT_EQ(TrianglesOfFourPictures(probes), (std::vector{22, 22, kept, kept}));
     }
 }
 
