@@ -20,7 +20,7 @@ struct NextChest {
     int fromLevel = 0;
 };
 
-/// The first chest that has not been taken; the last of the table when all have.
+/// The first chest that has not been taken; none once every chest has been, as none is left to count the way to.
 NextChest FindNextChest(int level, int step) {
     NextChest next;
     for (const Record_LevelChest* row : TableManager::Rows<Record_LevelChest>()) {
@@ -32,9 +32,9 @@ NextChest FindNextChest(int level, int step) {
         const bool reached = level >= row->NeedLevel;
         next = {row, reached && *number >= step, next.row ? next.row->NeedLevel : 0};
         if (!reached || next.earned)
-            break;
+            return next;
     }
-    return next;
+    return {};
 }
 
 } // namespace
@@ -53,6 +53,7 @@ void HomeLevelChest::OnCreate() {
 void HomeLevelChest::Refresh() {
     const int level = GlobalData::CurrentLevel();
     const NextChest next = FindNextChest(level, GlobalData::LevelChestStep());
+    Object().SetActive(next.row != nullptr);
     if (!next.row)
         return;
     mCurrentChest = next.row;
