@@ -50,6 +50,10 @@ void UISliderGuide::OnStart() {
     PointerListener::Of(*m_Bg).Pressed.Add({this, &UISliderGuide::PressAnyWhere});
     if (m_Slider)
         PointerListener::Of(*m_Slider).Pressed.Add({this, &UISliderGuide::PressSlider});
+    // A press on the track moves the thumb there and is as much the player's own drag as a press on the thumb; were
+    // the guide to go on, it would sweep the slider after the shot has put it away, its hand wandering over the props.
+    if (TempSlider)
+        PointerListener::Of(TempSlider->Object()).Pressed.Add({this, &UISliderGuide::PressSlider});
 }
 
 void UISliderGuide::OnUpdate() {
