@@ -58,10 +58,12 @@ void GameArea::ShowBackdrop() {
     if (!mBackdrop)
         return;
     InstantiateAsset("UIEffect/Eff_beijing_xingkong", *mBackdrop);
-    if (!TimeManager::Instance().IsChristmas())
-        return;
-    InstantiateAsset("UIEffect/Eff_Christmas_dengguan", *mBackdrop);
-    mBackdrop->GetInTree<Picture>()->SetTexture("UI/UITexture/Battle_SD_bg");
+    if (TimeManager::Instance().IsChristmas()) {
+        InstantiateAsset("UIEffect/Eff_Christmas_dengguan", *mBackdrop);
+        mBackdrop->GetInTree<Picture>()->SetTexture("UI/UITexture/Battle_SD_bg");
+    }
+    if (auto* sky = mBackdrop->GetInTree<Picture>(); sky && mPicture)
+        mPicture->LayOver(*sky);
 }
 
 Rect GameArea::Borders() const {

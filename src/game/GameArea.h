@@ -17,7 +17,7 @@ public:
     void Resize(int lines, int columns, float cellScale);
     /// Makes the object of a cell, at its place on the resized board.
     SceneObject& MakeCell(int line, int column);
-    /// Shows the starry sky, dressed for the season.
+    /// Shows the starry sky, dressed for the season, under the board's picture.
     void ShowBackdrop();
 
     SceneObject& Bricks() const { return *mBricks; }

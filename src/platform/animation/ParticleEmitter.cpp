@@ -60,6 +60,25 @@ void ParticleEmitter::Check(Checker& checker) const {
 
 void ParticleEmitter::Draw(Painter& painter) {
     painter.SetBlend(mAdditive ? Blend::Additive : Blend::Normal);
+    ForEachQuad([&](const ImageRegion& image, const std::array<Vec2, 4>& corners, const Particle& particle) {
+        painter.Quad(image, corners, ColorOf(particle));
+    });
+}
+
+void ParticleEmitter::AddBounds(std::vector<Rect>& worldRects) const {
+    const Affine& toWorld = Object().WorldTransform();
+    ForEachQuad([&](const ImageRegion&, const std::array<Vec2, 4>& corners, const Particle& particle) {
+        if (ColorOf(particle).a <= 0)
+            return;
+        Rect bounds{corners[0], corners[0]};
+        for (const Vec2 corner : corners)
+            bounds = bounds.Union({corner, corner});
+        worldRects.push_back(toWorld.Bounds(bounds));
+    });
+}
+
+template <class Visit>
+void ParticleEmitter::ForEachQuad(const Visit& visit) const {
     const Affine toLocal = mWorldSpace ? Object().WorldTransform().Inverse() : Affine{{}, {}, {}};
     for (int sprite = 0; sprite < std::max(int(mSprites.size()), 1); ++sprite) {
         const ImageRegion& image = Painter::Image(mSprites.empty() ? std::string() : mSprites[size_t(sprite)]);
@@ -72,7 +91,7 @@ void ParticleEmitter::Draw(Painter& painter) {
             const Vec2 axis = DirectionOf(particle.angle + (mAligned ? AngleOf(particle.velocity) : 0));
             const Vec2 x = axis * half.x;
             const Vec2 y = Vec2(-axis.y, axis.x) * half.y;
-            painter.Quad(image, {centre - x - y, centre + x - y, centre + x + y, centre - x + y}, ColorOf(particle));
+            visit(image, std::array<Vec2, 4>{centre - x - y, centre + x - y, centre + x + y, centre - x + y}, particle);
         }
     }
 }

@@ -3,6 +3,9 @@
 #include "platform/animation/Curve.h"
 #include "platform/widgets/Widget.h"
 
+#include <array>
+#include <vector>
+
 namespace vexa {
 
 /// A number picked anew for each particle: "min max" in a template, or one number.
@@ -38,6 +41,8 @@ public:
     void Describe(Fields& fields) override;
     void Check(Checker& checker) const override;
     void Draw(Painter& painter) override;
+    /// Adds the upright rectangle round each particle that shows, in world units.
+    void AddBounds(std::vector<Rect>& worldRects) const;
 
 private:
     enum class Shape { Box, Disc, Ring };
@@ -54,6 +59,11 @@ private:
         float spin = 0;
         int sprite = 0;
     };
+
+    /// Calls `visit(image, corners, particle)` for each particle, in the order of drawing; the corners are in the
+    /// emitter's own space.
+    template <class Visit>
+    void ForEachQuad(const Visit& visit) const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -86,25 +86,66 @@ bool Painter::DrawKept(const ImageRegion& image, const Rect& rect, const Rect& v
 }
 
 // Only upright or turned by right angles, so that the picture lies on whole pixels as its layers would.
-bool Painter::Kept(std::span<const PictureLayer> layers, const Rect& rect, Color color) {
+std::optional<Painter::Found> Painter::FindKept(std::span<const PictureLayer> layers, const Rect& rect) {
     const Affine& toCanvas = mToCanvas;
     if (toCanvas.x.x * toCanvas.x.y != 0 || toCanvas.y.x * toCanvas.y.y != 0)
-        return false;
+        return std::nullopt;
     const Vec2 pixels =
         rect.Size() * Vec2(glm::length(toCanvas.x), glm::length(toCanvas.y)) * mRenderer.PixelsPerUnit();
     const std::optional<ImageRegion> picture =
         mRenderer.KeptPicture(layers, rect.Size(), glm::ivec2(glm::round(pixels)));
     if (!picture)
+        return std::nullopt;
+    return Found{*picture, mRenderer.OnWholePixels(toCanvas.Bounds(rect))};
+}
+
+bool Painter::Kept(std::span<const PictureLayer> layers, const Rect& rect, Color color) {
+    const std::optional<Found> found = FindKept(layers, rect);
+    if (!found)
         return false;
-    const Rect bounds = toCanvas.Bounds(rect);
-    const Rect snapped = mRenderer.OnWholePixels(bounds);
+    const Rect bounds = mToCanvas.Bounds(rect);
     std::array<Vertex, 4> corners = ImageCorners(CornersOf(rect), color);
     for (Vertex& corner : corners) {
-        Place(*picture, corner);
-        corner.position = snapped.min + (corner.position - bounds.min) / bounds.Size() * snapped.Size();
+        Place(found->picture, corner);
+        corner.position = found->snapped.min + (corner.position - bounds.min) / bounds.Size() * found->snapped.Size();
     }
-    mRenderer.Draw(picture->texture, mBlend, corners, kQuadIndices);
+    mRenderer.Draw(found->picture.texture, mBlend, corners, kQuadIndices);
     return true;
+}
+
+bool Painter::Kept(std::span<const PictureLayer> layers, const Rect& rect, Color color, std::span<const Rect> parts) {
+    if (!IsUpright())
+        return false;
+    const std::optional<Found> found = FindKept(layers, rect);
+    if (!found)
+        return false;
+    Cut(found->picture, found->snapped, color, parts);
+    return true;
+}
+
+bool Painter::IsUpright() const {
+    return mToCanvas.x.x > 0 && mToCanvas.y.y > 0 && mToCanvas.x.y == 0 && mToCanvas.y.x == 0;
+}
+
+Rect Painter::AroundOnWholePixels(const Rect& canvasRect) const {
+    const Vec2 pixel(1 / mRenderer.PixelsPerUnit());
+    return mRenderer.OnWholePixels({canvasRect.min - pixel, canvasRect.max + pixel});
+}
+
+// The corners of each part take the texture coordinates that the whole quad gives them, so the pixels are those the
+// whole quad would have drawn there.
+void Painter::Cut(const ImageRegion& image, const Rect& canvasRect, Color color, std::span<const Rect> parts) {
+    color.a *= mAlpha;
+    for (const Rect& part : parts) {
+        const Rect shown = part.Intersection(canvasRect);
+        if (shown.IsEmpty())
+            continue;
+        std::array<Vertex, 4> corners{};
+        const std::array<Vec2, 4> points = CornersOf(shown);
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            corners[i] = {points[i], image.Uv((points[i] - canvasRect.min) / canvasRect.Size()), color};
+        mRenderer.Draw(image.texture, mBlend, corners, kQuadIndices);
+    }
 }
 
 void Painter::Text(const TextLayout& layout, Vec2 corner, Color color, Ink ink) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Time.h"
 #include "platform/render/Painter.h"
+#include "platform/render/Slices.h"
 
 namespace vexa {
 
@@ -28,13 +29,9 @@ void ImageWidget::SetWaves(float count, float height) {
 void ImageWidget::Draw(Painter& painter) {
     if (!mShown)
         return;
-    std::optional<ImageRegion> image = Image();
+    std::optional<ImageRegion> image = FlippedImage();
     if (!image || mFill <= 0 || LocalRect().IsEmpty())
         return;
-    if (mFlip == Flip::Horizontal || mFlip == Flip::Both)
-        image->Flip(0);
-    if (mFlip == Flip::Vertical || mFlip == Flip::Both)
-        image->Flip(1);
 
     painter.SetBlend(mAdditive ? Blend::Additive : Blend::Normal);
     const Rect rect = ImageRect(*image);
@@ -42,6 +39,22 @@ void ImageWidget::Draw(Painter& painter) {
         DrawWaves(painter, *image, rect);
     else
         painter.Sliced(*image, rect, FilledPart(rect), Tint(), mKept);
+}
+
+std::optional<ImageRegion> ImageWidget::PlainImage() {
+    std::optional<ImageRegion> image = FlippedImage();
+    if (!image || !ShowsWholeImage() || IsSliced(*image) || LocalRect().IsEmpty())
+        return std::nullopt;
+    return image;
+}
+
+std::optional<ImageRegion> ImageWidget::FlippedImage() {
+    std::optional<ImageRegion> image = Image();
+    if (image && (mFlip == Flip::Horizontal || mFlip == Flip::Both))
+        image->Flip(0);
+    if (image && (mFlip == Flip::Vertical || mFlip == Flip::Both))
+        image->Flip(1);
+    return image;
 }
 
 bool ImageWidget::ShowsWholeImage() const {

@@ -27,6 +27,9 @@ public:
     void SetShown(bool shown) { mShown = shown; }
 
     void Draw(Painter& painter) override;
+    /// The image that `Draw` stretches over the whole rectangle as one quad, flipped as it is shown, when it is drawn
+    /// so: whole, unsliced and in normal blending, untinted by transparency. Shown or not.
+    std::optional<ImageRegion> PlainImage();
     bool StaysInRect() const override { return true; }
 
 protected:
@@ -36,6 +39,7 @@ protected:
     bool ShowsWholeImage() const;
 
 private:
+    std::optional<ImageRegion> FlippedImage();
     Rect ImageRect(const ImageRegion& image) const;
     Rect FilledPart(Rect rect) const;
     void DrawWaves(Painter& painter, const ImageRegion& image, const Rect& rect) const;

@@ -215,6 +215,44 @@ TEST_F(Drawing, TheBoardsPictureShowsWhatItTookAndFollowsItsChanges) {
     }
 }
 
+// Laid over the sky, the board and the sky under it are one picture; a particle between them still shows dimmed by the
+// board where it crosses it, and at full strength beside it. The picture follows the board and the sky.
+TEST_F(Drawing, TheBoardLaidOverTheSkyLooksAsIfDrawnInTurn) {
+    Atlases::Get().Add("veil", Painted([](int, int) { return 0x80FFFFFF; }));
+    SceneObject& root = BuildInDesignUnits(R"(
+        <panel>
+          <picture name='Sky' size='1200 2000' depth='-10'/>
+          <particleEmitter name='Middle' sprite='white' colors='#FF0000' burst='1' life='1000' speed='0' size='0 0'
+                           startSize='100' alphaOverLife='0: 1, 1: 1' depth='-9'/>
+          <particleEmitter name='Edge' sprite='white' colors='#FF0000' burst='1' life='1000' speed='0' size='0 0'
+                           startSize='100' alphaOverLife='0: 1, 1: 1' pos='300 0' depth='-9'/>
+          <boardPicture name='Picture' depth='-4'/>
+          <sprite name='Veil' sprite='veil' size='600' depth='-4'/>
+        </panel>)");
+    auto& sky = *root.GetInTree<Picture>();
+    sky.SetTexture(Painted([](int, int) { return kOpaque | kGreen; }));
+    auto& picture = *root.GetInTree<BoardPicture>();
+    Sprite& veil = *root.GetInTree<Sprite>();
+    picture.Take(veil);
+    picture.LayOver(sky);
+    mEngine.RunFrame();
+
+    constexpr std::uint32_t kVeiledSky = 0x80FF80, kVeiledRed = 0xFF8080;
+    const std::vector<Probe> still{{{0, 0}, kVeiledRed}, {{150, 150}, kVeiledSky}, {{280, 0}, kVeiledRed},
+                                   {{320, 0}, kRed},     {{400, 200}, kGreen},     {{0, -500}, kGreen}};
+    const std::vector<Probe> moved{
+        {{-30, 0}, kRed}, {{-150, 150}, kGreen}, {{280, 0}, kVeiledRed}, {{450, 150}, kVeiledSky}};
+    const std::vector<Probe> blue{{{-30, 0}, kRed}, {{-150, 150}, kBlue}, {{450, 150}, 0x8080FF}};
+    TrianglesOfFourPictures(still);
+    veil.Object().SetLocalPosition({300, 0});
+    TrianglesOfFourPictures(moved);
+    sky.SetTexture(Painted([](int, int) { return kOpaque | kBlue; }));
+    const std::vector<int> triangles = TrianglesOfFourPictures(blue);
+    // The sky round the board, the joint picture, the sky and the board again where each particle crosses it, and
+    // the particles; without kept pictures, the sky, the particles and the board's layer.
+    EXPECT_EQ(triangles.back(), mCanvas.GetRenderer().KeepsPictures() ? 20 : 8);
+}
+
 TEST_F(Drawing, TextSurvivesTheGlyphAtlasFillingUp) {
     SceneObject& root =
         BuildInDesignUnits("<label text='I' fontSize='1000'/><label name='Crowd' fontSize='1000' color='#00000000'/>");
