@@ -1,6 +1,11 @@
 // Rules between rows, which the asset build cannot see by looking at one cell.
 
+#include <fmt/ranges.h>
+
+#include "backend/Rules.h"
+#include "config/GameConfig.h"
 #include "config/TypeExtend.h"
+#include "platform/base/Text.h"
 #include "support/FrameworkTest.h"
 
 namespace vexa {
@@ -69,6 +74,53 @@ TEST_F(ShippedTablesTest, EachStepBeginsWhereTheLastOneEnded) {
             EXPECT_EQ(goal->DifNum, std::exchange(count, goal->GoalNum)) << id;
             EXPECT_GT(goal->GoalNum, goal->DifNum) << id;
         }
+    }
+}
+
+/// The first forty levels bring their features one at a time, so that a new player plays rather than closes screens.
+/// What the tables and the live events' settings decide is gathered here; the guides of new bricks come with the levels
+/// that hold the brick, and the red point that leads to the modes is not in a table.
+TEST_F(ShippedTablesTest, EachOfTheFirstFortyLevelsOpensOneFeatureAtMost) {
+    std::map<int, std::vector<std::string>> opens;
+    const auto add = [&opens](int level, const std::string& feature) { opens[level].push_back(feature); };
+    const auto addRange = [&add](const std::vector<int>& range, const std::string& feature) {
+        ASSERT_EQ(range.size(), 2u) << feature;
+        for (int level = range[0]; level <= range[1]; ++level)
+            add(level, feature);
+    };
+
+    for (const auto* slot : TableManager::Rows<Record_BeginGuide>())
+        add(slot->OpenLevel, "prop slot " + slot->ID);
+    add(TableManager::Rows<Record_LevelChest>().front()->NeedLevel, "level chest");
+    for (const auto* row : TableManager::Rows<Record_FuncOpen>())
+        for (const std::string& condition : text::Split(row->Confige, ';'))
+            if (const std::vector<int> pair = TypeExtend::SplitInts(condition, ','); pair.size() == 2 && pair[0] == 1)
+                add(pair[1], "unlock " + row->ID); // 1 signing in, 2 the daily tasks, 3 the subscription
+    addRange(GameConfig::TryGoldLineLevel().front(), "golden aim try");
+    addRange(GameConfig::TryUseBallLevel(), "ball try");
+    add(GameConfig::AddBallRewardADLevel(), "extra balls video");
+    add(GameConfig::GoldLineRewardADLevel(), "golden aim video");
+    add(GameConfig::TipsUseGoidAimLevel().front(), "golden aim tip");
+    add(GameConfig::ShouldRateLevel().front(), "rating");
+    add(GameConfig::PreWarPropOpenLevel(), "pre-level props");
+    add(GameConfig::OpenLuckyPropLevel(), "lucky prop");
+    add(GameConfig::OpenTurnTableLevel() + 1, "wheel"); // offered on the levels after that number
+    add(TableManager::GetRecord<Record_ExclusiveOffer>("ExclusiveOffer")->OpenLevel, "offer");
+    add(TableManager::GetRecord<Record_DiscountPackage>("DiscountPackage")->OpenLevel, "discount package");
+    add(TableManager::GetRecord<Record_GiftBarrier>("GiftBarrier")->OpenLevel, "gift levels");
+    const auto* firstBand = TableManager::Rows<Record_TimeChest>().front();
+    add(firstBand->InitLevel + firstBand->TriggerLevel, "time chest");
+
+    const backend::Rules rules = backend::Rules::Parse(backend::Rules::ShippedText());
+    for (const char* event : {"starCollectConfig", "weeklyConfig", "clearOneLifeConfig"})
+        add(*text::ParseInt(rules.settings.at(event).at("levelLimit")), event);
+    add(rules.FindEvent("bank")->confige.Items().front()["openLevel"].AsInt(), "coin bank");
+    add(rules.FindEvent("giftpack")->confige.Items().front()["min_level"].AsInt(), "gift packs");
+
+    for (const auto& [level, features] : opens) {
+        if (level > 40)
+            break;
+        EXPECT_EQ(features.size(), 1u) << "level " << level << ": " << fmt::format("{}", fmt::join(features, ", "));
     }
 }
 
