@@ -334,14 +334,22 @@ void MemoryAfterLevels(benchmark::State& state) {
         WindowedGame game(folder.Path());
         double screens = 0;
         double levels = 0;
-        for ([[maybe_unused]] auto iteration : state) {
-            OpenEveryScreen(game, [](const std::string&, const std::string&) {});
-            screens = ResidentMegabytes();
-            for (int level = 30; level < 30 + kLevels; ++level)
-                PlayBriefly(game, level);
+        // Both are taken on the home page, once its pictures have settled and what has gone is dropped.
+        const auto settledAtHome = [&game] {
             game.Quietly("home 30");
             game.Frames(60);
-            levels = ResidentMegabytes();
+            return ResidentMegabytes();
+        };
+        for ([[maybe_unused]] auto iteration : state) {
+            OpenEveryScreen(game, [](const std::string&, const std::string&) {});
+            screens = settledAtHome();
+            for (int level = 30; level < 30 + kLevels; ++level) {
+                PlayBriefly(game, level);
+                // What the benchmark and the driver note of each level, which a player's game does not keep.
+                game.TakeFrames();
+                game.Quietly("events");
+            }
+            levels = settledAtHome();
             state.SetIterationTime(0);
         }
         state.counters["screens_MB"] = screens;

@@ -20,7 +20,8 @@ struct Opening {
 
 /// The screens that show one thing, or that need more than a home page.
 inline const std::map<std::string, Opening> kOpenings = {
-    {"UIBattlePanel", {"12"}},
+    // The game opens the battle with nothing under it, which would hide its board.
+    {"UIBattlePanel", {"12", {"home 30", "close"}}},
     {"UIPausePanel", {"12"}},
     {"UIUseGoldLinePanel", {"12"}},
     {"UIPreWPropGuide1Panel", {"25"}},

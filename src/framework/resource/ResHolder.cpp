@@ -5,8 +5,16 @@
 namespace vexa {
 
 std::shared_ptr<Asset> ResHolder::LoadAsset(const std::string& path, AssetType type) {
+    // The global holder lives as long as the game and is asked for a ball's or a brick's template at every spawn; one
+    // more handle each time would grow without end.
+    if (const auto held = mHeld.find(path); held != mHeld.end() && !held->second->IsInvalid())
+        return held->second->GetAsset();
+    // A missing asset is tried again, as on its first ask.
     const std::shared_ptr<Res> handle = ResMngr::LoadAssetRes(path, type);
-    Keep(handle);
+    if (IsDisposed() || mHeld.contains(path))
+        handle->Dispose();
+    else
+        mHeld.emplace(path, handle);
     return handle->GetAsset();
 }
 
@@ -34,6 +42,8 @@ void ResHolder::Keep(std::shared_ptr<Res> handle) {
 }
 
 void ResHolder::DisposeManagedObjects() {
+    for (const auto& [path, handle] : std::exchange(mHeld, {}))
+        handle->Dispose();
     for (const std::shared_ptr<Res>& handle : std::exchange(mResList, {}))
         handle->Dispose();
     ResMngr::DeleteHolder(*this);

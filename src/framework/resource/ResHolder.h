@@ -2,6 +2,7 @@
 
 #include "framework/resource/Res.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace vexa {
@@ -13,6 +14,7 @@ public:
     template <class T>
     using Callback = Delegate<void(std::shared_ptr<T>)>;
 
+    /// Loads at once. Each path is held once, however often it is asked for.
     std::shared_ptr<Asset> LoadAsset(const std::string& path, AssetType type);
 
     template <class T>
@@ -25,6 +27,9 @@ public:
     void LoadAsset(const std::string& path, Callback<T> callback) {
         Lend(path, AssetType::Of<T>(), Typed<T>(std::move(callback)));
     }
+
+    /// How many handles it holds: one for each path loaded at once, and one for each background load.
+    std::size_t HandleCount() const { return mHeld.size() + mResList.size(); }
 
     /// Calls back in a later update of the module, unless the holder is disposed by then.
     template <class T>
@@ -43,6 +48,7 @@ private:
     void Keep(std::shared_ptr<Res> handle);
     void DisposeManagedObjects() override;
 
+    std::unordered_map<std::string, std::shared_ptr<Res>> mHeld; ///< By path.
     std::vector<std::shared_ptr<Res>> mResList;
 };
 

@@ -64,6 +64,23 @@ TEST_F(ResMngrTest, AnEntryIsSharedUntilItsLastHandleGoes) {
     EXPECT_TRUE(Bundles().IsValid(*Bundles().BundleOf("UI/Screen.prefab"))) << "bundles stay loaded";
 }
 
+TEST_F(ResMngrTest, AHolderAskedForAPathAgainAndAgainHoldsItOnce) {
+    Bundles().Init();
+    const auto holder = ResMngr::CreateHolder();
+    const auto first = holder->LoadAsset<Template>("UI/Screen");
+    for (int i = 0; i < 1000; ++i) {
+        EXPECT_EQ(holder->LoadAsset<Template>("UI/Screen"), first);
+        EXPECT_FALSE(holder->LoadAsset<TextAsset>("Gone"));
+    }
+    EXPECT_EQ(holder->HandleCount(), 2);
+    log.errors.clear();
+
+    holder->Dispose();
+    EXPECT_EQ(ResMngr::CheckAliveResCount(), 0) << "its one handle on each was released";
+    holder->LoadAsset<Template>("UI/Screen");
+    EXPECT_EQ(ResMngr::CheckAliveResCount(), 0) << "a disposed holder keeps nothing";
+}
+
 TEST_F(ResMngrTest, APathWithADotGetsNoExtension) {
     Bundles().Init();
     EXPECT_FALSE(ResMngr::LoadAsset<TextAsset>("Levels/v1.5"));
