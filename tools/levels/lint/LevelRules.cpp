@@ -139,6 +139,17 @@ void CheckEveryKindShown(std::vector<std::string>& faults, const Campaign& campa
     }
 }
 
+/// A length is for a composed level, and drops some of its rows.
+void CheckLengths(std::vector<std::string>& faults, const Campaign& campaign) {
+    for (const auto& [number, rows] : campaign.LengthsAsked()) {
+        const auto dropped = campaign.RowsDropped().find(number);
+        if (dropped == campaign.RowsDropped().end())
+            faults.push_back(fmt::format("level {}: has a length, but is not a composed level", number));
+        else if (dropped->second == 0)
+            faults.push_back(fmt::format("level {}: a length of {} rows drops none of its rows", number, rows));
+    }
+}
+
 } // namespace
 
 std::vector<std::string> CheckLevel(const LevelData& level, bool isDemo) {
@@ -207,6 +218,7 @@ std::vector<std::string> CheckCampaign(const Campaign& campaign) {
         }
     }
     CheckEveryKindShown(faults, campaign);
+    CheckLengths(faults, campaign);
     for (int number = 1; number <= Campaign::kLevels; ++number)
         if (!campaign.Levels().contains(number))
             faults.push_back(fmt::format("level {}: missing", number));

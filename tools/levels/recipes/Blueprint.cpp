@@ -2,6 +2,8 @@
 
 #include "levels/recipes/Kinds.h"
 
+#include <algorithm>
+
 namespace vexa::levels {
 namespace {
 
@@ -39,6 +41,12 @@ Blueprint Blueprint::Designed(const Recipe& recipe) {
             .fixedStrength = recipe.Number("strength"),
             .difficulty = static_cast<Difficulty>(recipe.Number("difficulty")),
             .type = static_cast<LevelType>(recipe.Number("type"))};
+}
+
+int Blueprint::KeepRows(int rows) {
+    const int dropped = drawing.KeepBottom(rows);
+    startRows = std::min(startRows, drawing.Height());
+    return dropped;
 }
 
 LevelData Blueprint::Build(int strength) const {

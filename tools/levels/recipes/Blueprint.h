@@ -25,6 +25,8 @@ struct Blueprint {
     /// A level or a demonstration exactly as it is drawn.
     static Blueprint Designed(const Recipe& recipe);
 
+    /// Keeps no more than that many rows, dropping those that would come in last. Returns how many it dropped.
+    int KeepRows(int rows);
     LevelData Build(int strength) const;
     /// Where the tuning starts from.
     int GuessStrength() const;

@@ -68,7 +68,8 @@ int RoundedDown(int score) {
 
 } // namespace
 
-Campaign::Campaign(const std::string& folder) : mBook(RecipeBook::Read(folder)), mTuning(ReadTuning(folder)) {
+Campaign::Campaign(const std::string& folder)
+    : mBook(RecipeBook::Read(folder)), mTuning(ReadTuning(folder)), mLengths(ReadLengths(folder)) {
     for (const Recipe& recipe : mBook.levels)
         if (!mLevels.emplace(recipe.number, Blueprint::Designed(recipe)).second)
             throw std::runtime_error("level " + std::to_string(recipe.number) + " is designed twice");
@@ -123,7 +124,11 @@ void Campaign::ComposeCampaign() {
             order.sequel = deck.Deal([&](const Recipe& motif) {
                 return motif.drawing.Width() == LevelData::kStandardColumns && CanWait(motif) && isKnown(motif);
             });
-        mLevels.emplace(number, Compose(order, mBook, syllabus));
+        Blueprint level = Compose(order, mBook, syllabus);
+        // Only once the level is composed, so that the motifs dealt to every level stay as they are.
+        if (const auto length = mLengths.find(number); length != mLengths.end())
+            mRowsDropped[number] = level.KeepRows(length->second);
+        mLevels.emplace(number, std::move(level));
     }
 }
 

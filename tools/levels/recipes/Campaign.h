@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/recipes/Blueprint.h"
+#include "levels/recipes/Lengths.h"
 #include "levels/recipes/Tuning.h"
 
 #include <array>
@@ -21,6 +22,10 @@ public:
     const RecipeBook& Book() const { return mBook; }
     /// By number.
     const std::map<int, Blueprint>& Levels() const { return mLevels; }
+    /// The most rows that some composed levels keep, as the recipes ask.
+    const Lengths& LengthsAsked() const { return mLengths; }
+    /// For each of those that is a composed campaign level: how many rows it dropped.
+    const std::map<int, int>& RowsDropped() const { return mRowsDropped; }
 
     /// A level that the bot has not won has a guessed strength, and no score. The guess is set right by as much as
     /// the nearest tuned levels of the same difficulty had to be.
@@ -41,6 +46,8 @@ private:
 
     RecipeBook mBook;
     Tuning mTuning;
+    Lengths mLengths;
+    std::map<int, int> mRowsDropped;
     std::map<int, Blueprint> mLevels;
     /// For each difficulty, by level: the tuned strength over the guessed one.
     std::map<Difficulty, std::map<int, double>> mCorrections;

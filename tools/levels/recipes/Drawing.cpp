@@ -3,6 +3,7 @@
 #include "levels/recipes/Kinds.h"
 #include "platform/base/Text.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vexa::levels {
@@ -195,6 +196,12 @@ void Drawing::AddAbove(const Drawing& other) {
 
 void Drawing::AddBelow(const Drawing& other) {
     mRows.insert(mRows.end(), other.mRows.begin(), other.mRows.end());
+}
+
+int Drawing::KeepBottom(int rows) {
+    const int dropped = std::max(Height() - rows, 0);
+    mRows.erase(mRows.begin(), mRows.begin() + dropped);
+    return dropped;
 }
 
 } // namespace vexa::levels

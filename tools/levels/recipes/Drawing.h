@@ -54,6 +54,8 @@ public:
     /// Both take a drawing of the same width.
     void AddAbove(const Drawing& other);
     void AddBelow(const Drawing& other);
+    /// Drops the rows above the bottom ones. Returns how many it dropped.
+    int KeepBottom(int rows);
 
 private:
     std::vector<Row> mRows;
