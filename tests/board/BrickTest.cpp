@@ -284,6 +284,23 @@ TEST_F(BrickTest, IceOfTwoLayersHoldsForFourRoundEnds) {
     }
 }
 
+TEST_F(BrickTest, ALargeBrickMeltsAndTurnsOnceARoundLikeASmallOne) {
+    for (const auto& [columns, lines] : {std::pair{1, 1}, {3, 1}, {2, 2}}) {
+        const Brick& frozen =
+            Put(4, 4, {.mBlockType = Kind::Normal, .mHp = 9, .mIceValue = 2, .size_x = columns, .size_y = lines});
+        const Brick& door =
+            Put(8, 4, {.mBlockType = Kind::Door, .bOpen = true, .mHp = 5, .size_x = columns, .size_y = lines});
+        for (const auto& [ice, open] : {std::pair{2, false}, {1, true}, {0, false}}) {
+            Game().RoundEnd();
+            EXPECT_EQ(frozen.Data().mIceValue, ice) << columns << "x" << lines;
+            EXPECT_EQ(door.IsOpen(), open) << columns << "x" << lines;
+        }
+        Game().RoundEnd();
+        EXPECT_FALSE(Cell(4, 4).Locked()) << columns << "x" << lines;
+        Game().EmptyBoard();
+    }
+}
+
 TEST_F(BrickTest, SnowFreezesOnlyPlainBricksThatHaveNoIce) {
     const Brick& plain = Plain(3, 1, 5);
     const Brick& frozen = Put(3, 2, {.mBlockType = Kind::Normal, .mHp = 5, .mIceValue = 1});
