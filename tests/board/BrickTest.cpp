@@ -341,6 +341,51 @@ TEST_F(BrickTest, AnIdleMoverSetsOffByItselfAndEndsWithTheGame) {
     RunSeconds(4);
 }
 
+TEST_F(BrickTest, AMoveStandsStillWhileTheGameIsPausedAndGoesOnWhereItWas) {
+    for (const Kind kind : {Kind::MoveBound, Kind::Rotate}) {
+        const Brick& mover = Put(4, 1, kind, 9, R);
+        Game().RoundBegin();
+        RunSeconds(0.5);
+        const Vec2 midway = mover.Position();
+        Game().Pause(true);
+        RunSeconds(10);
+        EXPECT_EQ(mover.Position(), midway) << int(kind);
+        EXPECT_EQ(mover.Grid(), &Cell(4, 2)) << int(kind);
+        Game().Pause(false);
+        RunSeconds(1.3);
+        EXPECT_EQ(mover.Grid(), &Cell(4, 3)) << int(kind);
+        Game().EmptyBoard();
+    }
+}
+
+TEST_F(BrickTest, AnIdleMoverWaitsOutAPauseBeforeSettingOff) {
+    const Brick& rotor = Put(4, 1, Kind::Rotate, 0, R);
+    Game().Pause(true);
+    RunSeconds(10);
+    EXPECT_EQ(rotor.Grid(), &Cell(4, 1));
+    Game().Pause(false);
+    RunSeconds(2.8);
+    EXPECT_EQ(rotor.Grid(), &Cell(4, 1));
+    RunSeconds(0.4);
+    EXPECT_EQ(rotor.Grid(), &Cell(4, 2));
+}
+
+TEST_F(BrickTest, ARollbackSendsAMoverTheWayItWasHeadedAtTheSnapshot) {
+    const Brick& mover = Put(4, 1, Kind::MoveBound, 9, L);
+    Put(4, 4, Kind::Iron);
+    Game().RoundBegin(); // Walled in on the left, it turns right.
+    ASSERT_EQ(mover.Grid(), &Cell(4, 2));
+    EXPECT_EQ(mover.Data().mDirType, L);
+    const auto snapshot = Game().Save();
+    RunSeconds(3.5); // On to the iron, where it turns back.
+    ASSERT_EQ(mover.Grid(), &Cell(4, 2));
+
+    Game().EmptyBoard();
+    snapshot->Recover(Game());
+    Game().RoundBegin();
+    EXPECT_TRUE(Cell(4, 3).IsType(Kind::MoveBound));
+}
+
 TEST_F(BrickTest, OnTheBottomLineObstaclesVanishAndAnAddBallStillGives) {
     const int balls = Game().BallCount();
     EXPECT_TRUE(Put(11, 1, Kind::Iron).IsDie());
