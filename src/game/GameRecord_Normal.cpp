@@ -23,6 +23,7 @@ void GameRecord_Normal::Save(const GameBase& base) {
         mBrickList.push_back({.mBlockData = brick->SharedData(),
                               .mHp = brick->Hp(),
                               .mIceValue = brick->Data().mIceValue,
+                              .mHeading = brick->Heading(),
                               .mLine = anchor ? anchor->Line() : -1,
                               .mRow = anchor ? anchor->Row() : -1,
                               .mIsDie = brick->IsDie(),
@@ -46,6 +47,7 @@ void GameRecord_Normal::Recover(GameBase& base) const {
     for (const BrickRec& saved : mBrickList) {
         saved.mBlockData->mIceValue = saved.mIceValue;
         const auto brick = std::make_shared<Brick>(game, saved.mBlockData);
+        brick->SetHeading(saved.mHeading);
         brick->SetIsDie(saved.mIsDie);
         brick->SetIsInstant(saved.mIsInstant);
         if (Lattice* anchor = game.GridsOfRL(saved.mLine, saved.mRow); anchor && !saved.mIsDie) {

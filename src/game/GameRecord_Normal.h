@@ -24,6 +24,7 @@ private:
         std::shared_ptr<BlockData> mBlockData;
         int mHp;
         int mIceValue;
+        DirctionType mHeading;
         /// The anchor cell; off the board for a brick that is on none.
         int mLine;
         int mRow;

@@ -220,18 +220,18 @@ void Game_Normal::RoundEnd() {
     UIManager::Notify(UIEvt::RoundEnd);
 }
 
+// A round begins and ends once for each brick, however many cells it covers.
 void Game_Normal::BeginRoundOnBoard() {
-    SubjectMsg(AllCells(*this), SceneEvt::RoundBeg);
+    for (const auto& brick : BricksOnBoard(*this))
+        brick->SubjectMsg(SceneEvt::RoundBeg);
 }
 
 void Game_Normal::EndRoundOnBoard() {
     ++mRoundCount;
     mCollideIndex = 0;
-    for (const auto& cell : mGrids) {
-        if (Brick* brick = cell->GetBrick()) {
-            brick->SubjectMsg(SceneEvt::RoundEnd);
-            brick->CheckBuffer();
-        }
+    for (const auto& brick : BricksOnBoard(*this)) {
+        brick->SubjectMsg(SceneEvt::RoundEnd);
+        brick->CheckBuffer();
     }
     ClearDieBrick();
     TidyBall();
