@@ -335,7 +335,8 @@ void Game_Normal::AddScore(int /*hp*/, Vec2 pos) {
     mGameStatistics.AddScore(points);
     mGameStatistics.AddBrick(1);
     UIManager::Notify(UIEvt::ScoreChange);
-    GlobalData::SetBrickNum(GlobalData::BrickNum() + 1);
+    if (CountsForPlayer())
+        GlobalData::SetBrickNum(GlobalData::BrickNum() + 1);
     if (IsCleared())
         GameManager::Instance().SujectMsg(SceneEvt::CleanAll);
 }
