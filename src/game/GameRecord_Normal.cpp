@@ -50,7 +50,9 @@ void GameRecord_Normal::Recover(GameBase& base) const {
     game.mMinHp = mMinHp;
     game.mStartPos = mStartPos;
     game.mGameStatistics = mGameStatistics;
-    game.mCollideIndex = 0; // A rollback during a volley scores the next kill as the round's first.
+    // The restored round begins anew, and its first kill scores as the first.
+    game.mRoundBegun = false;
+    game.mCollideIndex = 0;
 
     // Balls first: a teleport counts them when it is placed.
     for (const BallRec& saved : mBallList)

@@ -215,6 +215,11 @@ void Game_Normal::RoundBegin() {
     UIManager::Notify(UIEvt::RoundBeg, mRoundCount);
 }
 
+void Game_Normal::BeginRoundOnce() {
+    if (!std::exchange(mRoundBegun, true))
+        RoundBegin();
+}
+
 void Game_Normal::RoundEnd() {
     EndRoundOnBoard();
     UIManager::Notify(UIEvt::RoundEnd);
@@ -227,6 +232,7 @@ void Game_Normal::BeginRoundOnBoard() {
 void Game_Normal::EndRoundOnBoard() {
     ++mRoundCount;
     mCollideIndex = 0;
+    mRoundBegun = false;
     for (const auto& cell : mGrids) {
         if (Brick* brick = cell->GetBrick()) {
             brick->SubjectMsg(SceneEvt::RoundEnd);

@@ -254,6 +254,22 @@ TEST_F(NormalTurn, RollbackRestoresTheRoundBeforeOrTheStartOfThisOne) {
     EXPECT_EQ(situation(), rounds[1]);
 }
 
+TEST_F(NormalTurn, ARoundBeginsOnceHoweverOftenThePlayerComesBackToAiming) {
+    Play(Level({"99 99 99", "99 99 99"}, 7));
+    const auto begun = [this] { return Heard(UIEvt::RoundBeg) / 2; }; // told both with and without its number
+    EXPECT_EQ(begun(), 1);
+    Send(SceneEvt::PropAddBall, kFree);
+    Send(SceneEvt::PropMissile, kFree);
+    RunUntil("State_NL_Aim");
+    Send(SceneEvt::AddBuff, BuffList{});
+    RunUntil("State_NL_Aim");
+    EXPECT_EQ(begun(), 1) << "a prop and a buff return to aiming within the round";
+    PassRound();
+    EXPECT_EQ(begun(), 2);
+    Send(SceneEvt::PropBackRound, kFree);
+    EXPECT_EQ(begun(), 3) << "the round that a rollback rebuilds begins again";
+}
+
 TEST_F(NormalTurn, ARollbackDuringAVolleyRestoresTheBoardAimedAtWithItsBallsAndScoring) {
     // The first row steps onto two conveyor cells that swap their bricks.
     LevelData level = Level({"60 50", ". . . . 1", ". . . . 1", ". . . . 1"}, 3);
