@@ -45,7 +45,10 @@ TEST_F(Games, AFailedStartIsLoggedAndCanBeLeft) {
         EXPECT_FALSE(Manager().CanRollback());
         Manager().LeaveGame();
     }
-    Manager().PlayGame(GameType::Normal, 1);
+    EXPECT_FALSE(Manager().PlayGame(GameType::Normal, 987654)) << "the screen is told";
+    log.errors.clear();
+    Manager().LeaveGame();
+    EXPECT_TRUE(Manager().PlayGame(GameType::Normal, 1));
     EXPECT_EQ(State(), "State_NL_Aim");
 }
 
