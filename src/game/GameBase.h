@@ -44,6 +44,8 @@ public:
     virtual std::shared_ptr<GameDataRecord> Save() const { return nullptr; }
 
     virtual GameType Type() const { return GameType::None; }
+    /// Whether the player's volleys, kills and pick-ups in this game count: a demonstration's do not.
+    virtual bool CountsForPlayer() const { return true; }
     int Col() const { return mCol; }
     int Line() const { return mLine; }
     /// The scale of cells and of the effects shown on them.

@@ -215,6 +215,11 @@ void Game_Normal::RoundBegin() {
     UIManager::Notify(UIEvt::RoundBeg, mRoundCount);
 }
 
+void Game_Normal::BeginRoundOnce() {
+    if (!std::exchange(mRoundBegun, true))
+        RoundBegin();
+}
+
 void Game_Normal::RoundEnd() {
     EndRoundOnBoard();
     UIManager::Notify(UIEvt::RoundEnd);
@@ -229,6 +234,7 @@ void Game_Normal::BeginRoundOnBoard() {
 void Game_Normal::EndRoundOnBoard() {
     ++mRoundCount;
     mCollideIndex = 0;
+    mRoundBegun = false;
     for (const auto& brick : BricksOnBoard(*this)) {
         brick->SubjectMsg(SceneEvt::RoundEnd);
         brick->CheckBuffer();
@@ -335,7 +341,8 @@ void Game_Normal::AddScore(int /*hp*/, Vec2 pos) {
     mGameStatistics.AddScore(points);
     mGameStatistics.AddBrick(1);
     UIManager::Notify(UIEvt::ScoreChange);
-    GlobalData::SetBrickNum(GlobalData::BrickNum() + 1);
+    if (CountsForPlayer())
+        GlobalData::SetBrickNum(GlobalData::BrickNum() + 1);
     if (IsCleared())
         GameManager::Instance().SujectMsg(SceneEvt::CleanAll);
 }
