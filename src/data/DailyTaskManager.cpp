@@ -153,8 +153,12 @@ bool DailyTaskManager::HaveTaskAwardCanGet() const {
     return std::ranges::any_of(mTasks, [](const auto& task) { return CanClaim(*task); });
 }
 
+bool DailyTaskManager::IsToday(const TaskItem& task) const {
+    return std::ranges::any_of(mTasks, [&task](const auto& today) { return today.get() == &task; });
+}
+
 std::vector<AwardItem> DailyTaskManager::ClaimAward(TaskItem& task) {
-    if (!CanClaim(task))
+    if (!IsToday(task) || !CanClaim(task))
         return {};
     const Record_DailyTask& row = *RowOf(task);
     std::vector<AwardItem> award{{row.Award_ID, row.Count}};
@@ -166,6 +170,8 @@ std::vector<AwardItem> DailyTaskManager::ClaimAward(TaskItem& task) {
 }
 
 void DailyTaskManager::ResetTask(TaskItem& task) {
+    if (!IsToday(task))
+        return;
     const Record_DailyTask* row = RowOf(task);
     const auto id = row ? RandomTaskID(static_cast<TaskDifficulty>(row->Difficulty), task.ID) : std::nullopt;
     if (!id)

@@ -46,9 +46,10 @@ public:
     const TaskList& GetAllTask() const { return mTasks; }
     static bool IsComplete(const TaskItem& task);
     bool HaveTaskAwardCanGet() const;
-    /// Credits a complete task's award and answers it; nothing for a task that is unfinished or already claimed.
+    /// Credits a complete task's award and answers it; nothing for a task that is unfinished or already claimed, or
+    /// that is not one of today's.
     std::vector<AwardItem> ClaimAward(TaskItem& task);
-    /// Swaps the task for another of the same difficulty.
+    /// Swaps one of today's tasks for another of the same difficulty.
     void ResetTask(TaskItem& task);
 
     /// The task screen has opened, so the tasks are no longer news.
@@ -68,6 +69,7 @@ private:
     DailyTaskManager() = default;
 
     void SetTask();
+    bool IsToday(const TaskItem& task) const;
     void CreateNewTask(const TaskList& finished);
     std::optional<std::string> RandomTaskID(TaskDifficulty difficulty, const std::string& excluded = {}) const;
     void SaveTaskData();

@@ -129,10 +129,26 @@ std::optional<int> GlobalData::GetUserInt(const std::string& mainKey, std::strin
 }
 
 void GlobalData::UpdateUserData(const std::string& mainKey, const UserData& value) {
-    FindOrAppend(Instance().mUserData[mainKey], &UserData::key, value.key) = value;
+    // A reply may list a key twice; the update stands for all of them.
+    std::vector<UserData>& entries = Instance().mUserData[mainKey];
+    bool replaced = false;
+    for (UserData& entry : entries) {
+        if (entry.key == value.key) {
+            entry = value;
+            replaced = true;
+        }
+    }
+    if (!replaced)
+        entries.push_back(value);
 }
 
 void GlobalData::UpdateUserData(const std::string& mainKey, const std::vector<UserData>& values) {
+    // A group the cache does not hold yet is taken as the server lists it, repeated keys and all.
+    if (auto& groups = Instance().mUserData; !groups.contains(mainKey)) {
+        if (!values.empty())
+            groups.emplace(mainKey, values);
+        return;
+    }
     for (const UserData& value : values)
         UpdateUserData(mainKey, value);
 }

@@ -152,9 +152,11 @@ void NetworkManager::ShowError(const char* textKey, int code, Action recovery) {
 }
 
 void NetworkManager::ShowDialog(std::string text, Action recovery) {
-    // There is only one dialog. A lesser error replaces its text, but must not cost the player the way back in.
-    if (recovery)
-        mRecovery = std::move(recovery);
+    // There is only one dialog, and it says what its OK will do. An error that asks for nothing but an OK leaves a
+    // dialog whose OK leads back in as it is.
+    if (!recovery && mRecovery && UIManager::IsPanelShow<UIConfirmPanel>())
+        return;
+    mRecovery = std::move(recovery);
     UIConfirmPanel::ShowConfirm(std::move(text), Action(this, [this] { std::exchange(mRecovery, {})(); }));
 }
 

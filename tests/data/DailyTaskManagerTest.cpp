@@ -126,6 +126,21 @@ TEST_F(DailyTaskTest, ARerollTakesAnotherRowOrLeavesTheTaskAloneWhenThereIsNone)
     EXPECT_EQ(common.reset_count, 0);
 }
 
+TEST_F(DailyTaskTest, YesterdaysTaskIsNeitherPaidNorRerolledAfterMidnight) {
+    ReachLevel(10);
+    Start("Online_Time", "Use_Props", "Pass_Level", "Get_Stars");
+    const std::shared_ptr<TaskItem> yesterday = tasks.GetAllTask()[0];
+    RunSeconds(121);
+    SkipSeconds(kDay);
+    RunFrames();
+
+    EXPECT_TRUE(tasks.ClaimAward(*yesterday).empty());
+    tasks.ResetTask(*yesterday);
+    EXPECT_EQ(GlobalData::Coins(), 0);
+    EXPECT_EQ(yesterday->reset_count, 0);
+    EXPECT_EQ(GlobalData::TaskRecord()[0]->reset_count, 0);
+}
+
 TEST_F(DailyTaskTest, TheShippedTasksCanAllBeDrawnAndRerolled) {
     ReachLevel(100);
     AddModule(tasks);

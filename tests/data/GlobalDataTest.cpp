@@ -142,6 +142,16 @@ TEST_F(GlobalDataTest, ABallIsOwnedAndJournalledOnceButMarkedAsNewEachTime) {
     EXPECT_EQ(Prefs::GetString("OpenBalls"), "2002,2002");
 }
 
+TEST_F(GlobalDataTest, AKeyThatAReplyRepeatsReadsAsItsFirstUntilAnUpdateReplacesEveryOne) {
+    GlobalData::UpdateUserData("videos", std::vector<UserData>{{"shopVideo", "3"}, {"shopVideo", "5"}});
+    EXPECT_EQ(GlobalData::GetUserData("videos", "shopVideo"), "3");
+    GlobalData::UpdateUserData("videos", UserData{"shopVideo", "4"});
+    EXPECT_EQ(GlobalData::GetUserData("videos", "shopVideo"), "4");
+    GlobalData::UpdateUserData("videos", UserData{"signVideo", "1"});
+    EXPECT_EQ(GlobalData::GetUserData("videos", "shopVideo"), "4");
+    EXPECT_EQ(GlobalData::GetUserData("videos", "signVideo"), "1");
+}
+
 TEST_F(GlobalDataTest, TheBestMergeScoreFallsBackToTheDevicesCopy) {
     GlobalData::SaveCombineScore(40);
     EXPECT_EQ(Bodies("request", "saveSchedules"), R"({"key":"shootMergeBestScore","value":"40"})");

@@ -15,6 +15,7 @@
 #include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/services/LocalConsent.h"
+#include "platform/widgets/Label.h"
 #include "support/LogCapture.h"
 #include "support/StubServer.h"
 #include "support/TempFolder.h"
@@ -170,6 +171,30 @@ TEST_F(BackendClient, ASecondErrorDoesNotTakeTheWayBackInOutOfTheDialog) {
     TapOk();
     RunFrames(60);
     EXPECT_NE(GlobalData::UserToken(), oldToken);
+}
+
+TEST_F(BackendClient, TheErrorDialogShowsTheCodeWhoseRecoveryItsOkRuns) {
+    const struct {
+        std::vector<const char*> replies;
+        const char* shownCode;
+    } cases[] = {
+        {{R"({"code":-999})", R"({"code":7})"}, "-999"},
+        {{R"({"code":7})", R"({"code":-999})"}, "-999"},
+        {{R"({"code":7})", R"({"code":8})"}, "8"},
+    };
+    for (const auto& [replies, shownCode] : cases) {
+        StartGame();
+        GameConfig::UseBackend(stub.Url());
+        for (const char* reply : replies) {
+            stub.AnswerWith(200, reply);
+            Send();
+            RunFrames(60);
+        }
+        const auto* dialog = UIManager::GetPanelScript<UIConfirmPanel>();
+        ASSERT_NE(dialog, nullptr);
+        const auto* message = dialog->Object().FindDescendant("message")->Get<Label>();
+        EXPECT_TRUE(message->Text().ends_with(std::string("\n") + shownCode)) << message->Text();
+    }
 }
 
 TEST_F(BackendClient, ALostLoginEndsTheRunningGameOnlyWhenThePlayerLogsInAgain) {

@@ -2,7 +2,6 @@
 
 #include "platform/animation/ClipPlayer.h"
 #include "platform/animation/Tween.h"
-#include "platform/widgets/TapArea.h"
 #include "ui/core/UIManager.h"
 
 namespace vexa {
@@ -33,8 +32,6 @@ void UIDockedView::OnDisable() {
 }
 
 Routine UIDockedView::DelayDestory() {
-    for (TapArea* area : Object().GetAllInTree<TapArea>(Search::All))
-        area->SetEnabled(false);
     Object().Get<ClipPlayer>()->Play(mCloseClip);
     co_await Wait::Seconds(kClipSeconds);
 

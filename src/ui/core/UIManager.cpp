@@ -24,6 +24,13 @@ bool TakesPartInStacking(const UIView& view) {
     return view.UIDepth() <= UIManager::PANEL_DEPTH_MAX;
 }
 
+/// A screen may play a closing clip before it is gone. Meanwhile it is no longer on the list, so the taps belong to
+/// what is now on top.
+void DestroyScreen(UIView& view) {
+    view.TakeNoInput();
+    view.Destory();
+}
+
 } // namespace
 
 bool UIManager::Init() {
@@ -201,7 +208,7 @@ void UIManager::HideUI(std::string_view panelId, bool bDestroy) {
     if (bDestroy)
         manager.Remove(panelId);
     if (view)
-        bDestroy ? view->Destory() : view->HidePanel();
+        bDestroy ? DestroyScreen(*view) : view->HidePanel();
     Notify(UIEvt::PanelClose, panelId);
 }
 
@@ -212,7 +219,7 @@ void UIManager::HideAllUI(bool bDestroy) {
     // The queue stays whole meanwhile, because a closing screen may look up the main screen to fly towards it.
     for (const Entry& entry : std::vector(queue)) {
         if (UIView* view = entry.view.GetIfAlive())
-            Guard([&] { bDestroy ? view->Destory() : view->HidePanel(); });
+            Guard([&] { bDestroy ? DestroyScreen(*view) : view->HidePanel(); });
     }
     if (bDestroy)
         queue.clear();

@@ -5,6 +5,7 @@
 #include "platform/engine/Template.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/PointerListener.h"
+#include "platform/widgets/TapArea.h"
 #include "sdk/SDKHelper.h"
 #include "ui/core/UIManager.h"
 #include "ui/shop/offers/UIClearADPanel.h"
@@ -35,6 +36,11 @@ void UIView::Close() {
     // While a closing animation plays, a newer screen of this class may be open: that one is not ours to close.
     if (UIManager::GetPanelScript(UIName()) == this)
         UIManager::HideUI(UIName(), true);
+}
+
+void UIView::TakeNoInput() {
+    for (TapArea* area : Object().GetAllInTree<TapArea>(Search::All))
+        area->SetEnabled(false);
 }
 
 void UIView::ResetPanelDepth(int depth) {

@@ -28,6 +28,8 @@ public:
 
     /// Closes and destroys this screen through the manager. The caller may carry on: it is freed after the frame.
     void Close();
+    /// Switches off every tap area below it, so that the screen, though still drawn, takes no more taps.
+    void TakeNoInput();
 
     const Record_view* Config() const { return m_Confige; }
     /// The highest depth among its panels; 0 without any.

@@ -79,6 +79,7 @@ void UIBattlePanel::OnCreate() {
     m_AimSlider->Fired.Add({this, &UIBattlePanel::ShowShooting});
     m_PropBar->RolledBack.Add({m_Scores.Get(), &BattleScore::Refresh});
 
+    AddMessageListener(SceneEvt::CleanAll, &UIBattlePanel::OnBoardCleared);
     AddMessageListener(UIEvt::ClearAll, &UIBattlePanel::OnWon);
     AddMessageListener(UIEvt::GameOver, &UIBattlePanel::OnLost);
     AddMessageListener(UIEvt::ShowProp, &UIBattlePanel::ShowAiming);
@@ -179,6 +180,17 @@ void UIBattlePanel::ClickGoldAim() {
 void UIBattlePanel::TipGoldAim() {
     if (SceneObject* tip = PlayEffect("GameEffect/Eff_Anniu_miaozhun", &mAim->Object()))
         tip->DestroyAfter(kGoldAimTipSeconds);
+}
+
+void UIBattlePanel::OnBoardCleared() {
+    // The level is won from its last brick on; the card follows the celebration. Until then nothing here may pause,
+    // roll back or leave the game, and the bar no longer offers what is meant for a volley.
+    if (GlobalData::GameMode() == GameMode::Classics)
+        return;
+    TakeNoInput();
+    for (SceneObject* control :
+         {m_PauseButton.Get(), &mAim->Object(), mRocker_UI.Get(), mProps_UI.Get(), m_Drop.Get(), mRocker_btn.Get()})
+        control->SetActive(false);
 }
 
 void UIBattlePanel::OnWon() {

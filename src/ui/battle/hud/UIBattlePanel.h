@@ -48,6 +48,7 @@ private:
     void ClickGoldAim();
     void TipGoldAim();
 
+    void OnBoardCleared();
     void OnWon();
     void OnLost();
     ResultData MakeResultData() const;

@@ -70,8 +70,8 @@ void ResultCard::Show(const ResultData& result) {
 
 void ResultCard::ShowEndless(int score, int best, int coins, int purse) {
     m_Score->SetText(std::to_string(score));
-    // The endless mode stores its best only once the game is left, after this card: a run that beats it is the best.
-    mBestScore->SetText(std::to_string(std::max(score, best)));
+    // The best as it stood before this game, so that a run that beats it shows by how much.
+    mBestScore->SetText(std::to_string(best));
     mCoinsEarned->SetText(fmt::format("x{}", coins));
     mCoin->SetText(std::to_string(purse));
 }

@@ -118,8 +118,11 @@ void UILevelReviewPanel::ShowPanel() {
     SetValue(0);
     m_Grid->SetActive(false);
     ShowOpenAnim();
-    ShowOffers();
+    ShowGlodLineAD();
+    ShowAddBallRewardAD();
+    CloseGlodLine();
     PreWarPanelState();
+    ReturnAddBallIcon();
 }
 
 void UILevelReviewPanel::ShowTitle() {
@@ -149,10 +152,10 @@ void UILevelReviewPanel::ShowTitle() {
 
 void UILevelReviewPanel::InitBrik(int level) {
     levelData = LevelMiniature::ReadLevel(level);
-    const bool playable = m_Miniature->Draw(levelData.get());
-    mNoLevel->SetActive(!playable);
-    m_StartButton->GetOrAdd<TapArea>().SetEnabled(playable);
-    m_StartButton->Get<Widget>()->SetAlpha(playable ? 1.f : 0.5f);
+    m_Playable = m_Miniature->Draw(levelData.get());
+    mNoLevel->SetActive(!m_Playable);
+    m_StartButton->GetOrAdd<TapArea>().SetEnabled(m_Playable);
+    m_StartButton->Get<Widget>()->SetAlpha(m_Playable ? 1.f : 0.5f);
 }
 
 void UILevelReviewPanel::ShowOpenAnim() {
@@ -172,27 +175,38 @@ void UILevelReviewPanel::SetValue(float halfHeight) {
 
 void UILevelReviewPanel::PreWarPanelState() {
     const int from = GameConfig::PreWarPropOpenLevel();
-    isUsePreWarProp = m_CurrentLevel >= from && GlobalData::CurrentLevel() >= from;
+    isUsePreWarProp = m_Playable && m_CurrentLevel >= from && GlobalData::CurrentLevel() >= from;
     mPreWar->SetActive(isUsePreWarProp);
     mLevelRevPanel->SetLocalScale(Vec2(isUsePreWarProp ? 1 : kMiniatureScaleAlone));
     const float drop = isUsePreWarProp ? 0 : 1;
     mLevelRevPanel->SetLocalPosition(mTemplate.miniature + Vec2{0, drop * kMiniatureDropAlone});
     mFlag->SetLocalPosition(mTemplate.flag + Vec2{0, drop * kFlagDropAlone});
     mOpenEff->SetLocalPosition(mTemplate.openEffect + Vec2{0, drop * kOpenEffectDropAlone});
+}
+
+void UILevelReviewPanel::ReturnAddBallIcon() {
     mAddBallIcon->SetLocalPosition(isUsePreWarProp ? mTemplate.addBallIcon : kAddBallIconAlone);
     mAddBallIcon->SetLocalScale(isUsePreWarProp ? mTemplate.addBallIconScale : Vec2(kAddBallIconScaleAlone));
 }
 
-void UILevelReviewPanel::ShowOffers() {
-    m_GoldLineRewardADBtn->SetActive(LevelEntry::OffersGoldLineVideo(m_CurrentLevel) || isWatchGoldLineAD);
-    const bool extraBalls = LevelEntry::OffersExtraBallVideo(m_CurrentLevel);
+void UILevelReviewPanel::ShowGlodLineAD() {
+    m_GoldLineRewardADBtn->SetActive(m_Playable &&
+                                     (LevelEntry::OffersGoldLineVideo(m_CurrentLevel) || isWatchGoldLineAD));
+    m_GoldLineRewardADBtn->Refresh();
+}
+
+void UILevelReviewPanel::ShowAddBallRewardAD() {
+    const bool extraBalls = m_Playable && LevelEntry::OffersExtraBallVideo(m_CurrentLevel);
     m_AddBallRewardADBtn->SetActive(extraBalls);
     m_StartButton->SetLocalPosition(extraBalls ? kStartBesideOffer : kStartAlone);
+    m_AddBallRewardADBtn->Refresh();
+}
+
+void UILevelReviewPanel::CloseGlodLine() {
     LevelEntry::CloseGoldLine(m_CurrentLevel);
+    // A line already paid for with a video stays for this preview.
     if (isWatchGoldLineAD)
         GlobalData::SetUseGoldLine(true);
-    m_AddBallRewardADBtn->Refresh();
-    m_GoldLineRewardADBtn->Refresh();
 }
 
 void UILevelReviewPanel::OnExtraBallsWatched() {

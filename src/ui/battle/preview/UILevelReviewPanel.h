@@ -35,7 +35,10 @@ private:
     void ShowOpenAnim();
     void SetValue(float halfHeight);
     void PreWarPanelState();
-    void ShowOffers();
+    void ReturnAddBallIcon();
+    void ShowGlodLineAD();
+    void ShowAddBallRewardAD();
+    void CloseGlodLine();
 
     void ClickStartButton();
     void ClickHelpButton();
@@ -88,6 +91,8 @@ private:
     int m_CurrentLevel = 0;
     float areaY = 950;
     float mHeight = 0;
+    /// The level has a file to play; past the last level nothing is offered for it.
+    bool m_Playable = false;
     bool isUsePreWarProp = false;
     bool isWatchedAddballAd = false;
     bool isWatchGoldLineAD = false;

@@ -36,6 +36,22 @@ void UIDailyTask::ShowInfo() {
 
 void UIDailyTask::OnUpdate() {
     ShowCountDown();
+    // At midnight the manager draws a new set; the rows follow it, back in their places.
+    if (ShowsTodaysTasks())
+        return;
+    ShowInfo();
+    for (DailyTaskItem* row : mTaskArray)
+        Tween::MoveLocal(row->Object(), {0, row->Object().LocalPosition().y}, 0);
+    for (DailyTaskItem* row : mRefreshTaskArray)
+        Tween::MoveLocal(row->Object(), {kParkedX, row->Object().LocalPosition().y}, 0);
+}
+
+bool UIDailyTask::ShowsTodaysTasks() const {
+    const TaskList& tasks = DailyTaskManager::Instance().GetAllTask();
+    for (std::size_t i = 0; i < tasks.size() && i < mTaskArray.size(); ++i)
+        if (mTaskArray[i]->Task() != tasks[i].get())
+            return false;
+    return true;
 }
 
 void UIDailyTask::ShowCountDown() {

@@ -29,6 +29,7 @@ private:
     void OnUpdate() override;
     std::optional<Vec2> DockPosition() const override { return RightHomeIcon("DailyTaskButton"); }
     void ShowCountDown();
+    bool ShowsTodaysTasks() const;
     static void MoveRight(DailyTaskItem& row);
     static void MoveCenter(DailyTaskItem& row);
 
