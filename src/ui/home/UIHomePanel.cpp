@@ -105,6 +105,8 @@ void UIHomePanel::OnCreate() {
 
     for (const DataEvt event : {DataEvt::ActivityOpen, DataEvt::ActivityClose, DataEvt::ActivityChange})
         AddMessageListener(event, &UIHomePanel::RefreshIcons);
+    // A gift code can move the player on while the page is shown.
+    AddMessageListener(DataEvt::LevelChange, &UIHomePanel::OnLevelChange);
     CollectIcons();
 }
 
@@ -126,6 +128,12 @@ void UIHomePanel::Refresh() {
         m_StarReward->Refresh();
     }
     RefreshPackageIcon();
+}
+
+void UIHomePanel::OnLevelChange() {
+    ShowLevel(GlobalData::CurrentLevel());
+    mLevelChest->Refresh();
+    m_StarReward->Refresh();
 }
 
 void UIHomePanel::OnUpdate() {
