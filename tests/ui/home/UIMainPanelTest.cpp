@@ -1,5 +1,7 @@
 #include "ui/home/UIMainPanel.h"
 
+#include "framework/PlayerKey.h"
+#include "platform/engine/Prefs.h"
 #include "platform/widgets/Label.h"
 #include "ui/core/UIManager.h"
 #include "ui/home/PlayerScreenTest.h"
@@ -60,6 +62,17 @@ TEST_F(UIMainPanelTest, AGiftCodeThatSetsTheLevelIsShownAtOnceByTheHomePageTheTo
     EXPECT_EQ(Text(kHomeLevel), "Level 1");
     EXPECT_EQ(Text(kTitleStars), "0");
     EXPECT_EQ(DetailOwner(), "Group1");
+}
+
+TEST_F(UIMainPanelTest, StarsWonTowardsAChestThatWasAlreadyReadyFlyIntoTheReadyChestNotAnOverFullBar) {
+    ReachLevel(13); // 36 stars, and the first chest wants 12
+    Prefs::SetInt(PlayerKey::LevelPassStar, 3);
+    UIManager::OpenUI<UIMainPanel>();
+    RunSeconds(0.3);
+    const SceneObject& starBar = *UIManager::UIRoot()->FindDescendant("StarReward");
+    EXPECT_FALSE(starBar.FindDescendant("progress")->IsActiveInTree())
+        << Text("UIMainPanel/DragPart/Main/UIHomePanel/StarReward/StarButton/progress/count");
+    EXPECT_TRUE(starBar.FindDescendant("ready")->IsActiveInTree());
 }
 
 } // namespace
