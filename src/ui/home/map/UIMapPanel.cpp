@@ -159,8 +159,6 @@ void UIMapPanel::PlaceDetail() {
 }
 
 void UIMapPanel::SetDetailState(bool show, UIMapGroupItem& row) {
-    if (show && !row.IsUnlocked())
-        return;
     const float before = row.Object().WorldPosition().y;
     mDetailId = show ? std::optional(row.GroupNumber()) : std::nullopt;
     LayOut();
