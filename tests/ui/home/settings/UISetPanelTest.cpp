@@ -16,9 +16,9 @@ protected:
     static UISetPanel& Panel() { return *UISetPanel::instance(); }
 
     /// Taps the middle of that object, and waits for the button's handler.
-    void TapObject(const char* name) {
+    void TapObject(const char* name) { TapObject(UIManager::UIRoot()->FindDescendant(name), name); }
+    void TapObject(const SceneObject* object, const char* name) {
         RunSeconds(0.5); // the screen springs open first
-        const SceneObject* object = UIManager::UIRoot()->FindDescendant(name);
         ASSERT_NE(object, nullptr) << name;
         const Vec2 point = object->WorldPosition() * kDesignUnitsPerWorldUnit + kCanvasSize / 2.f;
         Input::Current().PushMouseButton(MouseButton::Left, true, point);
@@ -82,6 +82,20 @@ TEST_F(UISetPanelTest, AnOrdinaryOpeningForgetsAnEarlierRatingPrompt) {
     TapObject("GroupClose6");
     EXPECT_TRUE(UIManager::IsPanelShow<UISetPanel>());
     EXPECT_EQ(Panel().ShownPage(), UISetPanel::MainPage);
+}
+
+TEST_F(UISetPanelTest, TapsOnTheTitleCountTowardsTheGiftCodePageOnlyWithinOneOpening) {
+    const auto tapTitle = [this] { TapObject(UIManager::UIRoot()->Find("UISetPanel/Pages/Main/Card/title"), "title"); };
+    for (int tap = 0; tap < 4; ++tap)
+        tapTitle();
+    UIManager::HideUI<UISetPanel>();
+    RunSeconds(10);
+    UIManager::OpenUI<UISetPanel>();
+    tapTitle();
+    EXPECT_EQ(Panel().ShownPage(), UISetPanel::MainPage);
+    for (int tap = 0; tap < 4; ++tap)
+        tapTitle();
+    EXPECT_EQ(Panel().ShownPage(), UISetPanel::GiftCodePage);
 }
 
 } // namespace
