@@ -2,6 +2,7 @@
 
 #include "platform/engine/Input.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
 #include "ui/core/UIManager.h"
 #include "ui/home/PlayerScreenTest.h"
 #include "ui/home/settings/GiftCodes.h"
@@ -96,6 +97,26 @@ TEST_F(UISetPanelTest, TapsOnTheTitleCountTowardsTheGiftCodePageOnlyWithinOneOpe
     for (int tap = 0; tap < 4; ++tap)
         tapTitle();
     EXPECT_EQ(Panel().ShownPage(), UISetPanel::GiftCodePage);
+}
+
+TEST_F(UISetPanelTest, FiveLitRatingStarsStandApart) {
+    Panel().SetPartShow(UISetPanel::RatingPage);
+    TapObject("star5");
+    std::vector<const Sprite*> lit;
+    UIManager::UIRoot()->ForEachInTree([&lit](SceneObject& object) {
+        if (object.Name().starts_with("star") && object.Get<Sprite>())
+            lit.push_back(object.Get<Sprite>());
+    });
+    ASSERT_EQ(lit.size(), 5u);
+    for (const Sprite* star : lit)
+        EXPECT_EQ(star->SpriteName(), "rate us_star") << star->Object().Name() << " is not lit";
+    std::ranges::sort(lit, {}, [](const Sprite* star) { return star->Object().WorldPosition().x; });
+    for (size_t index = 1; index < lit.size(); ++index) {
+        const auto halfWidth = [](const Sprite* star) { return star->Width() / 2 * star->Object().WorldScale().x; };
+        EXPECT_GE(lit[index]->Object().WorldPosition().x - lit[index - 1]->Object().WorldPosition().x,
+                  halfWidth(lit[index]) + halfWidth(lit[index - 1]))
+            << lit[index]->Object().Name() << " overlaps the star before it";
+    }
 }
 
 } // namespace
