@@ -199,7 +199,7 @@ void UISetPanel::ClickButton(SceneObject& button) {
         {"Sound", false, [](UISetPanel& screen, SceneObject&) { screen.SwitchSound(); }},
         {"Language", false, [](UISetPanel& screen, SceneObject&) { screen.ShowLanguages(); }},
         {"Restore", false, [](UISetPanel&, SceneObject&) { SDKManager::Instance().RecoverNoConsumption(); }},
-        {"Help", false, [](UISetPanel&, SceneObject&) {}},
+        {"Help", false, [](UISetPanel&, SceneObject&) { UIManager::OpenAndAnnounce("UIDescriptionPanel"); }},
         {"Rate", false, [](UISetPanel& screen, SceneObject&) { screen.AskWhetherRated(); }},
         {"About", false, [](UISetPanel& screen, SceneObject&) { screen.ShowAbout(); }},
         {"GroupClose1", false, [](UISetPanel& screen, SceneObject&) { screen.CloseSettings(); }},

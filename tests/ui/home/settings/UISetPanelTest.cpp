@@ -119,5 +119,12 @@ TEST_F(UISetPanelTest, FiveLitRatingStarsStandApart) {
     }
 }
 
+TEST_F(UISetPanelTest, TheMainPageOffersHelpAndTheRestoringOfPurchases) {
+    TapObject("Restore");
+    EXPECT_TRUE(log.errors.empty());
+    TapObject("Help");
+    EXPECT_TRUE(UIManager::IsPanelShow("UIDescriptionPanel"));
+}
+
 } // namespace
 } // namespace vexa
