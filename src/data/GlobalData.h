@@ -96,9 +96,11 @@ public:
     static int GetLevelStar(int level);
     /// Keeps the result of a level if it is the first or the best. Levels beyond the next one are ignored.
     static void UpdateLevel(int level, int star, int score);
-    static void OpenLevel(int star) { Edit().starData.push_back(star); }
+    /// Passes the next level with that many stars, as a gift code does. Like `CloseLevel`, it announces `LevelChange`,
+    /// so that what shows the player's level and stars follows.
+    static void OpenLevel(int star);
     /// Wipes all level progress.
-    static void CloseLevel() { Edit().starData.clear(); }
+    static void CloseLevel();
 
     // Achievements, shop counters and lifetime counters.
 
