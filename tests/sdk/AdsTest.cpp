@@ -94,6 +94,19 @@ TEST_F(AdsTest, AWatchedVideoRewardsThePendingCallbackOnceAndAClosedOneDoesNot) 
     EXPECT_EQ(Names("request"), "saveRewardedVideo");
 }
 
+TEST_F(AdsTest, ARewardToldAfterTheCloseCountsWithinHalfASecond) {
+    GlobalData::UpdateUserData("afData", UserData{"lookRewardedVideoCount", "0"});
+    Network().ScriptVideo(LocalAds::Answer::Finish, false);
+    for (const auto& [delay, earned] : {std::pair{0.0, true}, {0.3, true}, {0.7, false}}) {
+        Network().ScriptLateReward(delay);
+        std::vector<bool> answers;
+        ASSERT_TRUE(SDKManager::Instance().IsRewardedVideoReady());
+        SDKManager::Instance().ShowRewardedAd([&answers](bool got) { answers.push_back(got); }, RewardADSource::Shop);
+        RunSeconds(2);
+        EXPECT_EQ(answers, std::vector<bool>{earned}) << "reward told " << delay << " s after the close";
+    }
+}
+
 TEST_F(AdsTest, AVideoThatCannotShowIsAnsweredAsNotWatched) {
     Network().ScriptVideo(LocalAds::Answer::Ask, true);
     Network().Script(LocalAds::Fill::NoShow);
