@@ -26,6 +26,7 @@ namespace {
 constexpr const char* kPlatformType = "0";
 
 // Values of a Product row's ProductType.
+constexpr int kNonConsumable = 0;
 constexpr int kNotInStore = 2;
 constexpr int kSubscription = 3;
 
@@ -77,14 +78,15 @@ const Record_Shop* GetRecordShop(const std::string& storeId) {
     return nullptr;
 }
 
-/// Credits a restored product again, unless the player still has any of its items.
-void RecoverNoConsumption(const Record_Shop& item) {
+/// Credits a restored product again, unless the player still has any of its items; answers whether it did.
+bool RecoverNoConsumption(const Record_Shop& item) {
     const auto* product = TableManager::GetRecord<Record_Product>(item.ProductConfigID);
     const auto isOwned = [](const AwardItem& award) { return GlobalData::isHaveProp(award.propId); };
     if (!product || std::ranges::any_of(CommonTools::AnalysisAward(product->Award), isOwned))
-        return;
+        return false;
     Replenish(*product);
     SDKManager::Instance().SetClearAD();
+    return true;
 }
 
 } // namespace
@@ -93,6 +95,8 @@ bool PayManager::Init() {
     for (const Record_Product* product : TableManager::Rows<Record_Product>()) {
         if (product->ProductType != kNotInStore)
             mProductIds.push_back(CommonTools::GetProductID(product));
+        if (product->ProductType == kNonConsumable)
+            mNonConsumableIds.push_back(CommonTools::GetProductID(product));
         if (product->ProductType == kSubscription)
             mSubscriptionIds.push_back(CommonTools::GetProductID(product));
     }
@@ -124,6 +128,8 @@ void PayManager::LoingPayGame() {
     connection.productIds = ToJsonText(mProductIds);
     connection.creditedOrders = CreditedOrders;
     Store().InitPurchaseSDK(std::move(connection));
+    // The store then refuses a second order of what can be owned only once.
+    Store().setNonConsumableProducts(ToJsonText(mNonConsumableIds));
 
     RequestProducts();
     NonConsumableProductStatusWithResult();
@@ -167,6 +173,11 @@ void PayManager::BuyProduct(const PayData& request) {
     mRequests.insert_or_assign(request.mProductId, request);
     ShowWaitScreen();
     Store().buyProduct(GlobalData::UserId(), kPlatformType, request.mProductId);
+}
+
+void PayManager::RestorePurchases() {
+    ShowWaitScreen();
+    Store().restoreCompletedTransactions(ToJsonText(mNonConsumableIds));
 }
 
 void PayManager::OnPayCallBack(const std::string& json) {
@@ -275,15 +286,14 @@ void PayManager::onNonConsumableProductStatusWithResult(const std::string& json)
 }
 
 void PayManager::onRestoreCompletedTransactions(const std::string& json) {
+    // Whatever the answer, the player is no longer kept waiting, and is told.
+    CloseWaitScreen();
     const auto answer = CommonTools::Deserialization<NoComsumableResult>(json);
     if (!answer)
-        return Log::Error("恢复购买回调数据异常,data={}", json);
-    if (answer->status != QueryStatus::kRestored)
+        Log::Error("恢复购买回调数据异常,data={}", json);
+    if (!answer || answer->status != QueryStatus::kRestored || !answer->result)
         return Tell("UI_Restore_Failed");
 
-    CloseWaitScreen();
-    if (!answer->result)
-        return;
     bool restored = false;
     for (const NoComsumableItem& item : *answer->result)
         restored |= Restore(item);
@@ -298,9 +308,7 @@ bool PayManager::Restore(const NoComsumableItem& item) {
         return true;
     }
     const Record_Shop* sold = GetRecordShop(item.productId);
-    if (sold)
-        RecoverNoConsumption(*sold);
-    return sold != nullptr;
+    return sold && RecoverNoConsumption(*sold);
 }
 
 } // namespace vexa
