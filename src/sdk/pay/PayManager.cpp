@@ -19,6 +19,7 @@
 #include "ui/core/UIManager.h"
 #include "ui/core/dialogs/UIConfirmPanel.h"
 #include "ui/core/dialogs/WaitPanels.h"
+#include "ui/shop/offers/UIDiscountPackagePanel.h"
 
 namespace vexa {
 namespace {
@@ -232,6 +233,7 @@ void PayManager::Deliver(const BuyProductItem& result, const Record_Product* pro
     } else if (product) {
         Replenish(*product);
         Tell("UI_Buy_Success");
+        UIDiscountPackageIcon::OnDeliveredLater(product->ID);
     }
 }
 
