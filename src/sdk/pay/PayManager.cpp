@@ -222,6 +222,8 @@ void PayManager::Deliver(const BuyProductItem& result, const Record_Product* pro
 
     if (product && product->ProductType == kSubscription) {
         SetSubscriptionTime(result.expires);
+        // What shows the subscription's state, as the top bar, learns of it at once, as after a status answer.
+        SDKManager::Instance().Notify(SDKEvent::GetSubScriptionInfos);
         if (isAwaited)
             request->mCallBack();
         if (result.expires.empty() || result.expires == "0")
