@@ -36,7 +36,11 @@ public:
     virtual void Stop() = 0;
     virtual void Update();
     void FixedUpdate();
+    /// The pause screen's pause.
     void Pause(bool bPause) { mPause = bPause; }
+    /// Whether the game stands still: paused, or held by a screen over it, as the store pop-up, which sends the
+    /// play scene's pause event when it shows and its resume event when it goes.
+    bool IsPaused() const { return mPause || mHolds > 0; }
 
     /// Removes every dead brick from the board at once.
     virtual void Clean() {}
@@ -102,7 +106,7 @@ public:
     const MachineState& Sm() const { return mSm; }
 
 protected:
-    GameBase() = default;
+    GameBase();
 
     Observer<SceneEvt> mObserver;
     MachineState mSm;
@@ -130,6 +134,7 @@ protected:
 
 private:
     bool mPause = false;
+    int mHolds = 0;
 };
 
 } // namespace vexa
