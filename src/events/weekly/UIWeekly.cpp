@@ -427,7 +427,6 @@ void UIWeeklyGetReward::OnCreate() {
 
 void UIWeeklyGetReward::ShowPanel() {
     const WeeklyInfo* info = m_Param.As<WeeklyInfo>();
-    // Shown again while open, it must not pay again.
     if (info && !mInfo && info->rank_num >= 1 && info->rank_num <= kRankedRows) {
         mInfo = *info;
         mDescribe->SetText(CommonTools::FormatLan(fmt::format("UI_Weekgame_text3{}", info->rank_num)));
@@ -439,11 +438,9 @@ void UIWeeklyGetReward::ShowPanel() {
                 mIcon->SetNativeSize();
             }
             mNum->SetText(fmt::format("x{}", awards.front().propNum));
-            if (WeeklyEvent()) {
-                CommonTools::DispenseAward(awards);
-                Activity_Weekly::SendWeeklyRank(*mInfo);
-            }
         }
+        // The record knows whether it has been paid, also when the screen is shown again.
+        Activity_Weekly::PayRankPrize(*mInfo);
     }
     UIView::ShowPanel();
 }
