@@ -40,8 +40,11 @@ void UIAddBallIcon::UpdateState() {
 
 void UIAddBallIcon::UpdateTime() {
     const Activity_AddBall* event = AddBallEvent();
-    if (!event || !event->IsOpen())
+    // The window ends by its own clock, with no notice: the icon goes as it ends, not with a stale "1h".
+    if (!event || !event->IsOpen()) {
+        Object().SetActive(false);
         return;
+    }
     mTime->SetText(fmt::format("{}h", event->RemainTime() / kMillisecondsPerHour + 1));
 }
 
@@ -56,6 +59,7 @@ void UIAddBallPanel::OnCreate() {
 
 void UIAddBallPanel::ShowPanel() {
     UIView::ShowPanel();
+    ShowTime(); // at once, not with the first tick a second later
     if (mAni)
         mAni->Play("Anm_UISoghpanel_tongyong_open");
 }
