@@ -119,7 +119,7 @@ void UIClearOneLife::OnStart() {
     AddMessageListener(DataEvt::VitChange, &UIClearOneLife::ShowVit);
     ShowVit();
     Refresh();
-    mHelpDue = OneLifeEvent() && OneLifeEvent()->PushHelpUI();
+    mHelpDue = OneLifeEvent() && Activity_ClearOneLife::PushHelpUI();
 }
 
 void UIClearOneLife::OpenHelpWhenOnTop() {
@@ -129,8 +129,7 @@ void UIClearOneLife::OpenHelpWhenOnTop() {
         return;
     mHelpDue = false;
     UIManager::OpenUI<UIClearOneLifeHelp>();
-    if (Activity_ClearOneLife* event = OneLifeEvent())
-        event->SetPushHelpUI(false);
+    Activity_ClearOneLife::SetPushHelpUI(false);
 }
 
 void UIClearOneLife::Refresh() {
