@@ -3,8 +3,8 @@
 #include "config/CommonTools.h"
 #include "events/ActivityManager.h"
 #include "events/addball/Activity_AddBall.h"
+#include "events/screens/EventScreens.h"
 #include "platform/animation/ClipPlayer.h"
-#include "platform/animation/Tween.h"
 #include "platform/widgets/Label.h"
 #include "ui/core/UIManager.h"
 
@@ -77,19 +77,9 @@ void UIAddBallPanel::Destory() {
         UIView::Destory();
         return;
     }
-    StartRoutine(CloseToIcon());
-}
-
-Routine UIAddBallPanel::CloseToIcon() {
-    constexpr float kFlightSeconds = 0.2f;
-    mAni->Play("Anm_UISoghpanel_tongyong");
-    co_await Wait::Seconds(0.7);
-    if (const UIView* main = UIManager::GetPanelScript("UIMainPanel")) {
-        Tween::Move(Object(), main->GetChildPos(kIconPath), kFlightSeconds);
-        Tween::Scale(Object(), 0.3f, kFlightSeconds);
-    }
-    co_await Wait::Seconds(kFlightSeconds);
-    UIView::Destory();
+    StartRoutine(EventScreens::FlyToIcon(
+        *this, *mAni, "Anm_UISoghpanel_tongyong", [] { return EventScreens::HomeIcon(kIconPath); }, 0.3f,
+        [this] { UIView::Destory(); }));
 }
 
 } // namespace vexa
