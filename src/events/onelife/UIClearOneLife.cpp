@@ -162,28 +162,28 @@ void UIClearOneLife::ShowStages() {
 void UIClearOneLife::StartResult() {
     const int stages = OneLifeEvent()->GetClearOneLifeInfo()->level_index;
     if (stages < initial_num) {
-        level_result = LevelResult::Faild;
+        level_result = ClearOneLifeLevelResult::Faild;
         if (m_effect)
             m_effect->Close();
     } else if (initial_num < stages) {
-        level_result = LevelResult::Successed;
+        level_result = ClearOneLifeLevelResult::Successed;
         mUpLevelEffect->SetActive(true);
     }
 }
 
 void UIClearOneLife::OnUpdate() {
     OpenHelpWhenOnTop();
-    if (level_result == LevelResult::Successed) {
+    if (level_result == ClearOneLifeLevelResult::Successed) {
         slide_value += kWinStep;
         if (slide_value >= target_value) {
             slide_value = target_value;
-            level_result = LevelResult::None;
+            level_result = ClearOneLifeLevelResult::None;
         }
-    } else if (level_result == LevelResult::Faild) {
+    } else if (level_result == ClearOneLifeLevelResult::Faild) {
         slide_value -= kLossStep;
         if (slide_value <= 0) {
             slide_value = 0;
-            level_result = LevelResult::None;
+            level_result = ClearOneLifeLevelResult::None;
         }
     } else {
         return;

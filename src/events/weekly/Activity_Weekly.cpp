@@ -107,7 +107,7 @@ void Activity_Weekly::SetUpProgress() {
     if (mItem && mItem->ID == mRoundId)
         return;
     mItem = std::make_shared<WeeklyItem>(WeeklyItem{.ID = mRoundId, .grade = 1, .openChest = std::vector<int>()});
-    SaveProgress();
+    SaveWeeklyABData();
     for (const char* counter :
          {PlayerKey::WeeklyLevelCount, PlayerKey::WeeklyComboCount, PlayerKey::WeeklyAllEnterCount})
         Prefs::SetInt(counter, 0);
@@ -125,7 +125,7 @@ void Activity_Weekly::SaveRound() {
     NetworkManager::Instance().SendHttpRequest(ServerAPI::weeklyInfo, FromJson<HttpRequestWeeklyInfo>(record));
 }
 
-void Activity_Weekly::SaveProgress() {
+void Activity_Weekly::SaveWeeklyABData() {
     GlobalData::SetWeeklyItem(mItem);
     GlobalData::SendAction(ABWeeklyData{mItem});
     ActivityManager::SubjectMsg(ActivityEvt::WeeklyDataChange);
@@ -215,7 +215,7 @@ void Activity_Weekly::PromoteIfDue() {
         return;
     ++mItem->grade;
     Prefs::SetInt(PlayerKey::WeeklyLevelCount, 0);
-    SaveProgress();
+    SaveWeeklyABData();
 }
 
 const Record_WeeklyLevel* Activity_Weekly::WaitingLevel() {
@@ -252,7 +252,7 @@ void Activity_Weekly::AddGem(int gems) {
     if (!mItem)
         return;
     mItem->gemCount += gems;
-    SaveProgress();
+    SaveWeeklyABData();
 }
 
 void Activity_Weekly::FailedReduceGrade() {
@@ -260,7 +260,7 @@ void Activity_Weekly::FailedReduceGrade() {
         return;
     mItem->grade = std::max(mItem->grade - kGradesLostByDefeat, 1);
     Prefs::SetInt(PlayerKey::WeeklyLevelCount, 0);
-    SaveProgress();
+    SaveWeeklyABData();
 }
 
 void Activity_Weekly::HalfWayQuit(const ResultData& result) {
@@ -278,7 +278,7 @@ void Activity_Weekly::OpenBox(int chest) {
     if (!mItem || IsBoxOpen(chest))
         return;
     (mItem->openChest ? *mItem->openChest : mItem->openChest.emplace()).push_back(chest);
-    SaveProgress();
+    SaveWeeklyABData();
 }
 
 void Activity_Weekly::RequestRank() {

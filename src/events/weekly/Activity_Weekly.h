@@ -95,7 +95,7 @@ private:
     static void OfferRankPrize();
     bool SetUpRound();
     void SetUpProgress();
-    void SaveProgress();
+    void SaveWeeklyABData();
     void PromoteIfDue();
     void RequestRivals();
     void OnRivals(bool succeeded, const std::string& data, std::int64_t serverTime);
