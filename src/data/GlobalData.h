@@ -146,6 +146,8 @@ public:
 
     static std::shared_ptr<vexa::WeeklyItem> WeeklyItem() { return Record().weeklyData; }
     static void SetWeeklyItem(std::shared_ptr<vexa::WeeklyItem> item) { Edit().weeklyData = std::move(item); }
+    static const std::optional<vexa::WeeklyRankPrize>& WeeklyRankPrize() { return Record().weeklyRankPrize; }
+    static void SetWeeklyRankPrize(vexa::WeeklyRankPrize prize) { Edit().weeklyRankPrize = std::move(prize); }
     static std::shared_ptr<ClearOneLifeInfo> ClearOneLifeData() { return Record().clearOneLifeData; }
     static void SetClearOneLifeData(std::shared_ptr<ClearOneLifeInfo> info) {
         Edit().clearOneLifeData = std::move(info);

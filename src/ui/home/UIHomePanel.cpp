@@ -156,8 +156,9 @@ void UIHomePanel::OnFocus(bool focused) {
 }
 
 void UIHomePanel::CollectIcons() {
+    // Hidden ones too: an icon that starts hidden, as the gift pack's does, shows itself when its event opens.
     for (SceneObject* corner : {&*mTopRight, &*mTopLeft}) {
-        for (ActivityIcon* icon : corner->GetAllInTree<ActivityIcon>()) {
+        for (ActivityIcon* icon : corner->GetAllInTree<ActivityIcon>(Search::All)) {
             icon->Init();
             icon->UpdateState();
             mIcons.emplace_back(icon);
