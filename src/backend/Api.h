@@ -21,6 +21,8 @@ public:
         std::string userId;
         std::string token;
         std::string body;
+        /// Where it came from, for the limits on what one address may try.
+        std::string address;
     };
 
     /// With an empty path, nothing is kept.
