@@ -147,7 +147,8 @@ void UISetPanel::ShowPanel() {
     ShowSound();
     UIView::ShowPanel();
     mUserId->SetText("UserId: " + GlobalData::UserId());
-    mUserName->SetText(GlobalData::UserName());
+    // The login name would let whoever reads it over the player's shoulder into the account.
+    mUserName->SetText(CommonTools::FormatLan("UI_Set_DeviceCode", SDKHelper::GetDeviceCode()));
     mVer->SetText(SDKHelper::GetVersionName());
 }
 
