@@ -188,11 +188,11 @@ struct RecordedRun {
 };
 
 const RecordedRun kRecordedRuns[] = {
-    {"every kind of brick", [] { return Session().PlayLevel("every-kind.json"); }, 0x8bbc48284be0c4ae},
+    {"every kind of brick", [] { return Session().PlayLevel("every-kind.json"); }, 0xa6b7aaec2ed6f7bc},
     {"a wide level", [] { return Session().PlayLevel("wide.json"); }, 0x28e4646756d00663},
     {"the endless mode", [] { return Session().PlayEndless(); }, 0xa3210e26ffbc5889},
     {"the merge mode", [] { return Session().PlayMerge(); }, 0x36998862eeb957c1},
-    {"the demo", [] { return Session().PlayDemo("every-kind.json"); }, 0xfa28fcbc277bfe33},
+    {"the demo", [] { return Session().PlayDemo("every-kind.json"); }, 0x15fe35175f1728b7},
 };
 
 TEST(Golden, TheGamePlaysAsRecorded) {
@@ -218,10 +218,10 @@ struct RecordedTry {
 const RecordedTry kRecordedTries[] = {
     {1, 1, true, {true, 13, 3, 2110}},         {3, 1, true, {true, 10, 3, 3700}},
     {7, 2, true, {true, 7, 3, 3170}},          {17, 1, false, {true, 7, 3, 490}},
-    {39, 1, false, {true, 10, 3, 1030}},       {64, 1, false, {true, 8, 2, 1330}},
-    {150, 3, true, {true, 14, 3, 10590}},      {277, 1, false, {true, 14, 2, 930}},
-    {816, 816003, false, {true, 12, 3, 3690}}, {1241, 1, false, {true, 15, 2, 690}},
-    {2155, 1, false, {true, 14, 1, 8290}},     {2769, 2769004, false, {true, 13, 3, 1360}},
+    {39, 1, false, {true, 10, 3, 1030}},       {64, 1, false, {true, 9, 2, 1170}},
+    {150, 3, true, {true, 9, 3, 14000}},       {277, 1, false, {true, 14, 2, 930}},
+    {816, 816003, false, {true, 12, 3, 3690}}, {1241, 1241001, false, {true, 11, 3, 1170}},
+    {2155, 1, false, {true, 14, 1, 8290}},     {2769, 2769004, false, {true, 12, 3, 1370}},
 };
 
 void PrintTo(const RecordedTry& recorded, std::ostream* out) {

@@ -122,6 +122,9 @@ TEST_F(UISetPanelTest, FiveLitRatingStarsStandApart) {
 TEST_F(UISetPanelTest, TheMainPageOffersHelpAndTheRestoringOfPurchases) {
     TapObject("Restore");
     EXPECT_TRUE(log.errors.empty());
+    // The store's answer comes as a message, which the player closes before going on.
+    ASSERT_TRUE(UIManager::IsPanelShow("UIConfirmPanel"));
+    TapObject("ok");
     TapObject("Help");
     EXPECT_TRUE(UIManager::IsPanelShow("UIDescriptionPanel"));
 }
