@@ -1,5 +1,6 @@
 #include "ui/home/balls/UIBallReviewPanel.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/widgets/Label.h"
 #include "ui/core/UIManager.h"
 #include "ui/home/PlayerScreenTest.h"
@@ -37,6 +38,20 @@ TEST_F(UIBallReviewPanelTest, TheDemoShootsTenBallsCountingDownAndStartsAgainOnc
             EXPECT_FALSE(ball->IsActive());
         }
     }
+}
+
+TEST_F(UIBallReviewPanelTest, TheDemoBricksSoundAndFlashAtEachHitAsInTheBallTrial) {
+    BallCollection::SortBalls(BallCollection::ShopOrder);
+    std::vector<std::string> sounds;
+    Audio::Get().Played.Add([&sounds](const std::string& name) { sounds.push_back(name); });
+    Open(BallCollection::Balls().front());
+    RunSeconds(1.5);
+    EXPECT_NE(std::ranges::find(sounds, "yxn01"), sounds.end());
+    int flashed = 0;
+    for (const SceneObject* brick : Part("Demo").Children())
+        if (const SceneObject* hit = brick->FindDescendant("hit"); hit && hit->IsActive())
+            ++flashed;
+    EXPECT_GT(flashed, 0);
 }
 
 TEST_F(UIBallReviewPanelTest, StepsThroughTheListInTheShopsOrderAndHidesTheEndsButtons) {
