@@ -60,7 +60,7 @@ void UIBallReviewPanel::Destory() {
 
 void UIBallReviewPanel::ShowPanel() {
     UIView::ShowPanel();
-    BallCollection::SortBalls(BallCollection::ShopOrder);
+    BallCollection::SortBalls(BallCollection::CustomSort_V1);
     BallCollection::SortEffects();
     if (const auto* ball = m_Param.As<const Record_Ball*>()) {
         currentBallRecord = *ball;

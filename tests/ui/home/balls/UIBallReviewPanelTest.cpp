@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(UIBallReviewPanelTest, TheDemoShootsTenBallsCountingDownAndStartsAgainOnceAllAreBack) {
-    BallCollection::SortBalls(BallCollection::ShopOrder);
+    BallCollection::SortBalls(BallCollection::CustomSort_V1);
     Open(BallCollection::Balls().front());
     EXPECT_FALSE(Part("lastBtn").IsActive());
     EXPECT_TRUE(Part("nextBtn").IsActive());
@@ -41,7 +41,7 @@ TEST_F(UIBallReviewPanelTest, TheDemoShootsTenBallsCountingDownAndStartsAgainOnc
 }
 
 TEST_F(UIBallReviewPanelTest, TheDemoBricksSoundAndFlashAtEachHitAsInTheBallTrial) {
-    BallCollection::SortBalls(BallCollection::ShopOrder);
+    BallCollection::SortBalls(BallCollection::CustomSort_V1);
     std::vector<std::string> sounds;
     Audio::Get().Played.Add([&sounds](const std::string& name) { sounds.push_back(name); });
     Open(BallCollection::Balls().front());
@@ -55,7 +55,7 @@ TEST_F(UIBallReviewPanelTest, TheDemoBricksSoundAndFlashAtEachHitAsInTheBallTria
 }
 
 TEST_F(UIBallReviewPanelTest, StepsThroughTheListInTheShopsOrderAndHidesTheEndsButtons) {
-    BallCollection::SortBalls(BallCollection::ShopOrder);
+    BallCollection::SortBalls(BallCollection::CustomSort_V1);
     UIBallReviewPanel& panel = Open(BallCollection::Balls()[BallCollection::Balls().size() - 2]);
     Part("nextBtn").SetActive(true);
     UIManager::OpenUI<UIBallReviewPanel>(BallCollection::Balls().back());
