@@ -1,6 +1,16 @@
 #include "framework/Observer.h"
 
+#include "platform/base/Log.h"
+
 namespace vexa {
+
+void RunGuarded(const EvtCallBack& callback) {
+    Guard([&] { callback(); });
+}
+
+void RunGuarded(const EvtCallBackN& callback, const EventArgs& args) {
+    Guard([&] { callback(args); });
+}
 
 template <class Callback>
 void CallbackTable<Callback>::Bind(int event, Callback callback) {

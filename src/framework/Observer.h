@@ -12,6 +12,10 @@ namespace vexa {
 using EvtCallBack = Delegate<void()>;
 using EvtCallBackN = Delegate<void(const EventArgs&)>;
 
+/// Run a callback so that its failure is logged and ends only itself.
+void RunGuarded(const EvtCallBack& callback);
+void RunGuarded(const EvtCallBackN& callback, const EventArgs& args);
+
 /// The callbacks of one observer, by event number and in the order they were bound.
 template <class Callback>
 class CallbackTable {
@@ -19,11 +23,13 @@ public:
     void Bind(int event, Callback callback);
     void Unbind(int event, const Callback& callback);
 
+    /// A callback that fails is logged and ends only itself: the callbacks after it, and the observers after this
+    /// one, still hear the event, as the platform's own events guard their handlers.
     template <class... Args>
     void Call(int event, const Args&... args) const {
         const auto entry = std::ranges::find(mEntries, event, &Entry::event);
         if (entry != mEntries.end())
-            entry->callbacks.ForEach([&](const Callback& callback) { callback(args...); });
+            entry->callbacks.ForEach([&](const Callback& callback) { RunGuarded(callback, args...); });
     }
 
 private:

@@ -11,7 +11,8 @@ namespace vexa {
 ///
 /// Delivery is immediate, in the order of registration, and allocates nothing. It goes to the observers that were
 /// registered when it began: one that a callback unregisters is still reached, one that it registers is not. A callback
-/// may send further events, or free the subject. One that throws ends the delivery, and the sender gets the exception.
+/// may send further events, or free the subject. One that throws is logged and ends only itself, so that a fault in one
+/// listener (a screen, a live event) cannot keep the news from the others.
 template <class Evt>
 class Subject {
     static_assert(std::is_enum_v<Evt>, "T must be a enum type.");

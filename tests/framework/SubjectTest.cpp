@@ -2,6 +2,7 @@
 
 #include "framework/Events.h"
 #include "platform/base/Math.h"
+#include "support/LogCapture.h"
 
 namespace vexa {
 namespace {
@@ -117,13 +118,18 @@ TEST_F(SubjectTest, ACallbackMayFreeObserversAndTheSubject) {
     EXPECT_EQ(Send(), "b");
 }
 
-TEST_F(SubjectTest, AFailureEndsTheDeliveryAndReachesTheSender) {
+TEST_F(SubjectTest, AFailureIsLoggedAndEndsOnlyItsOwnCallback) {
+    LogCapture log;
     first.BindEvt(kEvent, [] { throw std::runtime_error("broken"); });
+    first.BindEvt(kEvent, {this, &SubjectTest::A});
+    second.BindEvtN(kEvent, [](const EventArgs& args) { (void)args.Get<std::string>(0); });
     second.BindEvt(kEvent, {this, &SubjectTest::B});
     subject->Register(first);
     subject->Register(second);
-    EXPECT_THROW(Send(), std::runtime_error);
-    EXPECT_EQ(heard, "");
+    EXPECT_EQ(Send(), "ab");
+    subject->Notify(kEvent, 7);
+    ASSERT_EQ(log.errors.size(), 2u);
+    EXPECT_EQ(log.errors[0], "broken");
 }
 
 } // namespace
