@@ -9,6 +9,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
+#include "platform/services/LocalAds.h"
 #include "platform/widgets/Label.h"
 
 #include <random>
@@ -47,6 +48,16 @@ void MakeLabelsFollowTheLanguage() {
     Fonts::Get().SetHanStyleSource([] { return HanStyleOf(GlobalData::CurrentLan()); });
 }
 
+/// The house ads' tips are about the brick game, but for the fifth, on signing in, and the seventh, on the merge mode:
+/// a player in the merge mode gets only those two.
+void MatchAdTipsToTheMode() {
+    constexpr int kSignInTip = 5;
+    constexpr int kMergeTip = 7;
+    Engine::Service<AdTips>().suits = [](int tip) {
+        return GlobalData::GameMode() != GameMode::Combine || tip == kSignInTip || tip == kMergeTip;
+    };
+}
+
 /// The address that was asked for, else that of the embedded backend, which this starts.
 std::string BackendAddress(std::string url) {
     if (url.empty())
@@ -65,6 +76,7 @@ Application::Application(LaunchOptions options) : mOptions(std::move(options)), 
     Device::Current().dataFolder = mDataFolder.Path();
     Prefs::Open(mDataFolder.Path() + kStoreFile);
     MakeLabelsFollowTheLanguage();
+    MatchAdTipsToTheMode();
     GameConfig::UseBackend(BackendAddress(mOptions.backendUrl));
 }
 

@@ -91,7 +91,7 @@ void Game_Normal::BuildBoard(const std::string& areaPath, SceneObject& gameRoot,
     area.SetName(ClassName(typeid(*this)));
     mGameArea = area.Get<GameArea>();
     mGameArea->Resize(mLine, mCol, mScal);
-    mGameArea->ShowBackdrop();
+    InitBg();
     mBrickRoot = &mGameArea->Bricks();
     mLineRoot = &mGameArea->Lines();
     mBallRoot = &mGameArea->Balls();
@@ -103,6 +103,10 @@ void Game_Normal::BuildBoard(const std::string& areaPath, SceneObject& gameRoot,
     InitConveyors();
     InitBrick();
     InitBall();
+}
+
+void Game_Normal::InitBg() {
+    mGameArea->ShowBackdrop();
 }
 
 void Game_Normal::InitGrid() {

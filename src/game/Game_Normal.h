@@ -104,6 +104,7 @@ protected:
 private:
     friend class GameRecord_Normal;
 
+    void InitBg();
     void InitGrid();
     void InitConveyors();
     void InitBrick();

@@ -107,7 +107,6 @@ void Game_Classic::EnterWaitingBricks() {
         if (cell->GetBrick())
             continue;
         PlaceBrick(**next, *cell);
-        (*next)->SubjectMsg(SceneEvt::EnterScene);
     }
 }
 

@@ -96,10 +96,8 @@ void DropBrick(Game_Normal& game) {
 
     for (Lattice* anchor : game.GridsOfLine(height + 1)) {
         Brick* brick = row[anchor->Row() - 1];
-        if (brick && CheckCanEnter(game, *brick, *anchor)) {
+        if (brick && CheckCanEnter(game, *brick, *anchor))
             Enter(game, *brick, *anchor);
-            brick->SubjectMsg(SceneEvt::EnterScene);
-        }
     }
     slide.Play();
 }

@@ -39,16 +39,19 @@ StepSlide::StepSlide(const GameBase& game) : mGame(game) {
 }
 
 void StepSlide::Play() const {
-    for (const Brick* brick : StandingBricks(mGame)) {
+    for (Brick* brick : StandingBricks(mGame)) {
+        const auto before =
+            std::ranges::find_if(mPlacesBefore, [=](const auto& place) { return place.first == brick; });
+        const bool entered = before == mPlacesBefore.end();
+        if (entered)
+            brick->DelayCall(kSlideTime, [brick] { brick->SubjectMsg(SceneEvt::EnterScene); });
         // A conveyor is about to copy and move the pictures of its brick.
         if (brick->Grid()->GetConveyor())
             continue;
-        const auto before =
-            std::ranges::find_if(mPlacesBefore, [=](const auto& place) { return place.first == brick; });
         const Lattice* above = mGame.GridsOfRL(brick->Grid()->Line() - 1, brick->Grid()->Row());
-        if (before != mPlacesBefore.end() && before->second != brick->Position())
+        if (!entered && before->second != brick->Position())
             SlidePictures(*brick->Trans(), before->second);
-        else if (before == mPlacesBefore.end() && above)
+        else if (entered && above)
             SlidePictures(*brick->Trans(), brick->Position() + above->Position() - brick->Grid()->Position());
     }
 }

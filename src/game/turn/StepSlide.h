@@ -16,6 +16,8 @@ class GameBase;
 class StepSlide {
 public:
     explicit StepSlide(const GameBase& game);
+    /// Also tells each brick that has entered since the slide was made, once its picture is in place, so that it
+    /// gleams where it stands.
     void Play() const;
 
 private:

@@ -36,6 +36,20 @@ LocalAds& Network() {
     return Engine::Service<LocalAds>();
 }
 
+/// The first tip that suits the player, trying them in turn from `first` on, upward or downward; `first` when none
+/// does. Tips are numbered from 1.
+int SuitingTip(int first, int step) {
+    const auto& suits = Engine::Service<AdTips>().suits;
+    for (int tried = 0; tried < kTipCount; ++tried)
+        if (const int tip = ((first - 1 + tried * step) % kTipCount + kTipCount) % kTipCount + 1; suits(tip))
+            return tip;
+    return first;
+}
+
+std::string TipKey(int tip) {
+    return fmt::format("UI_Ad_Tip{}", tip);
+}
+
 /// What every kind of house ad shares: loading, and telling its listener in a later frame.
 template <class Base>
 class HouseAd : public Base {
@@ -263,9 +277,7 @@ public:
     }
     std::string Headline() const override { return Translate("UI_Ad_NativeHeadline"); }
     /// The tips in the other order from the cards', so that a banner and a native ad seldom say the same.
-    std::string Body() const override {
-        return Translate(fmt::format("UI_Ad_Tip{}", kTipCount - mVariant % kTipCount));
-    }
+    std::string Body() const override { return Translate(TipKey(SuitingTip(kTipCount - mVariant % kTipCount, -1))); }
     std::string CallToAction() const override { return Translate("UI_Ad_NativeAction"); }
     void RegisterView(Part part, const SceneObject& view) override {
         Trace::Report("ad", "native.view", Json::Object{{"part", int(part)}, {"object", view.Name()}});
@@ -434,7 +446,9 @@ std::optional<AdFailure> LocalAds::LoadFailure(const std::string& kind) const {
 }
 
 std::string LocalAds::NextTip() {
-    return fmt::format("UI_Ad_Tip{}", mTip++ % kTipCount + 1);
+    const int tip = SuitingTip(mTip % kTipCount + 1, 1);
+    mTip = tip;
+    return TipKey(tip);
 }
 
 AdCard* LocalAds::OpenCard(bool rewarded) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/engine/Component.h"
@@ -9,6 +10,12 @@ namespace vexa {
 
 class Label;
 class ProgressBar;
+
+/// The engine service through which the game says which of the house ads' tips, numbered from 1, suit what the player
+/// is doing now. All of them do unless the game says otherwise.
+struct AdTips {
+    std::function<bool(int tip)> suits = [](int) { return true; };
+};
 
 /// The full-screen house card of an interstitial or a rewarded "video". It blocks the game below it. An interstitial
 /// closes at the first tap; a rewarded card runs for a few seconds, and closing it earlier forgoes the reward.

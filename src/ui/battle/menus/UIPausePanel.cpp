@@ -116,8 +116,11 @@ void UIPausePanel::ClickContinue() {
 }
 
 void UIPausePanel::ClickHome() {
-    if (!EventLevel::WarnOfQuit())
-        ConfirmQuit("UI_Home_Text12", false, {this, [] { GameFlow::GoToLauncher(); }});
+    if (EventLevel::WarnOfQuit())
+        return;
+    // An endless game keeps its best score when it is left.
+    const char* question = GlobalData::GameMode() == GameMode::Classics ? "UI_Battle_LeaveEndless" : "UI_Home_Text12";
+    ConfirmQuit(question, false, {this, [] { GameFlow::GoToLauncher(); }});
 }
 
 void UIPausePanel::ClickReturn() {
