@@ -552,6 +552,11 @@ TEST_F(ExtraBallTest, TheFirstGameOfANewAccountGetsThemBeforeTheBackendHasAnswer
     GlobalData::SafeModifyValue(
         [&](GameRecord& record) { record.CreateTime = std::to_string(CommonTools::ServerNow() - window + 60'000); });
     EXPECT_NEAR(double(addBall.RemainTime()), 60'000.0, 100.0);
+
+    // A player past the first level without a known creation time waits for the backend.
+    GlobalData::SafeModifyValue([](GameRecord& record) { record.CreateTime.reset(); });
+    ReachLevel(10);
+    EXPECT_FALSE(addBall.IsOpen());
 }
 
 TEST_F(ExtraBallTest, HoursGrantedToAReturningPlayerCountOnTheDevicesClockAlone) {

@@ -29,10 +29,12 @@ std::int64_t Activity_AddBall::RemainTime() const {
 std::int64_t Activity_AddBall::NewPlayerWindowEnd() const {
     if (mCloseTime != 0)
         return mCloseTime;
-    // Until the backend has said when the account was made, the record knows; a new player's first game starts before
-    // the account exists, and its window starts now.
-    const std::int64_t created = GlobalData::Record().CreationTime().value_or(CommonTools::ServerNow());
-    return created + GameConfig::NewUserAddBallTime() * kMillisecondsPerHour;
+    // Until the backend has said when the account was made, the record knows. A new player's first game starts
+    // before the account exists: its window starts now. Any other player waits for the backend.
+    std::optional<std::int64_t> created = GlobalData::Record().CreationTime();
+    if (!created && GlobalData::CurrentLevel() == 1)
+        created = CommonTools::ServerNow();
+    return created ? *created + GameConfig::NewUserAddBallTime() * kMillisecondsPerHour : 0;
 }
 
 void Activity_AddBall::DataChange() {
