@@ -130,6 +130,7 @@ void UIBattlePanel::StartGame(int level) {
         GameManager::Instance().PlayGame(GameType::Normal, level);
         m_Scores->BeginLevel(level);
     }
+    m_Notices->FitBoard();
     SoundManager::Instance().Play("yxn12");
     ApplyTrials();
 }
