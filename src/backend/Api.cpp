@@ -18,11 +18,6 @@ Body ParseBody(const std::string& text) {
     }
 }
 
-Json LogIn(Database& database, const Body& body, Millis now) {
-    Player player = Player::OfDevice(database, body.Text("deviceId"), now);
-    return Json::Object{{"userId", std::to_string(player.Id())}, {"token", player.IssueToken()}, {"scene", "device"}};
-}
-
 } // namespace
 
 Api::Api(const std::string& databasePath, Rules rules, Clock clock)
@@ -50,15 +45,26 @@ Json Api::Handle(const Request& request) {
     }
 }
 
+Json Api::LogIn(const Request& request, Millis now) {
+    const Body body = ParseBody(request.body);
+    const std::string& device = body.Text("deviceId");
+    if (!Player::HasDevice(mDatabase, device) && !mNewAccounts.Allow(request.address, now))
+        throw Refusal(Code::BadRequest, "too many new accounts from this address");
+    Player player = Player::OfDevice(mDatabase, device, now);
+    return Json::Object{{"userId", std::to_string(player.Id())}, {"token", player.IssueToken()}, {"scene", "device"}};
+}
+
 Json Api::Run(const Request& request, Millis now) {
     if (request.endpoint == "deviceLogin")
-        return LogIn(mDatabase, ParseBody(request.body), now);
+        return LogIn(request, now);
     const Endpoint endpoint = FindEndpoint(request.endpoint);
     if (!endpoint)
         throw Refusal(Code::BadRequest, "no such endpoint");
     std::optional<Player> player = Player::Authenticate(mDatabase, request.userId, request.token);
     if (!player)
         throw Refusal(Code::BadToken, "not logged in");
+    if (request.endpoint == "activityCode" && !mGiftCodeTries.Allow(request.address, now))
+        throw Refusal(Code::BadRequest, "too many gift codes tried from this address");
     return endpoint({*player, ParseBody(request.body), mRules, now});
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <mutex>
 
+#include "backend/AttemptLimit.h"
 #include "backend/Refusal.h"
 #include "backend/Rules.h"
 #include "platform/base/Database.h"
@@ -21,6 +22,8 @@ public:
         std::string userId;
         std::string token;
         std::string body;
+        /// Where it came from, for the limits on what one address may try.
+        std::string address;
     };
 
     /// With an empty path, nothing is kept.
@@ -34,12 +37,17 @@ public:
 
 private:
     Json Run(const Request& request, Millis now);
+    Json LogIn(const Request& request, Millis now);
 
     const Rules mRules;
     const Clock mClock;
     std::mutex mMutex;
     Database mDatabase;
     std::optional<Code> mNextRefusal;
+    /// A household, or many phones behind one carrier's address, makes a few accounts; a script makes thousands.
+    AttemptLimit mNewAccounts{30, 20'000};
+    /// Enough for a player who mistypes; too few to guess codes by the thousand.
+    AttemptLimit mGiftCodeTries{10, 30'000};
 };
 
 } // namespace vexa::backend

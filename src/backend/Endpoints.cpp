@@ -45,6 +45,28 @@ constexpr const char* kRedemptions = "giftCode";
 
 // The record and the journal.
 
+/// Refuses a record that holds what no play could reach, such as negative coins, or more than a player who bought the
+/// biggest pack every day for years would have. A record that is not JSON is not the game's, and is kept as it is.
+void CheckRecord(const std::string& text) {
+    constexpr std::int64_t kMostCoins = 1'000'000'000;
+    constexpr std::int64_t kMostOfAProp = 1'000'000;
+    Json record;
+    try {
+        record = Json::Parse(text);
+    } catch (const JsonError&) {
+        return;
+    }
+    const auto check = [](const Json& value, std::int64_t most, const char* what) {
+        if (!value.IsNull() && (!value.IsInteger() || value.AsInt64() < 0 || value.AsInt64() > most))
+            throw Refusal(Code::BadRequest, fmt::format("the record's {} are out of range", what));
+    };
+    check(record["coin"], kMostCoins, "coins");
+    check(record["weeklyData"]["gemCount"], Player::kMostContestGems, "gems");
+    if (record["propData"].IsArray())
+        for (const Json& prop : record["propData"].Items())
+            check(prop["ownNum"], kMostOfAProp, "props");
+}
+
 Json GetRecord(const Call& call) {
     const Player::Record record = call.player.LoadRecord();
     return Json::Object{
@@ -58,6 +80,7 @@ std::int64_t PutRecord(const Call& call) {
     const std::int64_t base = call.body.Number("revision", 0, Body::kTimeMax);
     const std::string& writer = call.body.Text("writer");
     const std::string& text = call.body.Text("record", Body::kAnyLength);
+    CheckRecord(text);
     const std::int64_t save = call.body.Has("save") ? call.body.Number("save", 0, Body::kTimeMax) : -1;
     // A save of the writer's that is stored already, or was overtaken by a later one, comes from a request that its
     // sender gave up on and sent again. It must not undo the later save, and the sender has nothing to resolve.
@@ -72,18 +95,25 @@ std::int64_t PutRecord(const Call& call) {
 
 Json Sync(const Call& call) {
     constexpr size_t kMaxActions = 1000;
+    // Far more than the actions of many weeks' play; past it the oldest go, so that no account grows without end.
+    constexpr std::int64_t kMostJournalBytes = 16 << 20;
+    bool hasAdded = false;
     for (Json& item : call.body.List("actions", kMaxActions)) {
         const Body action(std::move(item));
-        call.player.AddAction(action.Text("id"), action.Text("key"), action.OptionalText("body", Body::kAnyLength),
-                              call.now);
+        hasAdded |= call.player.AddAction(action.Text("id"), action.Text("key"),
+                                          action.OptionalText("body", Body::kAnyLength), call.now);
     }
+    if (hasAdded)
+        call.player.TrimJournal(kMostJournalBytes);
     return Json::Object{{"revision", PutRecord(call)}};
 }
 
 /// Takes over the record of an early build, which kept it in a file; never over one that the account already has.
 Json ImportRecord(const Call& call) {
-    if (call.player.LoadRecord().revision == 0)
-        call.player.SaveRecord(call.body.Dump(), 1, "import");
+    if (call.player.LoadRecord().revision != 0)
+        return {};
+    CheckRecord(call.body.Dump());
+    call.player.SaveRecord(call.body.Dump(), 1, "import");
     return {};
 }
 

@@ -34,6 +34,28 @@ std::string Hash(const std::string& secret) {
     return Hex(digest);
 }
 
+/// Null for anything that is not JSON.
+Json ReadJson(const std::string& text) {
+    try {
+        return Json::Parse(text);
+    } catch (const JsonError&) {
+        return nullptr;
+    }
+}
+
+/// A round's id is kept as the text that SQLite's `->>` gave for it, whether it came as a number or a text.
+std::string RoundId(const Json& id) {
+    if (id.IsString())
+        return id.AsString();
+    return id.IsNumber() ? id.Dump() : "";
+}
+
+std::optional<std::int64_t> WholeNumber(const Json& value) {
+    if (value.IsInteger())
+        return value.AsInt64();
+    return value.IsString() ? text::ParseInt64(value.AsString()) : std::nullopt;
+}
+
 } // namespace
 
 const char* Player::Schema() {
@@ -48,6 +70,10 @@ const char* Player::Schema() {
             position INTEGER PRIMARY KEY, player INTEGER, id TEXT, key TEXT, body TEXT, received INTEGER,
             UNIQUE (player, id));
         CREATE INDEX IF NOT EXISTS journal_by_key ON journal (player, key);
+        CREATE INDEX IF NOT EXISTS journal_by_player ON journal (player, position);
+        CREATE TABLE IF NOT EXISTS contest (
+            player INTEGER, round TEXT, gems INTEGER DEFAULT 0, rewarded INTEGER DEFAULT 0,
+            PRIMARY KEY (player, round));
         CREATE TABLE IF NOT EXISTS entries (
             kind TEXT, name TEXT, player INTEGER, details TEXT, received INTEGER, PRIMARY KEY (kind, name, player));
     )";
@@ -57,12 +83,34 @@ void Player::Upgrade(Database& database) {
     // The count of the writer's saves came after the first databases.
     if (!database.Query("SELECT 1 FROM pragma_table_info('players') WHERE name = 'writer_save'").Next())
         database.Run("ALTER TABLE players ADD COLUMN writer_save INTEGER DEFAULT -1");
+    // The size of each account's journal, and the contest table that ranks are read from, came later still.
+    if (database.Query("SELECT 1 FROM pragma_table_info('players') WHERE name = 'journal_bytes'").Next())
+        return;
+    database.Run("ALTER TABLE players ADD COLUMN journal_bytes INTEGER DEFAULT 0");
+    database.Run(
+        "UPDATE players SET journal_bytes = (SELECT coalesce(sum(length(body)), 0) FROM journal WHERE player = id)");
+    database.Run(R"(
+        INSERT INTO contest (player, round, gems)
+        SELECT player, json ->> '$.weeklyData.ID', max(CAST(json ->> '$.weeklyData.gemCount' AS INTEGER)) FROM (
+            SELECT player, iif(json_valid(body), body, NULL) AS json FROM journal WHERE key = 'WeeklyData'
+            UNION ALL SELECT id, iif(json_valid(record), record, NULL) FROM players)
+        WHERE json ->> '$.weeklyData.ID' IS NOT NULL GROUP BY 1, 2
+        ON CONFLICT DO UPDATE SET gems = max(gems, excluded.gems))");
+    database.Run(R"(
+        INSERT INTO contest (player, round, rewarded)
+        SELECT player, iif(json_valid(body), body, NULL) ->> '$.ID' AS round, 1 FROM journal
+        WHERE key = 'weeklyRankReward' AND round IS NOT NULL
+        ON CONFLICT DO UPDATE SET rewarded = 1)");
 }
 
 template <class... Arguments>
 std::int64_t Player::QueryNumber(const char* sql, const Arguments&... arguments) const {
     auto row = mDatabase.Query(sql, arguments...);
     return row.Next() ? row.Int(0) : 0;
+}
+
+bool Player::HasDevice(Database& database, const std::string& deviceId) {
+    return database.Query("SELECT 1 FROM players WHERE device_hash = ?", Hash(deviceId)).Next();
 }
 
 Player Player::OfDevice(Database& database, const std::string& deviceId, Millis now) {
@@ -128,29 +176,64 @@ Player::Record Player::LoadRecord() const {
 void Player::SaveRecord(const std::string& text, std::int64_t revision, const std::string& writer, std::int64_t save) {
     mDatabase.Run("UPDATE players SET record = ?, revision = ?, writer = ?, writer_save = ? WHERE id = ?", text,
                   revision, writer, save, mId);
+    NoteContestGems(ReadJson(text)["weeklyData"]);
 }
 
-void Player::AddAction(const std::string& id, const std::string& key, const std::string& body, Millis now) {
+bool Player::AddAction(const std::string& id, const std::string& key, const std::string& body, Millis now) {
     mDatabase.Run("INSERT OR IGNORE INTO journal (player, id, key, body, received) VALUES (?, ?, ?, ?, ?)", mId, id,
                   key, body, now);
+    if (mDatabase.Changes() == 0)
+        return false;
+    if (key == "WeeklyData")
+        NoteContestGems(ReadJson(body)["weeklyData"]);
+    else if (key == "weeklyRankReward")
+        NoteContestReward(ReadJson(body)["ID"]);
+    mDatabase.Run("UPDATE players SET journal_bytes = journal_bytes + ? WHERE id = ?", std::int64_t(body.size()), mId);
+    return true;
 }
 
-// Actions and records are stored as they come, so each is checked before it is read as JSON.
+void Player::TrimJournal(std::int64_t mostBytes) {
+    if (QueryNumber("SELECT journal_bytes FROM players WHERE id = ?", mId) <= mostBytes)
+        return;
+    // The newest actions that fit are kept. Nothing reads the older ones: ranks and rewards are in the contest table.
+    mDatabase.Run(R"(
+        DELETE FROM journal WHERE player = ?1 AND position NOT IN (
+            SELECT position FROM (
+                SELECT position, sum(length(body)) OVER (ORDER BY position DESC) AS kept
+                FROM journal WHERE player = ?1)
+            WHERE kept <= ?2))",
+                  mId, mostBytes);
+    mDatabase.Run("UPDATE players SET journal_bytes = "
+                  "(SELECT coalesce(sum(length(body)), 0) FROM journal WHERE player = ?1) WHERE id = ?1",
+                  mId);
+}
+
+// Actions and records are stored as they come, so a value is taken only where it is of the right kind.
+void Player::NoteContestGems(const Json& weeklyData) {
+    const std::string round = RoundId(weeklyData["ID"]);
+    const std::optional<std::int64_t> gems = WholeNumber(weeklyData["gemCount"]);
+    if (round.empty() || !gems || *gems < 0 || *gems > kMostContestGems)
+        return;
+    mDatabase.Run("INSERT INTO contest (player, round, gems) VALUES (?, ?, ?) "
+                  "ON CONFLICT DO UPDATE SET gems = max(gems, excluded.gems)",
+                  mId, round, *gems);
+}
+
+void Player::NoteContestReward(const Json& roundId) {
+    const std::string round = RoundId(roundId);
+    if (!round.empty())
+        mDatabase.Run("INSERT INTO contest (player, round, rewarded) VALUES (?, ?, 1) "
+                      "ON CONFLICT DO UPDATE SET rewarded = 1",
+                      mId, round);
+}
+
 int Player::ContestGems(const std::string& roundId) const {
-    const std::int64_t gems = QueryNumber(R"(
-        SELECT max(CAST(json ->> '$.weeklyData.gemCount' AS INTEGER)) FROM (
-            SELECT iif(json_valid(body), body, NULL) AS json FROM journal WHERE player = ?1 AND key = 'WeeklyData'
-            UNION ALL SELECT iif(json_valid(record), record, NULL) FROM players WHERE id = ?1)
-        WHERE json ->> '$.weeklyData.ID' = ?2)",
-                                          mId, roundId);
-    return int(std::clamp<std::int64_t>(gems, 0, std::numeric_limits<int>::max()));
+    const std::int64_t gems = QueryNumber("SELECT gems FROM contest WHERE player = ? AND round = ?", mId, roundId);
+    return int(std::clamp<std::int64_t>(gems, 0, kMostContestGems));
 }
 
 bool Player::HasContestReward(const std::string& roundId) const {
-    return QueryNumber(R"(
-        SELECT 1 FROM journal
-        WHERE player = ? AND key = 'weeklyRankReward' AND iif(json_valid(body), body, NULL) ->> '$.ID' = ?)",
-                       mId, roundId);
+    return QueryNumber("SELECT rewarded FROM contest WHERE player = ? AND round = ?", mId, roundId);
 }
 
 void Player::AddEntry(const char* kind, const std::string& name, const Json& details, Millis now) {

@@ -14,6 +14,9 @@ struct Key {
 /// One account's rows in the database. All of the backend's SQL is here.
 class Player {
 public:
+    /// More than a player could win in a round: a level a minute all week, at ten gems each, stays well below.
+    static constexpr std::int64_t kMostContestGems = 200'000;
+
     /// The record as the game's account library last sent it.
     struct Record {
         std::string text;
@@ -29,6 +32,7 @@ public:
     static const char* Schema();
     /// Brings a database of an earlier backend up to the schema. Run once, after opening.
     static void Upgrade(Database& database);
+    static bool HasDevice(Database& database, const std::string& deviceId);
     /// The device's account, made if need be.
     static Player OfDevice(Database& database, const std::string& deviceId, Millis now);
     /// None unless the token is the newest that this user was given.
@@ -49,9 +53,12 @@ public:
 
     Record LoadRecord() const;
     void SaveRecord(const std::string& text, std::int64_t revision, const std::string& writer, std::int64_t save = -1);
-    /// An id that is already there is a repeat, and is ignored.
-    void AddAction(const std::string& id, const std::string& key, const std::string& body, Millis now);
-    /// The most gems that the journal or the record shows for that round of the weekly contest.
+    /// An id that is already there is a repeat, and is ignored: false.
+    bool AddAction(const std::string& id, const std::string& key, const std::string& body, Millis now);
+    /// Forgets the oldest actions until the rest take no more than that.
+    void TrimJournal(std::int64_t mostBytes);
+    /// The most gems that any action or record has shown for that round of the weekly contest. Kept up to date as
+    /// they come, so that reading it costs the same however long the journal is.
     int ContestGems(const std::string& roundId) const;
     bool HasContestReward(const std::string& roundId) const;
 
@@ -63,6 +70,9 @@ public:
 
 private:
     Player(Database& database, std::int64_t id) : mDatabase(database), mId(id) {}
+
+    void NoteContestGems(const Json& weeklyData);
+    void NoteContestReward(const Json& roundId);
 
     template <class... Arguments>
     std::int64_t QueryNumber(const char* sql, const Arguments&... arguments) const;

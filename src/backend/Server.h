@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 
 #include "backend/Api.h"
@@ -8,6 +9,9 @@
 namespace vexa::backend {
 
 /// The backend on a socket. It serves from threads of its own, from its creation until its end.
+///
+/// One thread gathers every request whole, and only then gives it to a worker, so that a slow or silent client holds
+/// nothing but its own connection, and that only until its deadline.
 class Server {
 public:
     struct Options {
@@ -17,6 +21,13 @@ public:
         std::string host = "127.0.0.1";
         /// 0 picks a free one.
         int port = 0;
+        /// How many connections one address may hold open at once. 0: any number, for a backend behind a proxy that
+        /// limits them itself.
+        int connectionsPerAddress = 32;
+        /// How long a client has to send its whole request, and then to take the whole answer.
+        std::chrono::milliseconds deadline = std::chrono::seconds(15);
+        /// The threads that run requests.
+        int workers = 4;
     };
 
     /// Throws when the data folder, the rules or the address cannot be used.

@@ -38,6 +38,16 @@ std::vector<Lattice*> AllCells(const GameBase& game) {
     return cells;
 }
 
+std::vector<std::shared_ptr<Brick>> BricksOnBoard(const GameBase& game) {
+    std::vector<std::shared_ptr<Brick>> bricks;
+    for (const Lattice* cell : AllCells(game)) {
+        Brick* brick = cell->GetBrick();
+        if (brick && std::ranges::none_of(bricks, [brick](const auto& met) { return met.get() == brick; }))
+            bricks.push_back(brick->shared_from_this());
+    }
+    return bricks;
+}
+
 std::vector<Lattice*> CellsWithBrick(const GameBase& game, bool (*accepts)(const Brick&)) {
     std::vector<Lattice*> cells = AllCells(game);
     std::erase_if(cells, [accepts](const Lattice* cell) { return !cell->LiveBrick() || !accepts(*cell->LiveBrick()); });

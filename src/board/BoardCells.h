@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "config/LevelData.h"
@@ -13,6 +14,9 @@ class Lattice;
 
 /// Every cell, line by line from the top left.
 std::vector<Lattice*> AllCells(const GameBase& game);
+
+/// Every brick on the board once, however many cells it covers, in the order of the cell where it is first met.
+std::vector<std::shared_ptr<Brick>> BricksOnBoard(const GameBase& game);
 
 /// The cells, in the same order, whose brick is alive and accepted. A large brick is listed once for each of its cells.
 std::vector<Lattice*> CellsWithBrick(const GameBase& game, bool (*accepts)(const Brick&));

@@ -14,7 +14,8 @@
 namespace vexa {
 
 Brick::Brick(GameBase& game, std::shared_ptr<BlockData> blockData)
-    : mGame(game), mBlockData(std::move(blockData)), mEffectOwner(SceneEffectManager::Instance().NewOwner()) {}
+    : mGame(game), mBlockData(std::move(blockData)), mHeading(mBlockData ? mBlockData->mDirType : DirctionType::None),
+      mEffectOwner(SceneEffectManager::Instance().NewOwner()) {}
 
 Brick::~Brick() = default;
 

@@ -86,6 +86,10 @@ public:
     /// Whether the brick has entered the board. It stays set when the brick is destroyed.
     bool IsInstant() const { return mIsInstant; }
     void SetIsInstant(bool isInstant) { mIsInstant = isInstant; }
+    /// Where a patrolling brick heads now. It starts as its record's direction; play turns it without touching the
+    /// record, which the level and the snapshots share.
+    DirctionType Heading() const { return mHeading; }
+    void SetHeading(DirctionType heading) { mHeading = heading; }
     /// Whose effects are limited together.
     int EffectOwner() const { return mEffectOwner; }
 
@@ -105,6 +109,7 @@ private:
     std::vector<Lattice*> mAffiliatGrids;
     std::vector<std::unique_ptr<BrickBuffer>> mBuffers;
     int mHp = 0;
+    DirctionType mHeading;
     int mEffectOwner;
     bool mIsDie = false;
     bool mIsInstant = false;

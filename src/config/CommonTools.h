@@ -129,7 +129,7 @@ public:
     static std::string GetChristmasSignName(int slot);
     static Vec2 GetChristmasSignPos(int slot);
 
-    static constexpr std::array<const char*, 8> kAvatarSpriteName{
+    static constexpr std::array<const char*, 8> AvatarSpriteName{
         "Icon_Cat", "Icon_Dog", "Icon_Cattle", "Icon_Giraffe", "Icon_Monkey", "Icon_Owl", "Icon_Panda", "Icon_Rabbit"};
 
 private:

@@ -18,7 +18,8 @@ const std::string& TableBasic::RecordName() const {
 bool TableBasic::Init() {
     const auto asset = ResMngr::LoadAsset<DataAsset>("TableConfige/" + TableName());
     if (!asset || !Guard([&] { FillData(asset->Text()); })) {
-        Log::Error("read table meet error the table is {}", TableName());
+        // The line is matched as it stands, without a blank before the name.
+        Log::Error("read table meet error the table is{}", TableName());
         return false;
     }
     ToDictionary();

@@ -29,6 +29,10 @@ void WeeklyItem::Fields(JsonFields& field) {
     field("ID", ID)("grade", grade)("gemCount", gemCount)("openChest", openChest);
 }
 
+void WeeklyRankPrize::Fields(JsonFields& field) {
+    field("ID", ID)("rank", rank)("paid", paid);
+}
+
 void ClearOneLifeInfo::Fields(JsonFields& field) {
     field("ID", ID)("vit", vit)("vitCoolEndTime", vitCoolEndTime);
     field("openChest", openChest)("phase", phase)("level_index", level_index);
@@ -43,6 +47,7 @@ void GameRecord::Fields(JsonFields& field) {
     field("SubscriptionGetAwardDay", SubscriptionGetAwardDay)("LastPayTime", LastPayTime)("CreateTime", CreateTime);
     field("BrickNum", BrickNum)("UsePropNum", UsePropNum)("BallShootNum", BallShootNum)("FirstPassNum", FirstPassNum);
     field("StarAwardStep", StarAwardStep)("LevelChestStep", LevelChestStep)("NickName", NickName)("Avatar", Avatar);
+    field("weeklyRankPrize", weeklyRankPrize);
     if (field.IsReading())
         std::erase(task_list, nullptr);
 }

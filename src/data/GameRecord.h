@@ -67,6 +67,16 @@ struct WeeklyItem {
     void Fields(JsonFields& field);
 };
 
+/// A prize of the weekly contest's final ranking. The record holds it before the round counts as ranked, and marks
+/// it paid in the same save that credits it, so that it is paid once however the game is closed.
+struct WeeklyRankPrize {
+    std::string ID; // the round it was won in
+    int rank = 0;   // from 1
+    bool paid = false;
+
+    void Fields(JsonFields& field);
+};
+
 /// Progress in the one-life challenge.
 struct ClearOneLifeInfo {
     std::optional<std::string> ID; // the round it belongs to
@@ -107,6 +117,7 @@ struct GameRecord {
     int LevelChestStep = 1;
     std::optional<std::string> NickName;
     std::optional<std::string> Avatar;
+    std::optional<WeeklyRankPrize> weeklyRankPrize; // the last one won
 
     void Fields(JsonFields& field);
 

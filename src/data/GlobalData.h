@@ -96,9 +96,11 @@ public:
     static int GetLevelStar(int level);
     /// Keeps the result of a level if it is the first or the best. Levels beyond the next one are ignored.
     static void UpdateLevel(int level, int star, int score);
-    static void OpenLevel(int star) { Edit().starData.push_back(star); }
+    /// Passes the next level with that many stars, as a gift code does. Like `CloseLevel`, it announces `LevelChange`,
+    /// so that what shows the player's level and stars follows.
+    static void OpenLevel(int star);
     /// Wipes all level progress.
-    static void CloseLevel() { Edit().starData.clear(); }
+    static void CloseLevel();
 
     // Achievements, shop counters and lifetime counters.
 
@@ -144,6 +146,8 @@ public:
 
     static std::shared_ptr<vexa::WeeklyItem> WeeklyItem() { return Record().weeklyData; }
     static void SetWeeklyItem(std::shared_ptr<vexa::WeeklyItem> item) { Edit().weeklyData = std::move(item); }
+    static const std::optional<vexa::WeeklyRankPrize>& WeeklyRankPrize() { return Record().weeklyRankPrize; }
+    static void SetWeeklyRankPrize(vexa::WeeklyRankPrize prize) { Edit().weeklyRankPrize = std::move(prize); }
     static std::shared_ptr<ClearOneLifeInfo> ClearOneLifeData() { return Record().clearOneLifeData; }
     static void SetClearOneLifeData(std::shared_ptr<ClearOneLifeInfo> info) {
         Edit().clearOneLifeData = std::move(info);

@@ -155,7 +155,7 @@ void GlobalData::UpdateLevel(int level, int star, int /*score*/) {
 
     const int gained = star - GetLevelStar(level);
     if (level > reached) {
-        OpenLevel(star);
+        Edit().starData.push_back(star); // announced below, with the stars it gained
         if (star > 0)
             SetFirstPassNum(FirstPassNum() + 1);
         Instance().subject.Notify(DataEvt::LevelFirstPass, level, star);
@@ -168,6 +168,16 @@ void GlobalData::UpdateLevel(int level, int star, int /*score*/) {
     DailyTaskManager::Instance().AddStars(gained);
     Announce(DataEvt::LevelChange);
     SendAction(ABLevelChangeData{.level = level - 1, .star = gained, .stars = Record().starData});
+}
+
+void GlobalData::OpenLevel(int star) {
+    Edit().starData.push_back(star);
+    Announce(DataEvt::LevelChange);
+}
+
+void GlobalData::CloseLevel() {
+    Edit().starData.clear();
+    Announce(DataEvt::LevelChange);
 }
 
 const AchiItem* GlobalData::GetAchiItem(std::string_view achiId) {

@@ -29,14 +29,30 @@ void ModuleMngr::Fini() {
 }
 
 template <class Call>
-void ModuleMngr::ForEachModule(Call call) {
+void ModuleMngr::ForEachModule(const char* operation, Call call, std::size_t count) {
     // By index: a module may register another.
-    for (std::size_t i = 0; i < mModules.size(); ++i)
-        call(*mModules[i]);
+    for (std::size_t i = 0; i < std::min(count, mModules.size()); ++i)
+        Guarded(*mModules[i], operation, [&] { call(*mModules[i]); });
+}
+
+template <class Call>
+bool ModuleMngr::Guarded(const IModule& module, const char* operation, Call call) {
+    try {
+        call();
+        return true;
+    } catch (const std::exception& failure) {
+        // A fault that comes back every frame is written once, and again only when it changes.
+        std::string& last = mLastFailures[{&module, operation}];
+        if (last != failure.what()) {
+            last = failure.what();
+            Log::Error("Module {} {} failed: {}", NameOf(module), operation, last);
+        }
+        return false;
+    }
 }
 
 void ModuleMngr::Update() {
-    ForEachModule([](IModule& module) {
+    ForEachModule("Update", [](IModule& module) {
         if (module.IsInited())
             module.Update();
     });
@@ -45,7 +61,7 @@ void ModuleMngr::Update() {
 void ModuleMngr::LogicFrame() {
     if (mStartInit && !mInited && !mModules.empty())
         StepInit();
-    ForEachModule([](IModule& module) { module.LogicFrame(); });
+    ForEachModule("LogicFrame", [](IModule& module) { module.LogicFrame(); });
 }
 
 void ModuleMngr::StepInit() {
@@ -60,28 +76,32 @@ void ModuleMngr::StepInit() {
         return;
     }
     IModule& next = *mModules[mBegun++];
-    const bool started = next.Init();
+    bool started = false;
+    Guarded(next, "Init", [&] { started = next.Init(); });
     Log::Info("{} Module {} init {}.", Time::LocalText(), NameOf(next), started ? "success" : "failed");
 }
 
 void ModuleMngr::LateUpdate() {
     if (mInited)
-        ForEachModule([](IModule& module) { module.LateUpdate(); });
+        ForEachModule("LateUpdate", [](IModule& module) { module.LateUpdate(); });
 }
 
 void ModuleMngr::FixedUpdate() {
     if (mInited)
-        ForEachModule([](IModule& module) { module.FixedUpdate(); });
+        ForEachModule("FixedUpdate", [](IModule& module) { module.FixedUpdate(); });
 }
 
 void ModuleMngr::OnDrawGizmos() {
     if (mInited)
-        ForEachModule([](IModule& module) { module.OnDrawGizmos(); });
+        ForEachModule("OnDrawGizmos", [](IModule& module) { module.OnDrawGizmos(); });
 }
 
+// A window hidden during consent or start-up must silence the music too, so this does not wait for start-up to
+// finish; it reaches the modules that have started.
 void ModuleMngr::OnApplicationPause(bool pause) {
-    if (mInited)
-        ForEachModule([=](IModule& module) { module.OnApplicationPause(pause); });
+    ForEachModule(
+        "OnApplicationPause", [=](IModule& module) { module.OnApplicationPause(pause); },
+        mInited ? mModules.size() : mBegun);
 }
 
 } // namespace vexa

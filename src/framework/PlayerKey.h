@@ -16,6 +16,7 @@ inline constexpr const char* PigBankMaxShowDay = "PigBankMaxShowDay";
 inline constexpr const char* PigBankHomeShowDay = "PigBankHomeShowDay";
 inline constexpr const char* ClearOneLifeShowRed = "ClearOneLifeShowRed";
 inline constexpr const char* ClearOneLifeMaxLevel = "ClearOneLifeMaxLevel";
+inline constexpr const char* ClearOneLifeHelpDue = "ClearOneLifeHelpDue"; // 1 until the first round's help was shown
 inline constexpr const char* WeeklyShowRed = "WeeklyShowRed";
 inline constexpr const char* WeeklyLevelCount = "WeeklyLevelCount";
 inline constexpr const char* WeeklyComboCount = "WeeklyComboCount";

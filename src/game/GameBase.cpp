@@ -5,8 +5,14 @@
 
 namespace vexa {
 
+GameBase::GameBase() {
+    // Each hold is let go once; a resume without a pause does nothing.
+    mObserver.BindEvt(SceneEvt::PauseGame, {this, [this] { ++mHolds; }});
+    mObserver.BindEvt(SceneEvt::RestorGame, {this, [this] { mHolds = std::max(0, mHolds - 1); }});
+}
+
 void GameBase::Update() {
-    if (!mPause) {
+    if (!IsPaused()) {
         mClock.Advance(Time::Delta());
         mSm.LogicFrame();
     }
@@ -14,7 +20,7 @@ void GameBase::Update() {
 }
 
 void GameBase::FixedUpdate() {
-    if (!mPause)
+    if (!IsPaused())
         mSm.FixedUpdate();
 }
 

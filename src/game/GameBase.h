@@ -36,7 +36,11 @@ public:
     virtual void Stop() = 0;
     virtual void Update();
     void FixedUpdate();
+    /// The pause screen's pause.
     void Pause(bool bPause) { mPause = bPause; }
+    /// Whether the game stands still: paused, or held by a screen over it, as the store pop-up, which sends the
+    /// play scene's pause event when it shows and its resume event when it goes.
+    bool IsPaused() const { return mPause || mHolds > 0; }
 
     /// Removes every dead brick from the board at once.
     virtual void Clean() {}
@@ -44,6 +48,8 @@ public:
     virtual std::shared_ptr<GameDataRecord> Save() const { return nullptr; }
 
     virtual GameType Type() const { return GameType::None; }
+    /// Whether the player's volleys, kills and pick-ups in this game count: a demonstration's do not.
+    virtual bool CountsForPlayer() const { return true; }
     int Col() const { return mCol; }
     int Line() const { return mLine; }
     /// The scale of cells and of the effects shown on them.
@@ -100,7 +106,7 @@ public:
     const MachineState& Sm() const { return mSm; }
 
 protected:
-    GameBase() = default;
+    GameBase();
 
     Observer<SceneEvt> mObserver;
     MachineState mSm;
@@ -128,6 +134,7 @@ protected:
 
 private:
     bool mPause = false;
+    int mHolds = 0;
 };
 
 } // namespace vexa

@@ -50,16 +50,18 @@ void GameManager::FixedUpdate() {
         mGameIns->FixedUpdate();
 }
 
-void GameManager::PlayGame(GameType type, int levelId) {
+bool GameManager::PlayGame(GameType type, int levelId) {
     if (mGameIns) {
         Log::Info("当前游戏尚未结束 不能开启新的游戏");
-        return;
+        return false;
     }
     try {
         MakePool();
         StartGame(type, levelId);
+        return true;
     } catch (const std::exception& failure) {
         Log::Error("游戏玩法启动异常 {}", failure.what());
+        return false;
     }
 }
 

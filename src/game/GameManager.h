@@ -24,8 +24,9 @@ public:
     void LogicFrame() override;
     void FixedUpdate() override;
 
-    /// Refused while a game runs. A start that fails is logged, and what it left behind stays until LeaveGame.
-    void PlayGame(GameType type, int levelId);
+    /// Answers whether the game started. Refused while a game runs. A start that fails is logged, and what it left
+    /// behind stays until LeaveGame.
+    bool PlayGame(GameType type, int levelId);
     void LeaveGame();
     void PauseGame(bool bPause);
 

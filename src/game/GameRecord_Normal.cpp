@@ -6,6 +6,16 @@
 #include "game/Game_Normal.h"
 
 namespace vexa {
+namespace {
+
+/// The balls of one volley are gone when its round ends, so a snapshot holds only those that stay.
+Ball& RebuildBall(Game_Normal& game, const auto& saved) {
+    if (saved.mType == BallType::NewUser)
+        return game.AddNewBall<Ball_NewUser>(false);
+    return game.AddNewBall<Ball_Normal>(false);
+}
+
+} // namespace
 
 void GameRecord_Normal::Save(const GameBase& base) {
     const auto& game = dynamic_cast<const Game_Normal&>(base);
@@ -14,7 +24,9 @@ void GameRecord_Normal::Save(const GameBase& base) {
     mMinHp = game.mMinHp;
     mStartPos = game.mStartPos;
     mGameStatistics = game.mGameStatistics;
-    mBallCount = game.BallCount();
+    mBallList.clear();
+    for (const auto& ball : game.AllBall())
+        mBallList.push_back({.mType = ball->Type(), .bExtre = ball->bExtre});
 
     mBrickList.clear();
     mBrickList.reserve(game.Bricks().size());
@@ -23,6 +35,7 @@ void GameRecord_Normal::Save(const GameBase& base) {
         mBrickList.push_back({.mBlockData = brick->SharedData(),
                               .mHp = brick->Hp(),
                               .mIceValue = brick->Data().mIceValue,
+                              .mHeading = brick->Heading(),
                               .mLine = anchor ? anchor->Line() : -1,
                               .mRow = anchor ? anchor->Row() : -1,
                               .mIsDie = brick->IsDie(),
@@ -38,14 +51,18 @@ void GameRecord_Normal::Recover(GameBase& base) const {
     game.mMinHp = mMinHp;
     game.mStartPos = mStartPos;
     game.mGameStatistics = mGameStatistics;
+    // The restored round begins anew, and its first kill scores as the first.
+    game.mRoundBegun = false;
+    game.mCollideIndex = 0;
 
     // Balls first: a teleport counts them when it is placed.
-    for (int i = 0; i < mBallCount; ++i)
-        game.AddNewBall<Ball_Normal>(false);
+    for (const BallRec& saved : mBallList)
+        RebuildBall(game, saved).bExtre = saved.bExtre;
 
     for (const BrickRec& saved : mBrickList) {
         saved.mBlockData->mIceValue = saved.mIceValue;
         const auto brick = std::make_shared<Brick>(game, saved.mBlockData);
+        brick->SetHeading(saved.mHeading);
         brick->SetIsDie(saved.mIsDie);
         brick->SetIsInstant(saved.mIsInstant);
         if (Lattice* anchor = game.GridsOfRL(saved.mLine, saved.mRow); anchor && !saved.mIsDie) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/BoardTypes.h"
 #include "config/LevelData.h"
 #include "game/GameDataRecord.h"
 #include "game/GameStatistics.h"
@@ -10,7 +11,7 @@
 
 namespace vexa {
 
-/// The snapshot of a brick game. It keeps the number of balls but not their kinds: after a rollback all are plain.
+/// The snapshot of a brick game between two rounds, balls included.
 class GameRecord_Normal final : public GameDataRecord {
 public:
     /// Both throw std::bad_cast for a game that is no Game_Normal.
@@ -24,6 +25,7 @@ private:
         std::shared_ptr<BlockData> mBlockData;
         int mHp;
         int mIceValue;
+        DirctionType mHeading;
         /// The anchor cell; off the board for a brick that is on none.
         int mLine;
         int mRow;
@@ -32,8 +34,14 @@ private:
         bool mIsOpen;
     };
 
+    struct BallRec {
+        BallType mType;
+        /// Counted apart on the launcher, as a bonus.
+        bool bExtre;
+    };
+
     std::vector<BrickRec> mBrickList;
-    int mBallCount = 0;
+    std::vector<BallRec> mBallList;
     Vec2 mStartPos{};
     int mRoundCount = 0;
     int mMaxHp = 0;

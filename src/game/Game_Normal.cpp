@@ -215,23 +215,29 @@ void Game_Normal::RoundBegin() {
     UIManager::Notify(UIEvt::RoundBeg, mRoundCount);
 }
 
+void Game_Normal::BeginRoundOnce() {
+    if (!std::exchange(mRoundBegun, true))
+        RoundBegin();
+}
+
 void Game_Normal::RoundEnd() {
     EndRoundOnBoard();
     UIManager::Notify(UIEvt::RoundEnd);
 }
 
+// A round begins and ends once for each brick, however many cells it covers.
 void Game_Normal::BeginRoundOnBoard() {
-    SubjectMsg(AllCells(*this), SceneEvt::RoundBeg);
+    for (const auto& brick : BricksOnBoard(*this))
+        brick->SubjectMsg(SceneEvt::RoundBeg);
 }
 
 void Game_Normal::EndRoundOnBoard() {
     ++mRoundCount;
     mCollideIndex = 0;
-    for (const auto& cell : mGrids) {
-        if (Brick* brick = cell->GetBrick()) {
-            brick->SubjectMsg(SceneEvt::RoundEnd);
-            brick->CheckBuffer();
-        }
+    mRoundBegun = false;
+    for (const auto& brick : BricksOnBoard(*this)) {
+        brick->SubjectMsg(SceneEvt::RoundEnd);
+        brick->CheckBuffer();
     }
     ClearDieBrick();
     TidyBall();
@@ -335,7 +341,8 @@ void Game_Normal::AddScore(int /*hp*/, Vec2 pos) {
     mGameStatistics.AddScore(points);
     mGameStatistics.AddBrick(1);
     UIManager::Notify(UIEvt::ScoreChange);
-    GlobalData::SetBrickNum(GlobalData::BrickNum() + 1);
+    if (CountsForPlayer())
+        GlobalData::SetBrickNum(GlobalData::BrickNum() + 1);
     if (IsCleared())
         GameManager::Instance().SujectMsg(SceneEvt::CleanAll);
 }

@@ -42,9 +42,12 @@ public:
     virtual void ChangeCleanState(bool roundEnd);
     virtual void ChangeBackState(bool roundFin);
 
-    /// Called each time the player may aim, and once after each volley.
+    /// Begins the round on the board and on the screens: the bricks' rules and the props that work once a round.
     virtual void RoundBegin();
     virtual void RoundEnd();
+    /// Called each time the player may aim. The round begins at the first of those only: props, buffs and a loss
+    /// bring the player back to aiming within it, and a rollback rebuilds a round that then begins again.
+    void BeginRoundOnce();
     /// The bricks destroyed so far in this round.
     int DestoryCount() const { return mCollideIndex; }
 
@@ -124,6 +127,7 @@ private:
     std::shared_ptr<Ball_Recover> mRecovertBall;
     BuffList mHeldBuffs;
     int mCollideIndex = 0;
+    bool mRoundBegun = false;
 };
 
 /// A designed level that is not nine columns wide. Its cells are scaled so that the board keeps its width.

@@ -65,6 +65,8 @@ void ADManager::LoadPangleAD() {
 }
 
 void ADManager::ShowRewardedAd(RewardCallback callback, RewardADSource type, const AdReportFields& report) {
+    // A video that closed a moment ago may still wait for its reward; its close answers its own screen, not this one.
+    Ads().FinishRewardedVideoClose();
     mRewardCallback = std::move(callback);
     mRewardSource = type;
     Ads().ShowRewardedVideoAd(report);

@@ -79,6 +79,17 @@ std::string SDKHelper::GetDeviceId(bool md5) {
     return md5 ? AssetUtility::StringFormatToMD5(SDKSettings::Get().packageId + id) : id;
 }
 
+std::string SDKHelper::GetDeviceCode() {
+    constexpr size_t kHalf = 4;
+    std::string code = AssetUtility::StringFormatToMD5("device code:" + VorkaNativeUtil::getAndroidId());
+    std::ranges::transform(code, code.begin(), [](char c) { return c >= 'a' && c <= 'f' ? char(c - 'a' + 'A') : c; });
+    return code.substr(0, kHalf) + "-" + code.substr(kHalf, kHalf);
+}
+
+std::string SDKHelper::GetAnalyticsId() {
+    return AssetUtility::StringFormatToMD5("analytics:" + VorkaNativeUtil::getAndroidId());
+}
+
 std::string SDKHelper::GetVersionCode() {
     return VorkaNativeUtil::getVersionCode();
 }

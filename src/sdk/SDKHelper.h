@@ -23,8 +23,13 @@ public:
     static bool IsBuyADFree();
     static bool IsHaveGoldenAim();
 
-    /// The hashed form is the login name.
+    /// With md5 it is the account's login name, which lets its holder in: it is never shown or sent elsewhere.
     static std::string GetDeviceId(bool md5);
+    /// Names this device to the player and to support, as "XXXX-XXXX". Nothing that lets one in can be worked out
+    /// from it.
+    static std::string GetDeviceCode();
+    /// Tells analytics that events come from the same device, and likewise gives nothing away.
+    static std::string GetAnalyticsId();
     static std::string GetVersionCode();
     static std::string GetVersionName();
 

@@ -69,6 +69,14 @@ void SDKManager::ShowNativeAd(NativeUI* view) {
         mAds.ShowNativeAd(*view);
 }
 
+void SDKManager::RecoverNoConsumption() {
+    if (!VorkaNativeUtil::isGPAvailable())
+        return PayManager::Tell("UI_Google_Text1");
+    if (!mPay.InitPay())
+        mPay.LoingPayGame();
+    mPay.RestorePurchases();
+}
+
 void SDKManager::BuyProduct(const PayData& request) {
     if (!VorkaNativeUtil::isGPAvailable())
         return PayManager::Tell("UI_Google_Text1");

@@ -86,8 +86,8 @@ public:
     std::string GetPriceFromProductID(const Confige_PigRank& bank) const;
     std::string GetPriceFromConfigID(std::string_view configId) const;
     double GetPriceValue(std::string_view storeId) const;
-    /// The store hands back what the player owns by itself, so the restore buttons have nothing to ask for.
-    void RecoverNoConsumption() {}
+    /// What the restore buttons do: asks the store what the player owns, and credits again what is missing.
+    void RecoverNoConsumption();
     /// The store keeps what was bought; the game asks it nothing of the kind.
     bool IsBoughtProduct(std::string_view /*storeId*/) const { return false; }
 

@@ -119,6 +119,15 @@ TEST_F(Programs, TheDriverAnswersEveryCommandAndGoesOnAfterAFailure) {
     EXPECT_EQ(std::pair(picture.width, picture.height), std::pair(1080, 1920));
 }
 
+TEST_F(Programs, ThePrefsShowAStoredFloatAsTheStoreHoldsIt) {
+    Drive("frames 1\n", "<"); // Quitting stores the time it left, as a float.
+    const Outcome outcome = Drive("prefs\n", "<");
+    ASSERT_EQ(outcome.out.size(), 1U);
+    const double left = Json::Parse(outcome.out[0])["prefs"]["LastOutTimes"].AsDouble();
+    EXPECT_GT(left, 0);
+    EXPECT_EQ(static_cast<double>(static_cast<float>(left)), left);
+}
+
 TEST_F(Programs, AScriptEndsAtItsFirstFailure) {
     const Outcome outcome = Drive("frames 1\nexpect /ok false\nframes 1\n", "");
     EXPECT_EQ(outcome.status, 1);

@@ -154,6 +154,53 @@ TEST_F(Backend, TakesARecordOnlyOnTopOfTheRevisionItBuildsOn) {
     EXPECT_EQ(Ask("getRecord")["record"], "second");
 }
 
+TEST_F(Backend, RefusesARecordWithWhatNoPlayCouldReach) {
+    const auto put = [this](const std::string& record) {
+        return CodeOf("sync", Json(Json::Object{{"record", record}, {"revision", 0}, {"writer", "a"}}).Dump());
+    };
+    const char* refused[] = {
+        R"({"coin":2147483647})",
+        R"({"coin":-1})",
+        R"({"coin":"5"})",
+        R"({"coin":10,"weeklyData":{"ID":"5","gemCount":99999999}})",
+        R"({"coin":10,"weeklyData":{"ID":"5","gemCount":-3}})",
+        R"({"coin":10,"propData":[{"propId":"1003","ownNum":-2}]})",
+    };
+    for (const char* record : refused) {
+        EXPECT_EQ(put(record), -2) << record;
+        EXPECT_EQ(CodeOf("userData", record), -2) << record;
+    }
+    EXPECT_EQ(Ask("getRecord")["revision"], 0);
+    EXPECT_EQ(put(R"({"coin":1200,"weeklyData":{"ID":"5","gemCount":300},"propData":[{"ownNum":2}]})"), 0);
+}
+
+TEST_F(Backend, LimitsHowFastOneAddressMakesAccountsAndTriesGiftCodes) {
+    const auto logIn = [this](const std::string& device, const char* address) {
+        const std::string body = Json(Json::Object{{"deviceId", device}}).Dump();
+        return api.Handle({"deviceLogin", "", "", body, address})["code"].AsInt();
+    };
+    int made = 0;
+    while (made < 1000 && logIn("script " + std::to_string(made), "10.0.0.1") == 0)
+        ++made;
+    EXPECT_LT(made, 100);
+    EXPECT_EQ(logIn("script 0", "10.0.0.1"), 0) << "an account that exists may always log in";
+    EXPECT_EQ(logIn("a neighbour", "10.0.0.2"), 0);
+    now += kHour;
+    EXPECT_EQ(logIn("script next hour", "10.0.0.1"), 0);
+
+    const auto tryCode = [this](int n) {
+        return api
+            .Handle({"activityCode", userId, token, fmt::format(R"({{"GiftKey":"GUESS{}"}})", n), "10.0.0.3"})["code"]
+            .AsInt();
+    };
+    int tried = 0;
+    while (tried < 1000 && tryCode(tried) == 0)
+        ++tried;
+    EXPECT_LT(tried, 100);
+    now += kHour;
+    EXPECT_EQ(tryCode(tried), 0);
+}
+
 TEST_F(Backend, KeepsAWritersLaterSaveWhenAnEarlierOneIsProcessedAfterIt) {
     const auto put = [this](const char* record, int base, const char* writer, int save) {
         const Json body = Json::Object{{"record", record}, {"revision", base}, {"writer", writer}, {"save", save}};
@@ -370,6 +417,69 @@ TEST_F(BackendOnDisk, ActsForTheTokensUserWhateverUserTheBodyNames) {
     }
     EXPECT_EQ(Rows(player), before);
     EXPECT_NE(Rows(other), otherBefore);
+}
+
+TEST_F(BackendOnDisk, KeepsEachJournalWithinItsBoundAndRanksFromWhatTheOldestActionsShowed) {
+    const Round round = Schedule("weekly")[0];
+    now = round.opens + kHour;
+    const std::string id = fmt::format(R"("ID":"{}")", round.id);
+    const auto rank = [&] { return Ask("getRankNumber", "{" + id + "}").AsInt(); };
+    const int before = rank();
+    Journal("WeeklyData", fmt::format(R"({{"weeklyData":{{{},"gemCount":100000}}}})", id));
+    Journal("weeklyRankReward", "{" + id + "}");
+    ASSERT_EQ(rank(), 1);
+    ASSERT_GT(before, 1);
+
+    // A client that sends big actions without end.
+    const std::string filler(512 << 10, 'x');
+    for (int i = 0; i < 48; ++i) {
+        const std::string body = fmt::format(R"({{"weeklyData":{{{},"gemCount":1}},"pad":"{}"}})", id, filler);
+        const Json action = Json::Object{{"id", "pad" + std::to_string(i)}, {"key", "WeeklyData"}, {"body", body}};
+        Ask("sync", Json(Json::Object{{"actions", Json::Array{action}}}).Dump());
+    }
+    auto kept = database.Query("SELECT sum(length(body)), min(key) FROM journal");
+    ASSERT_TRUE(kept.Next());
+    EXPECT_LE(kept.Int(0), 16 << 20);
+    EXPECT_EQ(kept.Text(1), "WeeklyData") << "the oldest actions are gone";
+    EXPECT_EQ(rank(), 1);
+    now = round.closes + kDay;
+    EXPECT_EQ(Json::Parse(Value("activityData", "weeklyInfo"))["rank_num"], -1) << "the reward is still known";
+}
+
+TEST(BackendDisk, RanksFromTheJournalOfAnEarlierBackend) {
+    const TempFolder folder;
+    Millis now = kMondayNoon + 3 * kHour;
+    const auto open = [&] {
+        return Api(folder.File("backend.db"), Rules::Parse(Rules::ShippedText()), [&] { return now; });
+    };
+    const auto ask = [](Api& api, const Json& identity, const char* endpoint, const std::string& body) {
+        return api.Handle({endpoint, identity["userId"].AsString(), identity["token"].AsString(), body});
+    };
+    const auto logIn = [](Api& api) {
+        return Json::Parse(api.Handle({"deviceLogin", "", "", R"({"deviceId":"d"})"})["data"].AsString());
+    };
+    std::string id;
+    {
+        Api api = open();
+        const Json identity = logIn(api);
+        const Json schedule = Json::Parse(ask(api, identity, "activityData", "{}")["data"].AsString());
+        for (const Json& row : schedule.Items())
+            if (row["activityId"] == "weekly" && id.empty())
+                id = row["openNum"].AsString();
+        const Json action =
+            Json::Object{{"id", "a"},
+                         {"key", "WeeklyData"},
+                         {"body", fmt::format(R"({{"weeklyData":{{"ID":"{}","gemCount":5000}}}})", id)}};
+        ask(api, identity, "sync", Json(Json::Object{{"actions", Json::Array{action}}}).Dump());
+    }
+    {
+        Database database(folder.File("backend.db"), "");
+        database.Run("DROP TABLE contest");
+        database.Run("ALTER TABLE players DROP COLUMN journal_bytes");
+    }
+    Api api = open();
+    const Json rank = ask(api, logIn(api), "getRankNumber", fmt::format(R"({{"ID":"{}"}})", id));
+    EXPECT_EQ(rank["data"], "1") << rank.Dump();
 }
 
 TEST(BackendDisk, RefusesWhatAFullDiskCannotTakeAndKeepsWhatItHad) {

@@ -110,6 +110,21 @@ TEST_F(BallTest, ACannonShootsTheWayItPointsAndTwoFacingOnesDoNotHangTheGame) {
     EXPECT_NE(FlyToHit(FireUp(4)), nullptr);
 }
 
+TEST_F(BallTest, AnEntranceOrCannonDestroyedInTheSameFrameLetsTheBallPassUnchanged) {
+    for (const Kind kind : {Kind::SendIn, Kind::Cannon}) {
+        Brick& brick = Put(6, 4, kind);
+        const Shape& shape = *brick.Shap();
+        brick.Destroy();
+        Ball& ball = FireUp(4);
+        const Vec2 heading = ball.MoveDric();
+        const Vec2 place = ball.Position();
+        ball.AnswerHit(shape);
+        EXPECT_EQ(ball.MoveDric(), heading) << int(kind);
+        EXPECT_EQ(ball.Position(), place) << int(kind);
+        Game().EmptyBoard();
+    }
+}
+
 TEST_F(BallTest, ABombBallBouncesOffAClosedDoorAndIsSpentOnAnOpenOne) {
     const Brick& closed = Put(5, 2, Kind::Door, 50);
     const Brick& open = Put(5, 7, {.mBlockType = Kind::Door, .bOpen = true, .mHp = 50});

@@ -284,6 +284,23 @@ TEST_F(BrickTest, IceOfTwoLayersHoldsForFourRoundEnds) {
     }
 }
 
+TEST_F(BrickTest, ALargeBrickMeltsAndTurnsOnceARoundLikeASmallOne) {
+    for (const auto& [columns, lines] : {std::pair{1, 1}, {3, 1}, {2, 2}}) {
+        const Brick& frozen =
+            Put(4, 4, {.mBlockType = Kind::Normal, .mHp = 9, .mIceValue = 2, .size_x = columns, .size_y = lines});
+        const Brick& door =
+            Put(8, 4, {.mBlockType = Kind::Door, .bOpen = true, .mHp = 5, .size_x = columns, .size_y = lines});
+        for (const auto& [ice, open] : {std::pair{2, false}, {1, true}, {0, false}}) {
+            Game().RoundEnd();
+            EXPECT_EQ(frozen.Data().mIceValue, ice) << columns << "x" << lines;
+            EXPECT_EQ(door.IsOpen(), open) << columns << "x" << lines;
+        }
+        Game().RoundEnd();
+        EXPECT_FALSE(Cell(4, 4).Locked()) << columns << "x" << lines;
+        Game().EmptyBoard();
+    }
+}
+
 TEST_F(BrickTest, SnowFreezesOnlyPlainBricksThatHaveNoIce) {
     const Brick& plain = Plain(3, 1, 5);
     const Brick& frozen = Put(3, 2, {.mBlockType = Kind::Normal, .mHp = 5, .mIceValue = 1});
@@ -322,6 +339,51 @@ TEST_F(BrickTest, AnIdleMoverSetsOffByItselfAndEndsWithTheGame) {
     EXPECT_EQ(rotor.Grid(), &Cell(4, 2));
     board.reset();
     RunSeconds(4);
+}
+
+TEST_F(BrickTest, AMoveStandsStillWhileTheGameIsPausedAndGoesOnWhereItWas) {
+    for (const Kind kind : {Kind::MoveBound, Kind::Rotate}) {
+        const Brick& mover = Put(4, 1, kind, 9, R);
+        Game().RoundBegin();
+        RunSeconds(0.5);
+        const Vec2 midway = mover.Position();
+        Game().Pause(true);
+        RunSeconds(10);
+        EXPECT_EQ(mover.Position(), midway) << int(kind);
+        EXPECT_EQ(mover.Grid(), &Cell(4, 2)) << int(kind);
+        Game().Pause(false);
+        RunSeconds(1.3);
+        EXPECT_EQ(mover.Grid(), &Cell(4, 3)) << int(kind);
+        Game().EmptyBoard();
+    }
+}
+
+TEST_F(BrickTest, AnIdleMoverWaitsOutAPauseBeforeSettingOff) {
+    const Brick& rotor = Put(4, 1, Kind::Rotate, 0, R);
+    Game().Pause(true);
+    RunSeconds(10);
+    EXPECT_EQ(rotor.Grid(), &Cell(4, 1));
+    Game().Pause(false);
+    RunSeconds(2.8);
+    EXPECT_EQ(rotor.Grid(), &Cell(4, 1));
+    RunSeconds(0.4);
+    EXPECT_EQ(rotor.Grid(), &Cell(4, 2));
+}
+
+TEST_F(BrickTest, ARollbackSendsAMoverTheWayItWasHeadedAtTheSnapshot) {
+    const Brick& mover = Put(4, 1, Kind::MoveBound, 9, L);
+    Put(4, 4, Kind::Iron);
+    Game().RoundBegin(); // Walled in on the left, it turns right.
+    ASSERT_EQ(mover.Grid(), &Cell(4, 2));
+    EXPECT_EQ(mover.Data().mDirType, L);
+    const auto snapshot = Game().Save();
+    RunSeconds(3.5); // On to the iron, where it turns back.
+    ASSERT_EQ(mover.Grid(), &Cell(4, 2));
+
+    Game().EmptyBoard();
+    snapshot->Recover(Game());
+    Game().RoundBegin();
+    EXPECT_TRUE(Cell(4, 3).IsType(Kind::MoveBound));
 }
 
 TEST_F(BrickTest, OnTheBottomLineObstaclesVanishAndAnAddBallStillGives) {

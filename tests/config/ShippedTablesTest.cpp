@@ -43,6 +43,21 @@ TEST_F(ShippedTablesTest, OffersGrantWhatTheirProductsDo) {
     ExpectAwardOfProduct<Record_Gift>();
 }
 
+/// Two tasks of one kind (five minutes and fifteen) may come on one day: each row has to say its own goal.
+TEST_F(ShippedTablesTest, ADailyTaskSaysItsGoalInEveryLanguage) {
+    for (const Record_DailyTask* task : TableManager::Rows<Record_DailyTask>()) {
+        if (task->Condition_Value <= 1)
+            continue; // playing a mode once says it all
+        const auto* text = TableManager::GetRecord<Record_Language>(task->Description);
+        ASSERT_NE(text, nullptr) << task->Description;
+        for (int language = 0; language <= static_cast<int>(LanType::Bahasaindonesia); ++language) {
+            const std::string& shown = text->Text(static_cast<LanType>(language));
+            EXPECT_NE(shown.find("{0}"), std::string::npos)
+                << "task " << task->ID << " in " << language << ": " << shown;
+        }
+    }
+}
+
 TEST_F(ShippedTablesTest, TablesThatAreWalkedAreInOrder) {
     ExpectRising(&Record_LevelChest::NeedLevel);
     ExpectRising(&Record_TimeChest::InitLevel);

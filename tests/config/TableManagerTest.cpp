@@ -25,7 +25,7 @@ TEST_F(TableManagerTest, EveryShippedTableLoads) {
 TEST_F(TableManagerTest, AMissingTableIsLoggedAndEmpty) {
     Table_Ab table;
     EXPECT_FALSE(table.Init());
-    EXPECT_EQ(log.errors.back(), "read table meet error the table is Table_Ab");
+    EXPECT_EQ(log.errors.back(), "read table meet error the table isTable_Ab");
     EXPECT_THAT(table.DataList(), IsEmpty());
 }
 

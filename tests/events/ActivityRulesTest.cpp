@@ -216,6 +216,23 @@ TEST_F(ExclusiveOfferTest, CountsEachLostGameOnceHoweverOftenItsResultIsShown) {
     EXPECT_EQ(offer.ExclusiveOffer().showCount, 1);
 }
 
+TEST_F(ExclusiveOfferTest, AnOfferThatTimedOutNeedsANewLossToStartAgain) {
+    for (int game = 1; game <= 3; ++game) {
+        StartGame();
+        offer.RefreshExclusiveOffer(LossOfTheNewestLevel());
+    }
+    ASSERT_TRUE(offer.ExclusiveOffer().isShow);
+    SkipSeconds(double(offer.ExclusiveOffer().remainTime) + 2);
+    offer.RefreshExclusiveOffer(LossOfTheNewestLevel()); // the same result, handed in again on a focus regain
+    EXPECT_FALSE(offer.ExclusiveOffer().isShow);
+    EXPECT_EQ(offer.ExclusiveOffer().showCount, 1);
+
+    StartGame();
+    offer.RefreshExclusiveOffer(LossOfTheNewestLevel());
+    EXPECT_TRUE(offer.ExclusiveOffer().isShow);
+    EXPECT_EQ(offer.ExclusiveOffer().showCount, 2);
+}
+
 struct StarCollectTest : PlayerTest {
     StarCollectTest() {
         ReachLevel(20);
@@ -509,8 +526,6 @@ struct ExtraBallTest : PlayerTest {
 TEST_F(ExtraBallTest, ANewPlayersGamesStartWithMoreBallsForTheFirstHours) {
     const std::int64_t window = GameConfig::NewUserAddBallTime() * kMillisecondsPerHour;
     ASSERT_GT(window, 0);
-    EXPECT_FALSE(addBall.IsOpen()); // nothing known of the account yet
-
     CreatedAgo(window - 10'000);
     EXPECT_TRUE(addBall.IsOpen());
     EXPECT_NEAR(double(addBall.RemainTime()), 10'000.0, 100.0);
@@ -521,6 +536,22 @@ TEST_F(ExtraBallTest, ANewPlayersGamesStartWithMoreBallsForTheFirstHours) {
     EXPECT_FALSE(addBall.IsOpen());
     GameBegins();
     EXPECT_EQ(balls, Activity_AddBall::kExtraBalls);
+}
+
+TEST_F(ExtraBallTest, TheFirstGameOfANewAccountGetsThemBeforeTheBackendHasAnswered) {
+    // The first level starts while the account is being made: nothing is known of it yet.
+    EXPECT_TRUE(addBall.IsOpen());
+    GameBegins();
+    EXPECT_EQ(balls, Activity_AddBall::kExtraBalls);
+
+    // A record that knows when its account was made decides before the backend answers.
+    const std::int64_t window = GameConfig::NewUserAddBallTime() * kMillisecondsPerHour;
+    GlobalData::SafeModifyValue(
+        [&](GameRecord& record) { record.CreateTime = std::to_string(CommonTools::ServerNow() - window - 1); });
+    EXPECT_FALSE(addBall.IsOpen());
+    GlobalData::SafeModifyValue(
+        [&](GameRecord& record) { record.CreateTime = std::to_string(CommonTools::ServerNow() - window + 60'000); });
+    EXPECT_NEAR(double(addBall.RemainTime()), 60'000.0, 100.0);
 }
 
 TEST_F(ExtraBallTest, HoursGrantedToAReturningPlayerCountOnTheDevicesClockAlone) {

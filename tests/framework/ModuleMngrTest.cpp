@@ -22,7 +22,11 @@ struct Probe : SubModule<Probe> {
     bool IsInited() const override { return ready; }
     void Fini() override { Note('F'); }
     void Update() override { Note('u'); }
-    void LogicFrame() override { Note('l'); }
+    void LogicFrame() override {
+        if (throws)
+            throw std::runtime_error("broken");
+        Note('l');
+    }
     void LateUpdate() override { Note('z'); }
     void OnApplicationPause(bool) override { Note('p'); }
     void Note(char call) { journal += call + std::to_string(number) + ' '; }
@@ -31,6 +35,7 @@ struct Probe : SubModule<Probe> {
     std::string& journal;
     bool starts = true;
     bool ready = true;
+    bool throws = false;
 };
 
 struct ModuleMngrTest : testing::Test {
@@ -61,11 +66,12 @@ struct ModuleMngrTest : testing::Test {
 TEST_F(ModuleMngrTest, StartsOneModuleAFrameAndWaitsForEach) {
     two.ready = false;
     modules.Init();
-    EXPECT_EQ(Frame(), "u1 u3 I1 l1 l2 l3 ");
-    EXPECT_EQ(Frame(), "u1 u3 I2 l1 l2 l3 ");
-    EXPECT_EQ(Frame(), "u1 u3 l1 l2 l3 ");
+    // A pause reaches the modules that have started, before start-up is over too.
+    EXPECT_EQ(Frame(), "u1 u3 I1 l1 l2 l3 p1 ");
+    EXPECT_EQ(Frame(), "u1 u3 I2 l1 l2 l3 p1 p2 ");
+    EXPECT_EQ(Frame(), "u1 u3 l1 l2 l3 p1 p2 ");
     two.ready = true;
-    EXPECT_EQ(Frame(), "u1 u2 u3 I3 l1 l2 l3 ");
+    EXPECT_EQ(Frame(), "u1 u2 u3 I3 l1 l2 l3 p1 p2 p3 ");
     EXPECT_FALSE(modules.Inited());
     EXPECT_EQ(Frame(), "u1 u2 u3 l1 l2 l3 z1 z2 z3 p1 p2 p3 ");
     EXPECT_TRUE(modules.Inited());
@@ -80,6 +86,17 @@ TEST_F(ModuleMngrTest, AFailedInitIsOnlyLogged) {
     Frame();
     EXPECT_THAT(log.lines, ElementsAre(EndsWith(" Module Probe init failed."), EndsWith(" Module Probe init success."),
                                        EndsWith(" Module Probe init success.")));
+}
+
+TEST_F(ModuleMngrTest, AModuleThatThrowsCostsTheOthersNothingAndIsLoggedOnce) {
+    LogCapture log;
+    modules.Init();
+    for (int frame = 0; frame < 5; ++frame)
+        Frame();
+    two.throws = true;
+    EXPECT_EQ(Frame(), "u1 u2 u3 l1 l3 z1 z2 z3 p1 p2 p3 ");
+    EXPECT_EQ(Frame(), "u1 u2 u3 l1 l3 z1 z2 z3 p1 p2 p3 ");
+    EXPECT_THAT(log.errors, ElementsAre("Module Probe LogicFrame failed: broken"));
 }
 
 TEST_F(ModuleMngrTest, StoppingDuringStartUpSparesModulesWhoseTurnNeverCame) {

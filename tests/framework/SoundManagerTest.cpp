@@ -63,6 +63,19 @@ TEST_F(SoundManagerTest, RequestsDuringTheLoadJoinItAndAMissingClipMakesNoItem) 
     EXPECT_THAT(played, ElementsAre("hit")) << "at once, the second time";
 }
 
+TEST_F(SoundManagerTest, AMissingClipIsLookedForAndLoggedOnce) {
+    SetRows<Record_Sound>(R"([{"ID": "gone", "AssetPath": "Sound/Gone", "Type": 1}])");
+    GlobalData::SetSoundState(true);
+    for (int tap = 0; tap < 24; ++tap) {
+        sounds.Play("gone");
+        EXPECT_THAT(Heard(), testing::IsEmpty());
+        sounds.PlaySync("gone");
+    }
+    EXPECT_EQ(std::ranges::count_if(
+                  log.errors, [](const std::string& line) { return line.find("Sound/Gone") != std::string::npos; }),
+              1);
+}
+
 TEST_F(SoundManagerTest, AudioPlayAnswersOnlyItsTrigger) {
     GlobalData::SetSoundState(true);
     SceneObject& object = Template(R"(<audioPlay trigger="OnRelease"/>)").Instantiate();

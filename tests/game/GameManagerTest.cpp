@@ -45,7 +45,10 @@ TEST_F(Games, AFailedStartIsLoggedAndCanBeLeft) {
         EXPECT_FALSE(Manager().CanRollback());
         Manager().LeaveGame();
     }
-    Manager().PlayGame(GameType::Normal, 1);
+    EXPECT_FALSE(Manager().PlayGame(GameType::Normal, 987654)) << "the screen is told";
+    log.errors.clear();
+    Manager().LeaveGame();
+    EXPECT_TRUE(Manager().PlayGame(GameType::Normal, 1));
     EXPECT_EQ(State(), "State_NL_Aim");
 }
 
@@ -78,23 +81,32 @@ TEST_F(Games, TheSameSeedAndInputGiveTheSameGame) {
     EXPECT_EQ(play(), play());
 }
 
-TEST_F(Games, TheDemoReplaysItsLevelBesideTheRealGameAndGivesThePropsBack) {
-    Play(Level({"9"}));
-    LevelData level = Level({". . . . 5", ". . 40", ". . *2"}, 3, 5);
-    level.mRow = 7;
-    level.mStartRow = 2;
-    auto demo = std::make_unique<Game_Guid>();
-    demo->Init(*Scene::Find("UIRoot"), std::make_shared<LevelData>(level));
-    Manager().SceneSubject().Register(demo->SceneObserver());
-    demo->Start();
-    const Vec2 launcher = demo->StartPos();
-    const auto runUntil = [&](auto done) {
+/// A demo, started as the guide screen starts it, beside a real game.
+struct Demo : GameTest {
+    std::unique_ptr<Game_Guid> demo = std::make_unique<Game_Guid>();
+
+    void Start(LevelData level) {
+        demo->Init(*Scene::Find("UIRoot"), std::make_shared<LevelData>(std::move(level)));
+        Manager().SceneSubject().Register(demo->SceneObserver());
+        demo->Start();
+    }
+    void RunUntil(const std::function<bool()>& done) {
         for (int frame = 0; frame < 1000 && !done(); ++frame) {
             demo->Update();
             RunFrames();
         }
         ASSERT_TRUE(done());
-    };
+    }
+};
+
+TEST_F(Demo, ItReplaysItsLevelBesideTheRealGameAndGivesThePropsBack) {
+    Play(Level({"9"}));
+    LevelData level = Level({". . . . 5", ". . 40", ". . *2"}, 3, 5);
+    level.mRow = 7;
+    level.mStartRow = 2;
+    Start(level);
+    const Vec2 launcher = demo->StartPos();
+    const auto runUntil = [this](const std::function<bool()>& done) { RunUntil(done); };
 
     runUntil([&] { return demo->RoundCount() == 1; });
     EXPECT_LT(demo->GridsOfRL(3, 3)->GetBrick()->Hp(), 40);
@@ -112,6 +124,31 @@ TEST_F(Games, TheDemoReplaysItsLevelBesideTheRealGameAndGivesThePropsBack) {
     EXPECT_EQ(State(), "State_NL_Aim");
     EXPECT_EQ(Board(), "2,1=9");
     EXPECT_EQ(Manager().DataRecord().size(), 1u);
+}
+
+TEST_F(Demo, EachPlayStartsAsTheLevelDoesAndNoneCountsForThePlayer) {
+    Play(Level({"9"}));
+    LevelData level = Level({". . 30", ". . 1", ". . .", ". . +"}, 3, 5);
+    level.mRow = 7;
+    level.mStartRow = 3;
+    level.mBlockDatas[2][2]->mBlockType = BlockType::Gold;
+    const int bricks = GlobalData::BrickNum();
+    const int volleys = GlobalData::BallShootNum();
+    Start(level);
+
+    for (int play = 1; play <= 3; ++play) {
+        RunUntil([&] { return Heard(UIEvt::BeginShoot) == play; });
+        EXPECT_EQ(demo->BallCount(), 3) << "play " << play;
+        EXPECT_EQ(demo->RoundCount(), 0);
+        EXPECT_EQ(demo->Statistics().Score(), 0);
+    }
+    RunUntil([&] { return demo->RoundCount() == 1; });
+    EXPECT_EQ(demo->BallCount(), 4) << "the add-ball brick was hit";
+    EXPECT_EQ(demo->GridsOfRL(3, 3)->GetBrick(), nullptr) << "and so was the coin";
+    EXPECT_EQ(GlobalData::BrickNum(), bricks);
+    EXPECT_EQ(GlobalData::BallShootNum(), volleys);
+    EXPECT_EQ(Heard(UIEvt::ObtainGold), 0);
+    demo->Stop();
 }
 
 } // namespace

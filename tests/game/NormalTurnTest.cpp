@@ -254,5 +254,52 @@ TEST_F(NormalTurn, RollbackRestoresTheRoundBeforeOrTheStartOfThisOne) {
     EXPECT_EQ(situation(), rounds[1]);
 }
 
+TEST_F(NormalTurn, ARoundBeginsOnceHoweverOftenThePlayerComesBackToAiming) {
+    Play(Level({"99 99 99", "99 99 99"}, 7));
+    const auto begun = [this] { return Heard(UIEvt::RoundBeg) / 2; }; // told both with and without its number
+    EXPECT_EQ(begun(), 1);
+    Send(SceneEvt::PropAddBall, kFree);
+    Send(SceneEvt::PropMissile, kFree);
+    RunUntil("State_NL_Aim");
+    Send(SceneEvt::AddBuff, BuffList{});
+    RunUntil("State_NL_Aim");
+    EXPECT_EQ(begun(), 1) << "a prop and a buff return to aiming within the round";
+    PassRound();
+    EXPECT_EQ(begun(), 2);
+    Send(SceneEvt::PropBackRound, kFree);
+    EXPECT_EQ(begun(), 3) << "the round that a rollback rebuilds begins again";
+}
+
+TEST_F(NormalTurn, ARollbackDuringAVolleyRestoresTheBoardAimedAtWithItsBallsAndScoring) {
+    // The first row steps onto two conveyor cells that swap their bricks.
+    LevelData level = Level({"60 50", ". . . . 1", ". . . . 1", ". . . . 1"}, 3);
+    level.mConveyDatas = {{DirctionType::R, true, false, 3, 1, 3, 2}, {DirctionType::R, false, true, 3, 2, 3, 1}};
+    Game_Normal& game = Play(level);
+    Send(SceneEvt::NewUserAddBall, 5);
+    const auto situation = [&] {
+        const auto bonus = std::ranges::count_if(game.AllBall(), [](const std::shared_ptr<Ball>& ball) {
+            return ball->bExtre && ball->Type() == BallType::NewUser;
+        });
+        return fmt::format("{} | round {} score {} balls {} bonus {}", Board(), game.RoundCount(),
+                           game.Statistics().Score(), game.BallCount(), bonus);
+    };
+    PassRound();
+    const std::string aimedAt = situation();
+    EXPECT_THAT(aimedAt, testing::StartsWith("3,1=50 3,2=60 ")) << "the conveyors swapped the first row";
+
+    Send(SceneEvt::SlidingBlock, 0.5f, true);
+    for (int frame = 0; frame < 600 && game.DestoryCount() < 2; ++frame)
+        RunFrames();
+    ASSERT_EQ(game.DestoryCount(), 2);
+    Send(SceneEvt::PropBackRound, kFree);
+    EXPECT_EQ(situation(), aimedAt);
+
+    const int score = game.Statistics().Score();
+    Send(SceneEvt::SlidingBlock, 0.5f, true);
+    for (int frame = 0; frame < 600 && game.DestoryCount() < 1; ++frame)
+        RunFrames();
+    EXPECT_EQ(game.Statistics().Score(), score + 10) << "the next kill is the round's first";
+}
+
 } // namespace
 } // namespace vexa

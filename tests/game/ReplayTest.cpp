@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include "game/LevelDataManager.h"
 #include "game/demo/Game_Guid.h"
 #include "game/merge/Game_Combine.h"
+#include "levels/bot/Trial.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 
@@ -165,6 +167,83 @@ TEST(Replay, TheMergeMode) {
 TEST(Replay, TheDemo) {
     ExpectReplayed<&Session::PlayDemo>("every-kind.json");
 }
+
+// Two runs in one process catch what differs between runs, but not a change that moves every run alike. These
+// fingerprints were recorded from the game as it is: a change to how the game plays changes them, and then the same
+// commit records the new ones and says why play changed. A change that should not alter play must leave them alone.
+
+/// FNV-1a over every frame that a run showed.
+std::uint64_t Fingerprint(const std::vector<std::string>& frames) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const std::string& frame : frames)
+        for (const char c : frame + '\n')
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return hash;
+}
+
+struct RecordedRun {
+    const char* name;
+    std::vector<std::string> (*play)();
+    std::uint64_t fingerprint;
+};
+
+const RecordedRun kRecordedRuns[] = {
+    {"every kind of brick", [] { return Session().PlayLevel("every-kind.json"); }, 0xa6b7aaec2ed6f7bc},
+    {"a wide level", [] { return Session().PlayLevel("wide.json"); }, 0x28e4646756d00663},
+    {"the endless mode", [] { return Session().PlayEndless(); }, 0xa3210e26ffbc5889},
+    {"the merge mode", [] { return Session().PlayMerge(); }, 0x36998862eeb957c1},
+    {"the demo", [] { return Session().PlayDemo("every-kind.json"); }, 0x15fe35175f1728b7},
+};
+
+TEST(Golden, TheGamePlaysAsRecorded) {
+    std::string table;
+    bool same = true;
+    for (const RecordedRun& run : kRecordedRuns) {
+        const std::uint64_t fingerprint = Fingerprint(run.play());
+        same = same && fingerprint == run.fingerprint;
+        table += fmt::format("  {}: 0x{:016x}{}\n", run.name, fingerprint,
+                             fingerprint == run.fingerprint ? "" : " (changed)");
+    }
+    EXPECT_TRUE(same) << "play changed; if that was meant, record these and say why:\n" << table;
+}
+
+/// A seeded try of the level bot, through the driver, at a level of the built game.
+struct RecordedTry {
+    int level;
+    int seed;
+    bool isNovice;
+    levels::TrialResult result;
+};
+
+const RecordedTry kRecordedTries[] = {
+    {1, 1, true, {true, 13, 3, 2110}},         {3, 1, true, {true, 10, 3, 3700}},
+    {7, 2, true, {true, 7, 3, 3170}},          {17, 1, false, {true, 7, 3, 490}},
+    {39, 1, false, {true, 10, 3, 1030}},       {64, 1, false, {true, 9, 2, 1170}},
+    {150, 3, true, {true, 9, 3, 14000}},       {277, 1, false, {true, 14, 2, 930}},
+    {816, 816003, false, {true, 12, 3, 3690}}, {1241, 1241001, false, {true, 11, 3, 1170}},
+    {2155, 1, false, {true, 14, 1, 8290}},     {2769, 2769004, false, {true, 12, 3, 1370}},
+};
+
+void PrintTo(const RecordedTry& recorded, std::ostream* out) {
+    *out << "level " << recorded.level << ", seed " << recorded.seed << (recorded.isNovice ? ", a novice" : "");
+}
+
+class GoldenTries : public testing::TestWithParam<RecordedTry> {};
+
+TEST_P(GoldenTries, TheBotPlaysAsRecorded) {
+    const RecordedTry& recorded = GetParam();
+    const auto driver = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vexa-drive";
+    const levels::TrialResult result =
+        levels::PlayTrial(driver.string(), {recorded.level}, recorded.seed, recorded.isNovice);
+    EXPECT_TRUE(result.won == recorded.result.won && result.rounds == recorded.result.rounds &&
+                result.stars == recorded.result.stars && result.score == recorded.result.score)
+        << "play changed; if that was meant, record this and say why:\n  {" << recorded.level << ", " << recorded.seed
+        << ", " << (recorded.isNovice ? "true" : "false") << ", {" << (result.won ? "true" : "false") << ", "
+        << result.rounds << ", " << result.stars << ", " << result.score << "}},";
+}
+
+INSTANTIATE_TEST_SUITE_P(Spread, GoldenTries, testing::ValuesIn(kRecordedTries),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 } // namespace
 } // namespace vexa

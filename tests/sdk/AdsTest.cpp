@@ -94,6 +94,54 @@ TEST_F(AdsTest, AWatchedVideoRewardsThePendingCallbackOnceAndAClosedOneDoesNot) 
     EXPECT_EQ(Names("request"), "saveRewardedVideo");
 }
 
+TEST_F(AdsTest, EachVideosCloseAnswersItsOwnCallback) {
+    GlobalData::UpdateUserData("afData", UserData{"lookRewardedVideoCount", "0"});
+    std::vector<std::string> answers;
+    const auto show = [&answers](const std::string& who) {
+        ASSERT_TRUE(SDKManager::Instance().IsRewardedVideoReady());
+        SDKManager::Instance().ShowRewardedAd(
+            [&answers, who](bool earned) { answers.push_back(who + (earned ? "+" : "-")); }, RewardADSource::Shop);
+    };
+    // The next video is asked for while the first still waits for a late reward.
+    show("a");
+    RunFrames(2);
+    Network().ShownCard()->Close();
+    RunSeconds(0.2);
+    show("b");
+    EXPECT_EQ(answers, std::vector<std::string>{"a-"});
+    RunFrames(2);
+    Network().ShownCard()->Finish();
+    RunSeconds(1);
+    EXPECT_EQ(answers, (std::vector<std::string>{"a-", "b+"}));
+
+    // A reward told after its video's close was settled does not count for the next video.
+    answers.clear();
+    Network().ScriptLateReward(0.7);
+    show("c");
+    RunFrames(2);
+    Network().ShownCard()->Finish();
+    RunSeconds(0.6);
+    Network().ScriptLateReward(std::nullopt);
+    show("d");
+    RunFrames(2);
+    Network().ShownCard()->Close();
+    RunSeconds(1);
+    EXPECT_EQ(answers, (std::vector<std::string>{"c-", "d-"}));
+}
+
+TEST_F(AdsTest, ARewardToldAfterTheCloseCountsWithinHalfASecond) {
+    GlobalData::UpdateUserData("afData", UserData{"lookRewardedVideoCount", "0"});
+    Network().ScriptVideo(LocalAds::Answer::Finish, false);
+    for (const auto& [delay, earned] : {std::pair{0.0, true}, {0.3, true}, {0.7, false}}) {
+        Network().ScriptLateReward(delay);
+        std::vector<bool> answers;
+        ASSERT_TRUE(SDKManager::Instance().IsRewardedVideoReady());
+        SDKManager::Instance().ShowRewardedAd([&answers](bool got) { answers.push_back(got); }, RewardADSource::Shop);
+        RunSeconds(2);
+        EXPECT_EQ(answers, std::vector<bool>{earned}) << "reward told " << delay << " s after the close";
+    }
+}
+
 TEST_F(AdsTest, AVideoThatCannotShowIsAnsweredAsNotWatched) {
     Network().ScriptVideo(LocalAds::Answer::Ask, true);
     Network().Script(LocalAds::Fill::NoShow);

@@ -207,6 +207,52 @@ TEST_F(PayManagerTest, ARestoredProductIsCreditedOnlyIfItIsMissing) {
     EXPECT_EQ(GlobalData::PropCount(PropId::ADFree), 1);
 }
 
+TEST_F(PayManagerTest, RestoreCreditsAgainWhatThePlayerOwnsButHasLost) {
+    Buy("1", [] {});
+    Buy("25", [] {});
+    GlobalData::ReduceProp(PropId::ADFree, 1); // As on a record that lost it.
+    ASSERT_FALSE(GlobalData::isHaveProp(PropId::ADFree));
+    Forget();
+
+    sdk.RecoverNoConsumption();
+    EXPECT_TRUE(UIManager::IsPanelShow("UIBuyWaitPanel"));
+    RunFrames(2);
+    EXPECT_FALSE(UIManager::IsPanelShow("UIBuyWaitPanel"));
+    EXPECT_EQ(TakeNotice(), CommonTools::FormatLan("UI_Restore_Success"));
+    EXPECT_EQ(GlobalData::PropCount(PropId::ADFree), 1);
+    EXPECT_TRUE(sdk.SubscriptionInTime());
+    EXPECT_EQ(Names("action"), "replenishment");
+    Forget();
+
+    // Once the month has run out and the item is back, there is nothing left to restore.
+    SkipSeconds(31 * 86'400);
+    sdk.RecoverNoConsumption();
+    RunFrames(2);
+    EXPECT_EQ(TakeNotice(), CommonTools::FormatLan("UI_Restore_Failed"));
+    EXPECT_EQ(GlobalData::PropCount(PropId::ADFree), 1);
+    EXPECT_EQ(Names("action"), "");
+}
+
+TEST_F(PayManagerTest, AnItemThatCanBeOwnedOnlyOnceIsNotSoldTwice) {
+    for (int i = 0; i < 2; ++i) {
+        bridge.buyProduct("player", "0", "qd_golden_aim");
+        RunFrames(2);
+    }
+    EXPECT_EQ(GlobalData::PropCount(PropId::GoldenAim), 1);
+    EXPECT_EQ(TakeNotice(), CommonTools::FormatLan("UI_Google_Text2"));
+}
+
+TEST_F(PayManagerTest, ARestoreAnswerThatSaysNothingUsableEndsTheWaitAsAFailure) {
+    for (const char* answer : {"garbage", R"({"status":"500"})", R"({"status":"300"})"}) {
+        sdk.RecoverNoConsumption();
+        bridge.restoreCompleteEvent(answer);
+        EXPECT_FALSE(UIManager::IsPanelShow("UIBuyWaitPanel")) << answer;
+        EXPECT_EQ(TakeNotice(), CommonTools::FormatLan("UI_Restore_Failed")) << answer;
+        RunFrames(2);
+        TakeNotice();
+    }
+}
+
 using SubscriptionClockTest = PlayerTest;
 
 TEST_F(SubscriptionClockTest, TheStoreIsAskedOnceSoonAfterTheEndAndHasAMinuteToAnswer) {

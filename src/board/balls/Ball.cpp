@@ -119,10 +119,15 @@ void Ball::MeetObstacle(const Shape& shape) {
         return SubjectMsg(SceneEvt::MeetCoin);
     case BlockType::Gift:
         return SubjectMsg(SceneEvt::MeetGift);
+    // A brick that has been destroyed has no behaviour left to ask, and the ball then passes on as if unmet.
     case BlockType::SendIn:
-        return SubjectMsg(SceneEvt::MeetSend, dynamic_cast<Behavior_SendIn&>(*brick->Action()).GetSendOutPos());
+        if (auto* entrance = dynamic_cast<Behavior_SendIn*>(brick->Action()))
+            return SubjectMsg(SceneEvt::MeetSend, entrance->GetSendOutPos());
+        return SubjectMsg(SceneEvt::MeetSend);
     case BlockType::Cannon:
-        return SubjectMsg(SceneEvt::MeetCannon, dynamic_cast<Behavior_Cannon&>(*brick->Action()).GetCurRotate());
+        if (const auto* cannon = dynamic_cast<const Behavior_Cannon*>(brick->Action()))
+            return SubjectMsg(SceneEvt::MeetCannon, cannon->GetCurRotate());
+        return SubjectMsg(SceneEvt::MeetCannon);
     default:
         return SubjectMsg(SceneEvt::MeetBrick);
     }

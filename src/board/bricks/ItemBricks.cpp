@@ -77,7 +77,8 @@ void Behavior_Scatte::Trigger() {
 
 void Behavior_Coin::OnCollide() {
     mBrick->AddEffect(BrickEffect::Bomb_Gold);
-    UIManager::Notify(UIEvt::ObtainGold, mBrick);
+    if (Game().CountsForPlayer()) // the battle screen credits every coin that it hears of
+        UIManager::Notify(UIEvt::ObtainGold, mBrick);
     mBrick->PlaySound(BoardSound::kCoin);
     Vanish();
 }
@@ -87,7 +88,8 @@ void Behavior_Gem::OnCollide() {
     mBrick->PlaySound(BoardSound::kGem);
     Vanish();
     Game().Statistics().AddGem(1);
-    UIManager::Notify(UIEvt::GemChange, mBrick);
+    if (Game().CountsForPlayer())
+        UIManager::Notify(UIEvt::GemChange, mBrick);
 }
 
 void Behavior_Gift::OnCollide() {
@@ -118,7 +120,8 @@ void Behavior_Gift::PlayFin() {
     if (mBrick->IsDie())
         return;
     Vanish();
-    UIManager::OpenUI("UIGiftBarrierPanel");
+    if (Game().CountsForPlayer())
+        UIManager::OpenUI("UIGiftBarrierPanel");
 }
 
 } // namespace vexa

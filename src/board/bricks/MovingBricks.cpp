@@ -1,14 +1,14 @@
 #include "board/bricks/MovingBricks.h"
 
+#include <algorithm>
+
 #include "board/BoardCells.h"
 #include "board/Brick.h"
 #include "board/Lattice.h"
 #include "board/effects/EffectPaths.h"
 #include "board/effects/SceneEffectManager.h"
 #include "board/views/Shape.h"
-#include "framework/TimeManager.h"
 #include "game/GameBase.h"
-#include "platform/animation/Tween.h"
 #include "platform/widgets/Sprite.h"
 
 namespace vexa {
@@ -38,12 +38,23 @@ void Patrol::Start(Brick& brick, float secondsPerCell, int lowestLine) {
     mBrick = &brick;
     mMoveTime = secondsPerCell;
     mLowestLine = lowestLine;
-    TimeManager::Instance().RegistCountDown({this, &Patrol::LoopCheck});
+    brick.Game().Clock().EachAdvance({this, &Patrol::Tick});
 }
 
 void Patrol::Stop() {
     EndMove();
-    TimeManager::Instance().UnRegistCountDown({this, &Patrol::LoopCheck});
+    if (mBrick)
+        mBrick->Game().Clock().Drop({this, &Patrol::Tick});
+}
+
+void Patrol::Tick(float seconds) {
+    if (mFrom)
+        Glide(seconds);
+    // Once a second, as the moves began before.
+    if ((mSinceCheck += seconds) >= 1) {
+        mSinceCheck -= 1;
+        LoopCheck();
+    }
 }
 
 void Patrol::LoopCheck() {
@@ -64,15 +75,25 @@ void Patrol::LoopMove() {
     mBrick->Game().BrickUnAttachGrid(mBrick, mFrom.Get());
     mBrick->Game().BrickAttachGrid(mBrick, next, false);
     mFrom->SetLocked(true);
-    Tween::Move(*mBrick->Trans(), next->Position(), mMoveTime).OnFinished({this, &Patrol::MoveFin});
+    mGlideFrom = mBrick->Position();
+    mGlideTo = next->Position();
+    mGlided = 0;
+}
+
+void Patrol::Glide(float seconds) {
+    mGlided += seconds;
+    const float progress = std::min(1.f, static_cast<float>(mGlided / mMoveTime));
+    if (SceneObject* view = mBrick->Trans())
+        view->SetWorldPosition(Lerp(mGlideFrom, mGlideTo, progress));
+    if (progress >= 1)
+        MoveFin();
 }
 
 Lattice* Patrol::FindNext() {
-    DirctionType& heading = mBrick->Data().mDirType;
-    if (Lattice* forward = FreeCellTowards(heading))
+    if (Lattice* forward = FreeCellTowards(mBrick->Heading()))
         return forward;
-    heading = Reversed(heading);
-    return FreeCellTowards(heading);
+    mBrick->SetHeading(Reversed(mBrick->Heading()));
+    return FreeCellTowards(mBrick->Heading());
 }
 
 Lattice* Patrol::FreeCellTowards(DirctionType heading) const {

@@ -8,7 +8,8 @@ namespace vexa {
 class GameEffect;
 class Lattice;
 
-/// Slides a brick back and forth, a cell at a time, along the free stretch of its line or column.
+/// Slides a brick back and forth, a cell at a time, along the free stretch of its line or column. It runs on the
+/// board's clock, so it stands still while the game is paused.
 class Patrol : public Trackable {
 public:
     /// The brick never moves down past `lowestLine`.
@@ -20,7 +21,9 @@ public:
 private:
     static constexpr int kRetrySeconds = 3;
 
+    void Tick(float seconds);
     void LoopCheck();
+    void Glide(float seconds);
     Lattice* FindNext();
     Lattice* FreeCellTowards(DirctionType heading) const;
     void MoveFin();
@@ -30,6 +33,10 @@ private:
     float mMoveTime = 0;
     int mLowestLine = 0;
     Ref<Lattice> mFrom; ///< The cell being left; set only during a move.
+    Vec2 mGlideFrom{};
+    Vec2 mGlideTo{};
+    double mGlided = 0;     ///< Seconds into the move.
+    double mSinceCheck = 0; ///< Seconds since the last check.
     int mCheckTime = kRetrySeconds;
 };
 

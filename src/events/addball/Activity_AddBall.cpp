@@ -20,10 +20,19 @@ void Activity_AddBall::Init() {
 std::int64_t Activity_AddBall::RemainTime() const {
     const std::string granted = Prefs::GetString(PlayerKey::AddBallCloseTime);
     if (granted.empty())
-        return mCloseTime - CommonTools::ServerNow();
+        return NewPlayerWindowEnd() - CommonTools::ServerNow();
     std::int64_t end = 0; // A damaged text reads as long past; DataChange reports it.
     std::from_chars(granted.data(), granted.data() + granted.size(), end);
     return end - CommonTools::LocalNow();
+}
+
+std::int64_t Activity_AddBall::NewPlayerWindowEnd() const {
+    if (mCloseTime != 0)
+        return mCloseTime;
+    // Until the backend has said when the account was made, the record knows; a new player's first game starts before
+    // the account exists, and its window starts now.
+    const std::int64_t created = GlobalData::Record().CreationTime().value_or(CommonTools::ServerNow());
+    return created + GameConfig::NewUserAddBallTime() * kMillisecondsPerHour;
 }
 
 void Activity_AddBall::DataChange() {

@@ -20,8 +20,9 @@ public:
 
 private:
     void OnGameBegin();
+    std::int64_t NewPlayerWindowEnd() const;
 
-    /// The end of the new player's window, on the backend's clock.
+    /// The end of the new player's window, on the backend's clock; 0 until the backend has said.
     std::int64_t mCloseTime = 0;
 };
 

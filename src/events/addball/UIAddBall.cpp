@@ -3,8 +3,8 @@
 #include "config/CommonTools.h"
 #include "events/ActivityManager.h"
 #include "events/addball/Activity_AddBall.h"
+#include "events/screens/EventScreens.h"
 #include "platform/animation/ClipPlayer.h"
-#include "platform/animation/Tween.h"
 #include "platform/widgets/Label.h"
 #include "ui/core/UIManager.h"
 
@@ -40,8 +40,11 @@ void UIAddBallIcon::UpdateState() {
 
 void UIAddBallIcon::UpdateTime() {
     const Activity_AddBall* event = AddBallEvent();
-    if (!event || !event->IsOpen())
+    // The window ends by its own clock, with no notice: the icon goes as it ends, not with a stale "1h".
+    if (!event || !event->IsOpen()) {
+        Object().SetActive(false);
         return;
+    }
     mTime->SetText(fmt::format("{}h", event->RemainTime() / kMillisecondsPerHour + 1));
 }
 
@@ -56,6 +59,7 @@ void UIAddBallPanel::OnCreate() {
 
 void UIAddBallPanel::ShowPanel() {
     UIView::ShowPanel();
+    ShowTime(); // at once, not with the first tick a second later
     if (mAni)
         mAni->Play("Anm_UISoghpanel_tongyong_open");
 }
@@ -73,19 +77,9 @@ void UIAddBallPanel::Destory() {
         UIView::Destory();
         return;
     }
-    StartRoutine(CloseToIcon());
-}
-
-Routine UIAddBallPanel::CloseToIcon() {
-    constexpr float kFlightSeconds = 0.2f;
-    mAni->Play("Anm_UISoghpanel_tongyong");
-    co_await Wait::Seconds(0.7);
-    if (const UIView* main = UIManager::GetPanelScript("UIMainPanel")) {
-        Tween::Move(Object(), main->GetChildPos(kIconPath), kFlightSeconds);
-        Tween::Scale(Object(), 0.3f, kFlightSeconds);
-    }
-    co_await Wait::Seconds(kFlightSeconds);
-    UIView::Destory();
+    StartRoutine(EventScreens::FlyToIcon(
+        *this, *mAni, "Anm_UISoghpanel_tongyong", [] { return EventScreens::HomeIcon(kIconPath); }, 0.3f,
+        [this] { UIView::Destory(); }));
 }
 
 } // namespace vexa

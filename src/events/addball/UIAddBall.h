@@ -33,7 +33,6 @@ public:
 
 private:
     void ShowTime();
-    Routine CloseToIcon();
 
     Ref<SceneObject> m_OKButton;
     Ref<Label> Time;

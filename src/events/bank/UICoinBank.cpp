@@ -5,6 +5,7 @@
 #include "config/rows/ShopRows.h"
 #include "events/ActivityManager.h"
 #include "events/bank/Activity_PigRank.h"
+#include "events/screens/EventScreens.h"
 #include "framework/sound/SoundManager.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/animation/Tween.h"
@@ -199,26 +200,16 @@ void UICoinBankPanel::Destory() {
         UIView::Destory();
         return;
     }
-    StartRoutine(CloseToIcon());
-}
-
-Routine UICoinBankPanel::CloseToIcon() {
-    constexpr float kFlightSeconds = 0.2f;
     if (mPigAni)
         mPigAni->Play("Anm_Eff_pig_dengguang");
-    mAni->Play("Anm_UICoinBankpanel_tongyong");
-    co_await Wait::Seconds(0.7);
-    std::optional<Vec2> target;
-    if (const UIView* main = UIManager::GetPanelScript("UIMainPanel"))
-        target = main->GetChildPos(kHomeIconPath);
-    else if (const UIView* result = UIManager::GetPanelScript("UIPlayResultPanel"))
-        target = result->GetChildPos("PitBankIcon");
-    if (target) {
-        Tween::Move(Object(), *target, kFlightSeconds);
-        Tween::Scale(Object(), 0.5f, kFlightSeconds);
-    }
-    co_await Wait::Seconds(kFlightSeconds);
-    UIView::Destory();
+    const auto target = []() -> std::optional<Vec2> {
+        if (const std::optional<Vec2> home = EventScreens::HomeIcon(kHomeIconPath))
+            return home;
+        const UIView* result = UIManager::GetPanelScript("UIPlayResultPanel");
+        return result ? std::optional(result->GetChildPos("PitBankIcon")) : std::nullopt;
+    };
+    StartRoutine(EventScreens::FlyToIcon(*this, *mAni, "Anm_UICoinBankpanel_tongyong", target, 0.5f,
+                                         [this] { UIView::Destory(); }));
 }
 
 // The fill notice.

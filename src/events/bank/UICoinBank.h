@@ -56,7 +56,6 @@ private:
     void OnBuy();
     void OnBought(int coins);
     Routine ShowReward(int coins);
-    Routine CloseToIcon();
 
     Ref<SceneObject> m_gain_bonus;
     Ref<Label> m_gain_bonus_text;

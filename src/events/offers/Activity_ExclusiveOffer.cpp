@@ -69,7 +69,9 @@ void Activity_ExclusiveOffer::RefreshExclusiveOffer(const ResultData& result) {
         Log::Error("助力礼包数据为空");
         return;
     }
-    Check(CountFailures(result));
+    // Only a loss counted now may start an offer: the result screen hands the same result in again on each focus.
+    const bool isNewLoss = !result.bSuc && !mGameIsCounted;
+    Check(CountFailures(result), isNewLoss);
     Save();
 }
 
@@ -82,9 +84,9 @@ int Activity_ExclusiveOffer::CountFailures(const ResultData& result) {
     return Prefs::GetInt(counter);
 }
 
-void Activity_ExclusiveOffer::Check(int failures) {
+void Activity_ExclusiveOffer::Check(int failures, bool mayStart) {
     mOffer.isShow = mOffer.isShow && mOffer.CatchUp();
-    if (mOffer.isShow || (failures >= kFailuresForOffer && MayStartToday()))
+    if (mOffer.isShow || (mayStart && failures >= kFailuresForOffer && MayStartToday()))
         Show();
 }
 

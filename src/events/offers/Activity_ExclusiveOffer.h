@@ -35,7 +35,8 @@ public:
 
 private:
     int CountFailures(const ResultData& result);
-    void Check(int failures);
+    /// A running offer goes on; a new one starts only when `mayStart`.
+    void Check(int failures, bool mayStart);
     bool MayStartToday();
     void Show();
     void Close();

@@ -99,12 +99,16 @@ void Activity_GiftPack::GiftTimeChange() {
     if (!mHasRow || (!stage.empty() && TypeExtend::ToInt(stage) > kLastStage))
         return;
 
-    const ConfiGe_Gift terms = mCurrentConfige.value_or(ConfiGe_Gift());
+    if (mCurrentConfige) {
+        oneDay = mCurrentConfige->refreshTime;
+        twoDay = mCurrentConfige->showTime;
+        fourDay = mCurrentConfige->reShowTime;
+    }
     const std::int64_t now = CommonTools::ServerNow();
     const std::int64_t cycleStart = TypeExtend::ToInt64(StoredState(UserDataKey::OpenGiftTime));
-    const std::int64_t saleStart = cycleStart + (stage == kFirstStage ? 0 : terms.refreshTime);
-    const std::int64_t saleEnd = saleStart + terms.showTime;
-    const std::int64_t nextCycle = cycleStart + terms.showTime + terms.reShowTime;
+    const std::int64_t saleStart = cycleStart + (stage == kFirstStage ? 0 : oneDay);
+    const std::int64_t saleEnd = saleStart + twoDay;
+    const std::int64_t nextCycle = cycleStart + twoDay + fourDay;
     if (stage != kFirstStage && now <= saleStart)
         return;
 

@@ -46,6 +46,10 @@ private:
     void OnFirstPass();
 
     std::optional<ConfiGe_Gift> mCurrentConfige;
+    /// The times of the window rule, kept from the last configuration in force: the wait, the sale, the rest.
+    std::int64_t oneDay = 0;
+    std::int64_t twoDay = 0;
+    std::int64_t fourDay = 0;
     /// Whether the last analysis found a round for the player.
     bool mHasRow = false;
     Observer<DataEvt> mObserver;

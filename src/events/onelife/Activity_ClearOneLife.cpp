@@ -65,10 +65,21 @@ void Activity_ClearOneLife::Join(const ActivityData& row) {
     GlobalData::Instance().subject.Notify(DataEvt::ActivityChange);
 }
 
+bool Activity_ClearOneLife::PushHelpUI() {
+    return Prefs::GetInt(PlayerKey::ClearOneLifeHelpDue) != 0;
+}
+
+void Activity_ClearOneLife::SetPushHelpUI(bool push) {
+    if (push)
+        Prefs::SetInt(PlayerKey::ClearOneLifeHelpDue, 1);
+    else
+        Prefs::DeleteKey(PlayerKey::ClearOneLifeHelpDue);
+}
+
 void Activity_ClearOneLife::SetUpRound() {
     mData = GlobalData::ClearOneLifeData();
     if (!mData || mData->ID.value_or("").empty())
-        mPushHelpUI = true;
+        SetPushHelpUI(true);
     if (mData && mData->ID == mRoundId)
         return;
 

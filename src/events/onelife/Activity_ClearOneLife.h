@@ -53,9 +53,10 @@ public:
     void PlayActionFinished() { mShownLevelIndex.reset(); }
     /// The template of a phase's picture. Two sets alternate with the round's number.
     std::string GetEffectName(int phase = kCurrentPhase) const;
-    /// Set in the player's first round ever, until the help has been shown.
-    bool PushHelpUI() const { return mPushHelpUI; }
-    void SetPushHelpUI(bool push) { mPushHelpUI = push; }
+    /// Set in the player's first round ever, until the help has been shown; it is stored, so that a help that was
+    /// never seen comes at the next visit, also after a restart.
+    static bool PushHelpUI();
+    static void SetPushHelpUI(bool push);
 
 private:
     std::optional<Energy> StoredEnergy() const override;
@@ -73,7 +74,6 @@ private:
     int mDrawnLevel = 0;
     int mEnterLevelName = 0;
     std::optional<int> mShownLevelIndex;
-    bool mPushHelpUI = false;
 };
 
 } // namespace vexa

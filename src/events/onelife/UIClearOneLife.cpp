@@ -119,7 +119,7 @@ void UIClearOneLife::OnStart() {
     AddMessageListener(DataEvt::VitChange, &UIClearOneLife::ShowVit);
     ShowVit();
     Refresh();
-    mHelpDue = OneLifeEvent() && OneLifeEvent()->PushHelpUI();
+    mHelpDue = OneLifeEvent() && Activity_ClearOneLife::PushHelpUI();
 }
 
 void UIClearOneLife::OpenHelpWhenOnTop() {
@@ -129,8 +129,7 @@ void UIClearOneLife::OpenHelpWhenOnTop() {
         return;
     mHelpDue = false;
     UIManager::OpenUI<UIClearOneLifeHelp>();
-    if (Activity_ClearOneLife* event = OneLifeEvent())
-        event->SetPushHelpUI(false);
+    Activity_ClearOneLife::SetPushHelpUI(false);
 }
 
 void UIClearOneLife::Refresh() {
@@ -163,28 +162,28 @@ void UIClearOneLife::ShowStages() {
 void UIClearOneLife::StartResult() {
     const int stages = OneLifeEvent()->GetClearOneLifeInfo()->level_index;
     if (stages < initial_num) {
-        level_result = LevelResult::Faild;
+        level_result = ClearOneLifeLevelResult::Faild;
         if (m_effect)
             m_effect->Close();
     } else if (initial_num < stages) {
-        level_result = LevelResult::Successed;
+        level_result = ClearOneLifeLevelResult::Successed;
         mUpLevelEffect->SetActive(true);
     }
 }
 
 void UIClearOneLife::OnUpdate() {
     OpenHelpWhenOnTop();
-    if (level_result == LevelResult::Successed) {
+    if (level_result == ClearOneLifeLevelResult::Successed) {
         slide_value += kWinStep;
         if (slide_value >= target_value) {
             slide_value = target_value;
-            level_result = LevelResult::None;
+            level_result = ClearOneLifeLevelResult::None;
         }
-    } else if (level_result == LevelResult::Faild) {
+    } else if (level_result == ClearOneLifeLevelResult::Faild) {
         slide_value -= kLossStep;
         if (slide_value <= 0) {
             slide_value = 0;
-            level_result = LevelResult::None;
+            level_result = ClearOneLifeLevelResult::None;
         }
     } else {
         return;

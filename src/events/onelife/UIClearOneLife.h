@@ -46,7 +46,7 @@ public:
     void OnUpdate() override;
 
 private:
-    enum class LevelResult { None, Faild, Successed };
+    enum class ClearOneLifeLevelResult { None, Faild, Successed };
 
     void Refresh();
     void ShowStages();
@@ -62,7 +62,7 @@ private:
     void ShowVit();
     void OpenHelpWhenOnTop();
 
-    LevelResult level_result = LevelResult::None;
+    ClearOneLifeLevelResult level_result = ClearOneLifeLevelResult::None;
     Ref<SceneObject> mCenter;
     Ref<Picture> mChestTexture;
     Ref<SceneObject> mChestEffect;

@@ -74,6 +74,14 @@ bool SetChestTexture(Picture* picture, const std::string& name) {
     return true;
 }
 
+bool ShowChest(const ChestLook& look, int total, Picture* picture, Label* label, Widget* bar, int barWidth) {
+    if (!look.row)
+        return false;
+    label->SetText(fmt::format("{}/{}", total, look.need));
+    bar->SetWidth(float(BarWidth(total, look.need, barWidth)));
+    return SetChestTexture(picture, look.texture);
+}
+
 ChestChoice ChooseChest(const std::vector<int>& needs, int total, const std::vector<int>& taken) {
     for (size_t i = 0; i < needs.size(); ++i) {
         const int number = int(i) + 1;
@@ -83,6 +91,25 @@ ChestChoice ChooseChest(const std::vector<int>& needs, int total, const std::vec
             return {number, true};
     }
     return {};
+}
+
+Routine FlyToIcon(UIView& screen, ClipPlayer& player, std::string clip, std::function<std::optional<Vec2>()> target,
+                  float scale, std::function<void()> close) {
+    constexpr double kClipSeconds = 0.7;
+    constexpr float kFlightSeconds = 0.2f;
+    player.Play(clip);
+    co_await Wait::Seconds(kClipSeconds);
+    if (const std::optional<Vec2> to = target()) {
+        Tween::Move(screen.Object(), *to, kFlightSeconds);
+        Tween::Scale(screen.Object(), scale, kFlightSeconds);
+    }
+    co_await Wait::Seconds(kFlightSeconds);
+    close();
+}
+
+std::optional<Vec2> HomeIcon(std::string_view path) {
+    const UIView* main = UIManager::GetPanelScript("UIMainPanel");
+    return main ? std::optional(main->GetChildPos(path)) : std::nullopt;
 }
 
 } // namespace EventScreens
@@ -100,20 +127,9 @@ void EventScreen::CloseToIcon(std::string clip, std::string iconPath) {
         Close();
         return;
     }
-    StartRoutine(FlyHome(std::move(clip), std::move(iconPath)));
-}
-
-Routine EventScreen::FlyHome(std::string clip, std::string iconPath) {
-    constexpr double kClipSeconds = 0.7;
-    constexpr float kFlightSeconds = 0.2f;
-    mAni->Play(clip);
-    co_await Wait::Seconds(kClipSeconds);
-    if (UIView* main = UIManager::GetPanelScript("UIMainPanel")) {
-        Tween::Move(Object(), main->GetChildPos(iconPath), kFlightSeconds);
-        Tween::Scale(Object(), 0.5f, kFlightSeconds);
-    }
-    co_await Wait::Seconds(kFlightSeconds);
-    Close();
+    StartRoutine(EventScreens::FlyToIcon(
+        *this, *mAni, std::move(clip), [iconPath] { return EventScreens::HomeIcon(iconPath); }, 0.5f,
+        [this] { Close(); }));
 }
 
 // The energy pop-ups.

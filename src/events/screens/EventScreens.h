@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "config/AwardItem.h"
+#include "config/TableManager.h"
+#include "config/rows/EventRows.h"
 #include "data/ConsumeWay.h"
 #include "events/ActivityIcon.h"
 #include "ui/core/UIView.h"
@@ -43,6 +47,66 @@ struct ChestChoice {
 /// Chests are rows "1", "2" and "3" whose `Count` rises. `needs` are their counts, in order.
 ChestChoice ChooseChest(const std::vector<int>& needs, int total, const std::vector<int>& taken);
 
+/// The three chests of an event's chest table, and what each needs.
+template <class Row>
+std::vector<int> ChestNeeds() {
+    std::vector<int> needs;
+    for (int chest = 1; chest <= 3; ++chest) {
+        const Row* row = TableManager::GetRecord<Row>(chest);
+        needs.push_back(row ? row->Count : 0);
+    }
+    return needs;
+}
+
+template <class Row>
+ChestChoice ChooseChest(int total, const std::vector<int>& taken) {
+    return ChooseChest(ChestNeeds<Row>(), total, taken);
+}
+
+/// How a chest button shows its chest: the chosen chest, closed until it is earned; once every chest has been
+/// taken, the last one, open.
+struct ChestLook {
+    const EventChestRow* row = nullptr; // null when the table lacks it
+    int need = 0;
+    std::string texture;
+    std::string effect;
+};
+template <class Row>
+ChestLook LookOfChest(int total, const std::vector<int>& taken) {
+    const ChestChoice choice = ChooseChest<Row>(total, taken);
+    const Row* row = TableManager::GetRecord<Row>(choice.number);
+    if (row && !(choice.ready ? row->Open_Texture : row->Close_Texture).empty())
+        return {row, row->Count, choice.ready ? row->Open_Texture : row->Close_Texture,
+                choice.ready ? row->Open_Effect : row->Close_Effect};
+    row = TableManager::GetRecord<Row>(3);
+    return row ? ChestLook{row, row->Count, row->Open_Texture, row->Open_Effect} : ChestLook{};
+}
+
+/// Shows it with its texture on `picture`, "total/need" on `label` and a bar of that share; answers whether the
+/// texture was set. Nothing without a row.
+bool ShowChest(const ChestLook& look, int total, Picture* picture, Label* label, Widget* bar, int barWidth);
+
+/// A chest button's tap: the chest that is ready is credited, shown and journalled with `journal(number)`, then
+/// recorded with `open(number)`; answers false when none is ready, for the screen to show its overview.
+template <class Row, class Journal, class Open>
+bool ClaimChest(int total, const std::vector<int>& taken, Journal journal, Open open) {
+    const ChestChoice choice = ChooseChest<Row>(total, taken);
+    const Row* row = choice.ready ? TableManager::GetRecord<Row>(choice.number) : nullptr;
+    if (!row)
+        return false;
+    PayChest(row->Award);
+    journal(std::to_string(choice.number));
+    open(choice.number);
+    return true;
+}
+
+/// The closing of a screen that belongs to an icon: plays `clip` on `player`, waits for it, flies to `target()` while
+/// shrinking to `scale`, and then calls `close`. Without a target it closes where it is, after the same wait.
+Routine FlyToIcon(UIView& screen, ClipPlayer& player, std::string clip, std::function<std::optional<Vec2>()> target,
+                  float scale, std::function<void()> close);
+/// The world position of the main screen's child at `path`, when the main screen is loaded.
+std::optional<Vec2> HomeIcon(std::string_view path);
+
 } // namespace EventScreens
 
 /// The base of the three energy events' main screens, which fly back into their home icon when closed.
@@ -57,8 +121,6 @@ protected:
     Ref<ClipPlayer> mAni;
 
 private:
-    Routine FlyHome(std::string clip, std::string iconPath);
-
     bool mClosing = false;
 };
 

@@ -21,15 +21,6 @@ Activity_StarCollect* StarEvent() {
     return ActivityManager::GetActivity<Activity_StarCollect>();
 }
 
-std::vector<int> ChestNeeds() {
-    std::vector<int> needs;
-    for (int chest = 1; chest <= 3; ++chest) {
-        const auto* row = TableManager::GetRecord<Record_StarCollectChest>(chest);
-        needs.push_back(row ? row->Count : 0);
-    }
-    return needs;
-}
-
 } // namespace
 
 VEXA_COMPONENT(StarCollectItem);
@@ -147,40 +138,29 @@ void UIStarCollect::BuildPath(const Activity_StarCollect& event) {
 
 void UIStarCollect::ShowChest() {
     const StarCollect* record = StarEvent() ? StarEvent()->GetStarColletData() : nullptr;
-    const EventScreens::ChestChoice choice =
-        EventScreens::ChooseChest(ChestNeeds(), all_star, record ? record->openChest : std::vector<int>{});
-    const Record_StarCollectChest* row = TableManager::GetRecord<Record_StarCollectChest>(choice.number);
-    std::string texture = row ? (choice.ready ? row->Open_Texture : row->Close_Texture) : std::string();
-    std::string effect = row ? (choice.ready ? row->Open_Effect : row->Close_Effect) : std::string();
-    if (!row || texture.empty()) {
-        row = TableManager::GetRecord<Record_StarCollectChest>(3);
-        texture = row ? row->Open_Texture : std::string();
-        effect = row ? row->Open_Effect : std::string();
-    }
-    if (!row)
+    const EventScreens::ChestLook look =
+        EventScreens::LookOfChest<Record_StarCollectChest>(all_star, record ? record->openChest : std::vector<int>{});
+    if (!look.row)
         return;
-    EventScreens::SetChestTexture(mChestTexture.Get(), texture);
-    mAllStar->SetText(fmt::format("{}/{}", all_star, row->Count));
-    mProgressSprite->SetWidth(float(EventScreens::BarWidth(all_star, row->Count, progress_max_width)));
+    EventScreens::ShowChest(look, all_star, mChestTexture.Get(), mAllStar.Get(), mProgressSprite.Get(),
+                            progress_max_width);
     mChestTexture->Object().DestroyChildren();
-    if (!effect.empty())
-        PlayEffect(effect, &mChestTexture->Object());
+    if (!look.effect.empty())
+        PlayEffect(look.effect, &mChestTexture->Object());
 }
 
 void UIStarCollect::OnChest() {
     Activity_StarCollect* event = StarEvent();
     if (!event || !event->GetStarColletData())
         return;
-    const EventScreens::ChestChoice choice =
-        EventScreens::ChooseChest(ChestNeeds(), all_star, event->GetStarColletData()->openChest);
-    if (!choice.ready) {
+    const bool claimed = EventScreens::ClaimChest<Record_StarCollectChest>(
+        all_star, event->GetStarColletData()->openChest,
+        [](std::string chest) { GlobalData::SendAction(ABStarCollectReward{std::move(chest)}); },
+        [event](int chest) { event->OpenBox(chest); });
+    if (!claimed) {
         UIManager::OpenUI<UIStarCollectChest>();
         return;
     }
-    const auto* row = TableManager::GetRecord<Record_StarCollectChest>(choice.number);
-    EventScreens::PayChest(row->Award);
-    GlobalData::SendAction(ABStarCollectReward{std::to_string(choice.number)});
-    event->OpenBox(choice.number);
     ShowChest();
 }
 
@@ -257,7 +237,8 @@ bool UIStarCollectIcon::WantsRedDot() const {
     const Activity_StarCollect* event = StarEvent();
     if (!event || !event->IsOpen() || !event->GetStarColletData())
         return false;
-    return EventScreens::ChooseChest(ChestNeeds(), event->StarTotal(), event->GetStarColletData()->openChest).ready;
+    return EventScreens::ChooseChest<Record_StarCollectChest>(event->StarTotal(), event->GetStarColletData()->openChest)
+        .ready;
 }
 
 } // namespace vexa

@@ -2,6 +2,7 @@
 
 #include "config/CommonTools.h"
 #include "config/TableManager.h"
+#include "config/rows/EventRows.h"
 #include "data/ActionRecords.h"
 #include "data/GlobalData.h"
 #include "events/ActivityManager.h"
@@ -62,6 +63,7 @@ void Activity_Weekly::ReadLoginData() {
     if (const auto stored = GlobalData::WeeklyItem(); mItem && stored && stored->ID == mItem->ID)
         mItem = stored;
 
+    OfferRankPrize();
     const std::string stored = StoredState(UserDataKey::WeeklyInfo);
     if (stored.empty())
         return;
@@ -72,17 +74,13 @@ void Activity_Weekly::ReadLoginData() {
 void Activity_Weekly::Join(const ActivityData& row) {
     // A round is set up once; the next one that opens while the game runs waits until the last one has been ranked,
     // as setting it up replaces that round's record here and on the backend.
-    if (mWasSetUp && (row.openNum == mRoundId || !LastRoundRanked()))
+    if (mWasSetUp && (row.openNum == mRoundId || (mData && !IsRanked(mData->ID.value_or("")))))
         return;
     mWasSetUp = true;
     mGradeIds.clear();
     TakeRow(row);
     if (SetUpRound())
         RequestRivals();
-}
-
-bool Activity_Weekly::LastRoundRanked() const {
-    return !mData || Prefs::GetString(PlayerKey::WeeklyLastRankAwadeID) == mData->ID.value_or("");
 }
 
 bool Activity_Weekly::SetUpRound() {
@@ -109,7 +107,7 @@ void Activity_Weekly::SetUpProgress() {
     if (mItem && mItem->ID == mRoundId)
         return;
     mItem = std::make_shared<WeeklyItem>(WeeklyItem{.ID = mRoundId, .grade = 1, .openChest = std::vector<int>()});
-    SaveProgress();
+    SaveWeeklyABData();
     for (const char* counter :
          {PlayerKey::WeeklyLevelCount, PlayerKey::WeeklyComboCount, PlayerKey::WeeklyAllEnterCount})
         Prefs::SetInt(counter, 0);
@@ -127,7 +125,7 @@ void Activity_Weekly::SaveRound() {
     NetworkManager::Instance().SendHttpRequest(ServerAPI::weeklyInfo, FromJson<HttpRequestWeeklyInfo>(record));
 }
 
-void Activity_Weekly::SaveProgress() {
+void Activity_Weekly::SaveWeeklyABData() {
     GlobalData::SetWeeklyItem(mItem);
     GlobalData::SendAction(ABWeeklyData{mItem});
     ActivityManager::SubjectMsg(ActivityEvt::WeeklyDataChange);
@@ -217,7 +215,7 @@ void Activity_Weekly::PromoteIfDue() {
         return;
     ++mItem->grade;
     Prefs::SetInt(PlayerKey::WeeklyLevelCount, 0);
-    SaveProgress();
+    SaveWeeklyABData();
 }
 
 const Record_WeeklyLevel* Activity_Weekly::WaitingLevel() {
@@ -254,7 +252,7 @@ void Activity_Weekly::AddGem(int gems) {
     if (!mItem)
         return;
     mItem->gemCount += gems;
-    SaveProgress();
+    SaveWeeklyABData();
 }
 
 void Activity_Weekly::FailedReduceGrade() {
@@ -262,7 +260,7 @@ void Activity_Weekly::FailedReduceGrade() {
         return;
     mItem->grade = std::max(mItem->grade - kGradesLostByDefeat, 1);
     Prefs::SetInt(PlayerKey::WeeklyLevelCount, 0);
-    SaveProgress();
+    SaveWeeklyABData();
 }
 
 void Activity_Weekly::HalfWayQuit(const ResultData& result) {
@@ -280,7 +278,7 @@ void Activity_Weekly::OpenBox(int chest) {
     if (!mItem || IsBoxOpen(chest))
         return;
     (mItem->openChest ? *mItem->openChest : mItem->openChest.emplace()).push_back(chest);
-    SaveProgress();
+    SaveWeeklyABData();
 }
 
 void Activity_Weekly::RequestRank() {
@@ -300,16 +298,31 @@ void Activity_Weekly::OnRank(bool, const std::string& data, std::int64_t) {
     });
 }
 
+bool Activity_Weekly::IsRanked(const std::string& roundId) {
+    const std::optional<WeeklyRankPrize>& prize = GlobalData::WeeklyRankPrize();
+    return Prefs::GetString(PlayerKey::WeeklyLastRankAwadeID) == roundId || (prize && prize->ID == roundId);
+}
+
+void Activity_Weekly::OfferRankPrize() {
+    const std::optional<WeeklyRankPrize>& prize = GlobalData::WeeklyRankPrize();
+    if (prize && !prize->paid)
+        UIHomePanel::RegisterPop("UIWeeklyGetReward", PopWeight::GetWeeklyReward, PopType::Once,
+                                 ScreenParam(WeeklyInfo{.ID = prize->ID, .rank_num = prize->rank}));
+}
+
 void Activity_Weekly::EndRound(WeeklyInfo round) {
     const std::string roundId = round.ID.value_or("");
-    if (Prefs::GetString(PlayerKey::WeeklyLastRankAwadeID) == roundId)
+    if (IsRanked(roundId))
         return;
-    Prefs::SetString(PlayerKey::WeeklyLastRankAwadeID, roundId);
-
-    if (round.rank_num > kLastRewardedRank) {
-        SendWeeklyRank(round);
-    } else if (round.rank_num >= 1) {
-        UIHomePanel::RegisterPop("UIWeeklyGetReward", PopWeight::GetWeeklyReward, PopType::Once, ScreenParam(round));
+    if (round.rank_num >= 1 && round.rank_num <= kLastRewardedRank) {
+        // A prize marks its round ranked by being in the record: a mark of its own could be saved without it, and the
+        // backend, which offers the rank until the prize is journalled, would then never be heard again.
+        GlobalData::SetWeeklyRankPrize({.ID = roundId, .rank = round.rank_num});
+        OfferRankPrize();
+    } else {
+        Prefs::SetString(PlayerKey::WeeklyLastRankAwadeID, roundId);
+        if (round.rank_num > kLastRewardedRank)
+            SendWeeklyRank(round);
     }
     AnalyticsThinkingdata::Instance().WeeklyEnd(round.rank_num);
 
@@ -320,6 +333,18 @@ void Activity_Weekly::EndRound(WeeklyInfo round) {
 
 void Activity_Weekly::SendWeeklyRank(const WeeklyInfo& round) {
     GlobalData::SendAction(ABWeeklyRankReward{round.ID.value_or(""), std::to_string(round.rank_num)});
+}
+
+bool Activity_Weekly::PayRankPrize(const WeeklyInfo& round) {
+    const std::optional<WeeklyRankPrize> prize = GlobalData::WeeklyRankPrize();
+    if (!prize || prize->paid || prize->ID != round.ID.value_or(""))
+        return false;
+    const auto* row = TableManager::GetRecord<Record_WeeklyRankChest>(prize->rank);
+    // Marked paid in the same save of the record that credits it.
+    GlobalData::SetWeeklyRankPrize({.ID = prize->ID, .rank = prize->rank, .paid = true});
+    CommonTools::DispenseAward(row ? CommonTools::AnalysisAward(row->Award) : std::vector<AwardItem>{});
+    SendWeeklyRank({.ID = prize->ID, .rank_num = prize->rank});
+    return true;
 }
 
 } // namespace vexa

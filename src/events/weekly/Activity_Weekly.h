@@ -80,6 +80,9 @@ public:
     void OpenBox(int chest);
     /// Journals the final rank of that round.
     static void SendWeeklyRank(const WeeklyInfo& round);
+    /// Credits the prize that the record holds for that round and journals its rank, unless it has been paid. Answers
+    /// whether it paid.
+    static bool PayRankPrize(const WeeklyInfo& round);
 
 private:
     std::optional<Energy> StoredEnergy() const override;
@@ -88,10 +91,11 @@ private:
     void Join(const ActivityData& row) override;
     void OnRoundTick() override;
 
-    bool LastRoundRanked() const;
+    static bool IsRanked(const std::string& roundId);
+    static void OfferRankPrize();
     bool SetUpRound();
     void SetUpProgress();
-    void SaveProgress();
+    void SaveWeeklyABData();
     void PromoteIfDue();
     void RequestRivals();
     void OnRivals(bool succeeded, const std::string& data, std::int64_t serverTime);

@@ -43,15 +43,6 @@ Activity_Weekly* WeeklyEvent() {
     return ActivityManager::GetActivity<Activity_Weekly>();
 }
 
-std::vector<int> ChestNeeds() {
-    std::vector<int> needs;
-    for (int chest = 1; chest <= 3; ++chest) {
-        const auto* row = TableManager::GetRecord<Record_WeeklyChest>(chest);
-        needs.push_back(row ? row->Count : 0);
-    }
-    return needs;
-}
-
 std::vector<int> TakenChests(const WeeklyItem& item) {
     return item.openChest.value_or(std::vector<int>{});
 }
@@ -219,28 +210,21 @@ void UIWeekly::ShowChest() {
     const WeeklyItem* item = event ? event->GetWeeklyItem() : nullptr;
     if (!item)
         return;
-    const EventScreens::ChestChoice choice =
-        EventScreens::ChooseChest(ChestNeeds(), item->gemCount, TakenChests(*item));
-    const Record_WeeklyChest* row = TableManager::GetRecord<Record_WeeklyChest>(choice.number);
-    std::string texture = row ? (choice.ready ? row->Open_Texture : row->Close_Texture) : std::string();
-    if (!row || texture.empty()) {
-        row = TableManager::GetRecord<Record_WeeklyChest>(3);
-        texture = row ? row->Open_Texture : std::string();
-    }
-    if (!row)
+    const EventScreens::ChestLook look =
+        EventScreens::LookOfChest<Record_WeeklyChest>(item->gemCount, TakenChests(*item));
+    if (!look.row)
         return;
     mChestTexture->Object().DestroyChildren();
-    if (EventScreens::SetChestTexture(mChestTexture.Get(), texture)) {
-        // Each chest is drawn a little smaller than the one before, on the same baseline.
-        static constexpr std::array<std::pair<float, float>, 3> kPlaces{{{321, 213}, {320, 194}, {318, 176}}};
-        if (const auto number = text::ParseInt(row->ID); number && *number >= 1 && *number <= 3) {
-            const auto [y, size] = kPlaces[size_t(*number - 1)];
-            mChestTexture->Object().SetLocalPosition({12, y});
-            mChestTexture->SetSize({size, size});
-        }
+    if (!EventScreens::ShowChest(look, item->gemCount, mChestTexture.Get(), mAllGemCount.Get(), mProgressSprite.Get(),
+                                 progress_max_width))
+        return;
+    // Each chest is drawn a little smaller than the one before, on the same baseline.
+    static constexpr std::array<std::pair<float, float>, 3> kPlaces{{{321, 213}, {320, 194}, {318, 176}}};
+    if (const auto number = text::ParseInt(look.row->ID); number && *number >= 1 && *number <= 3) {
+        const auto [y, size] = kPlaces[size_t(*number - 1)];
+        mChestTexture->Object().SetLocalPosition({12, y});
+        mChestTexture->SetSize({size, size});
     }
-    mAllGemCount->SetText(fmt::format("{}/{}", item->gemCount, row->Count));
-    mProgressSprite->SetWidth(float(EventScreens::BarWidth(item->gemCount, row->Count, progress_max_width)));
 }
 
 void UIWeekly::OnChest() {
@@ -248,16 +232,14 @@ void UIWeekly::OnChest() {
     const WeeklyItem* item = event ? event->GetWeeklyItem() : nullptr;
     if (!item)
         return;
-    const EventScreens::ChestChoice choice =
-        EventScreens::ChooseChest(ChestNeeds(), item->gemCount, TakenChests(*item));
-    if (!choice.ready) {
+    const bool claimed = EventScreens::ClaimChest<Record_WeeklyChest>(
+        item->gemCount, TakenChests(*item),
+        [](std::string chest) { GlobalData::SendAction(ABWeeklyCollectReward{std::move(chest)}); },
+        [event](int chest) { event->OpenBox(chest); });
+    if (!claimed) {
         UIManager::OpenUI<UIWeeklyCollectReward>();
         return;
     }
-    const auto* row = TableManager::GetRecord<Record_WeeklyChest>(choice.number);
-    EventScreens::PayChest(row->Award);
-    GlobalData::SendAction(ABWeeklyCollectReward{std::to_string(choice.number)});
-    event->OpenBox(choice.number);
     ShowChest();
 }
 
@@ -427,7 +409,6 @@ void UIWeeklyGetReward::OnCreate() {
 
 void UIWeeklyGetReward::ShowPanel() {
     const WeeklyInfo* info = m_Param.As<WeeklyInfo>();
-    // Shown again while open, it must not pay again.
     if (info && !mInfo && info->rank_num >= 1 && info->rank_num <= kRankedRows) {
         mInfo = *info;
         mDescribe->SetText(CommonTools::FormatLan(fmt::format("UI_Weekgame_text3{}", info->rank_num)));
@@ -439,11 +420,9 @@ void UIWeeklyGetReward::ShowPanel() {
                 mIcon->SetNativeSize();
             }
             mNum->SetText(fmt::format("x{}", awards.front().propNum));
-            if (WeeklyEvent()) {
-                CommonTools::DispenseAward(awards);
-                Activity_Weekly::SendWeeklyRank(*mInfo);
-            }
         }
+        // The record knows whether it has been paid, also when the screen is shown again.
+        Activity_Weekly::PayRankPrize(*mInfo);
     }
     UIView::ShowPanel();
 }
@@ -496,7 +475,7 @@ bool UIWeeklyIcon::WantsRedDot() const {
     const WeeklyItem* item = event ? event->GetWeeklyItem() : nullptr;
     if (!item)
         return false;
-    if (EventScreens::ChooseChest(ChestNeeds(), item->gemCount, TakenChests(*item)).ready)
+    if (EventScreens::ChooseChest<Record_WeeklyChest>(item->gemCount, TakenChests(*item)).ready)
         return true;
     return CommonTools::GetAllDay() != Prefs::GetInt(PlayerKey::WeeklyShowRed);
 }

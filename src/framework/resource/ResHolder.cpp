@@ -2,6 +2,8 @@
 
 #include "framework/resource/ResMngr.h"
 
+#include <algorithm>
+
 namespace vexa {
 
 std::shared_ptr<Asset> ResHolder::LoadAsset(const std::string& path, AssetType type) {
@@ -30,7 +32,25 @@ void ResHolder::Lend(const std::string& path, AssetType type, const Res::Callbac
 }
 
 void ResHolder::Request(const std::string& path, AssetType type, Res::Callback callback) {
-    Keep(ResMngr::LoadAssetResAsync(path, type, std::move(callback)));
+    // The callback runs only through a handle that this holder keeps, but it may end the holder.
+    Keep(ResMngr::LoadAssetResAsync(path, type,
+                                    [this, life = GetLifeline(), callback = std::move(callback)](Res& arrived) {
+                                        callback(arrived);
+                                        if (life.Exists())
+                                            Settle(arrived);
+                                    }));
+}
+
+void ResHolder::Settle(const Res& arrived) {
+    const auto listed = std::ranges::find(mResList, &arrived, &std::shared_ptr<Res>::get);
+    if (listed == mResList.end())
+        return;
+    std::shared_ptr<Res> handle = std::move(*listed);
+    mResList.erase(listed);
+    if (mHeld.contains(handle->Path()))
+        handle->Dispose();
+    else
+        mHeld.emplace(handle->Path(), std::move(handle));
 }
 
 void ResHolder::Keep(std::shared_ptr<Res> handle) {

@@ -9,7 +9,7 @@ namespace vexa {
 
 /// Keeps everything that was loaded through it, until it is disposed. `ResMngr::CreateHolder` makes one.
 /// Paths have no extension. An asset that is missing or of another kind is none.
-class ResHolder final : public Disposable {
+class ResHolder final : public Disposable, public Trackable {
 public:
     template <class T>
     using Callback = Delegate<void(std::shared_ptr<T>)>;
@@ -28,7 +28,7 @@ public:
         Lend(path, AssetType::Of<T>(), Typed<T>(std::move(callback)));
     }
 
-    /// How many handles it holds: one for each path loaded at once, and one for each background load.
+    /// How many handles it holds: one for each path, and one for each background load on its way.
     std::size_t HandleCount() const { return mHeld.size() + mResList.size(); }
 
     /// Calls back in a later update of the module, unless the holder is disposed by then.
@@ -46,10 +46,13 @@ private:
     static void Lend(const std::string& path, AssetType type, const Res::Callback& callback);
     void Request(const std::string& path, AssetType type, Res::Callback callback);
     void Keep(std::shared_ptr<Res> handle);
+    /// Moves the handle of a background load that has arrived to the handles by path, or lets it go when the path is
+    /// held already.
+    void Settle(const Res& arrived);
     void DisposeManagedObjects() override;
 
     std::unordered_map<std::string, std::shared_ptr<Res>> mHeld; ///< By path.
-    std::vector<std::shared_ptr<Res>> mResList;
+    std::vector<std::shared_ptr<Res>> mResList;                  ///< Background loads on their way.
 };
 
 } // namespace vexa

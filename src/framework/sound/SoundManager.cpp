@@ -65,10 +65,13 @@ void SoundManager::Play(std::string_view soundId) {
         return;
     }
     // A volley asks for its sound a hundred times before the clip is there; one load and one play answer them all.
-    if (!mLoading.insert(row->ID).second)
+    // A clip that did not come is not looked for again, nor its absence logged again.
+    if (mMissing.contains(row->ID) || !mLoading.insert(row->ID).second)
         return;
     const auto onLoaded = [this, row](std::shared_ptr<AudioClip> clip) {
         mLoading.erase(row->ID);
+        if (!clip)
+            mMissing.insert(row->ID);
         AddAndPlay(*row, std::move(clip));
     };
     ResMngr::LoadAssetAsync<AudioClip>(row->AssetPath, {this, onLoaded});
@@ -78,10 +81,16 @@ void SoundManager::PlaySync(std::string_view soundId) {
     const Record_Sound* row = FindAudible(soundId);
     if (!row)
         return;
-    if (Audio::Get().HasItem(row->ID))
+    if (Audio::Get().HasItem(row->ID)) {
         PlayItem(*row);
-    else
-        AddAndPlay(*row, ResMngr::LoadAsset<AudioClip>(row->AssetPath));
+        return;
+    }
+    if (mMissing.contains(row->ID))
+        return;
+    std::shared_ptr<AudioClip> clip = ResMngr::LoadAsset<AudioClip>(row->AssetPath);
+    if (!clip)
+        mMissing.insert(row->ID);
+    AddAndPlay(*row, std::move(clip));
 }
 
 void SoundManager::Stop(std::string_view soundId) {

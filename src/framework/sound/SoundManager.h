@@ -31,6 +31,7 @@ private:
     SoundManager() = default;
 
     std::set<std::string> mLoading;
+    std::set<std::string> mMissing; ///< Sounds whose clip could not be loaded.
 };
 
 } // namespace vexa

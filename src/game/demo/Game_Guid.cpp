@@ -96,11 +96,16 @@ void Game_Guid::Play() {
 }
 
 void Game_Guid::DestroyAll() {
-    DestroyBricks();
+    // Each play is the level from its start: the balls that the last one gained go with its bricks and its score.
+    EmptyBoard();
     for (const auto& cell : mOriginalCells) {
         cell->mIceValue = 0;
         AddBrick(std::make_shared<Brick>(*this, cell));
     }
+    for (int i = 0; i < Level()->mStartBallCount; ++i)
+        AddNewBall<Ball_Normal>(false);
+    mRoundCount = 0;
+    mGameStatistics = {};
 }
 
 void Game_Guid::ChangeShootState(Vec2 direction) {

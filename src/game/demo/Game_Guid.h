@@ -14,6 +14,7 @@ public:
     void Init(SceneObject& gameRoot, std::shared_ptr<LevelData> levelData) override;
     void Start() override { Play(); }
     void Stop() override;
+    bool CountsForPlayer() const override { return false; }
 
     void SetAimDic(Vec2 direction) { mAimDic = direction; }
     /// Resets the board and shoots.

@@ -33,7 +33,7 @@ void State_NL_Aim::OnEnter() {
     mGame.ShowShootBall(true);
     mGame.ShootBall()->ShowNum(true);
     FreshBallNum();
-    mGame.RoundBegin();
+    mGame.BeginRoundOnce();
     UIManager::Notify(UIEvt::ShowProp);
     if (!IsDestroyed() && mGame.HasHeldBuffs())
         OnAddBuff();
@@ -51,7 +51,7 @@ void State_NL_Aim::BindEvents() {
     BindTouch(InputModule::OnTouchUp(), {this, &State_NL_Aim::OnShoot});
     BindEvtN(SceneEvt::SlidingBlock, {this, &State_NL_Aim::OnSlidingBlock});
     BindEvt(SceneEvt::FakeHandPos, {this, &State_NL_Aim::OnFakeHandPos});
-    BindEvt(SceneEvt::GetAimAngle, {this, [this] { mSendAimAngle = true; }});
+    BindEvt(SceneEvt::GetAimAngle, {this, &State_NL_Aim::OnGetAimAngle});
     BindEvtN(SceneEvt::PropMissile, {this, &State_NL_Aim::OnPropMissile});
     BindEvtN(SceneEvt::PropClearLine1, {this, &State_NL_Aim::OnPropClearLine1});
     BindEvtN(SceneEvt::PropClearLine3, {this, &State_NL_Aim::OnPropClearLine3});
@@ -142,13 +142,13 @@ void State_NL_Aim::AimAt(Vec2 point) {
     } else {
         mPreview.DrawNormalLine(mStartPoint, ClampAim(direction));
     }
-    if (mSendAimAngle)
+    if (IfSendAimAngle)
         UIManager::Notify(UIEvt::AimAngle, AngleOf(direction));
 }
 
 void State_NL_Aim::Fire(Vec2 direction) {
     mGame.ChangeShootState(direction);
-    if (mSendAimAngle)
+    if (IfSendAimAngle)
         UIManager::Notify(UIEvt::GuideEnd);
 }
 
@@ -199,6 +199,10 @@ void State_NL_Aim::OnNewUserAddBall(const EventArgs& args) {
 void State_NL_Aim::OnTryUseBall(const EventArgs& args) {
     if (args.Size() > 0)
         mGame.TryUseBall(args.Get<std::string>(0));
+}
+
+void State_NL_Aim::OnGetAimAngle() {
+    IfSendAimAngle = true;
 }
 
 void State_NL_Aim::OnAddBuff() {

@@ -24,6 +24,7 @@ private:
     void OnShoot(const InputEvent& touch);
     void OnSlidingBlock(const EventArgs& args);
     void OnFakeHandPos();
+    void OnGetAimAngle();
     void AimAt(Vec2 point);
     void Fire(Vec2 direction);
     Vec2 BoardPoint(const InputEvent& touch) const;
@@ -49,7 +50,7 @@ private:
     /// The slider is being dragged, and touches are ignored.
     bool mSlider = false;
     /// A guide follows the aim and waits for the shot.
-    bool mSendAimAngle = false;
+    bool IfSendAimAngle = false;
 };
 
 } // namespace vexa

@@ -29,37 +29,45 @@ void State_NL_Clean::OnEnter() {
 void State_NL_Clean::AfterVolley() {
     const int destroyed = mGame.DestoryCount();
     mGame.RoundEnd();
-    if (mGame.IsCleared())
+    if (CheckGameSucceed())
         return Win();
 
     DropBrick(mGame);
     mGame.CheckImgRefresh();
-    GameManager::Instance().SaveGameData();
-    if (CheckGameFaild())
+    if (CheckGameFaild()) {
+        GameManager::Instance().SaveGameData();
         return DelayCall(kLossDelay, {this, &State_NL_Clean::SubjectGameFail});
+    }
 
     PlayDestoryEff(destroyed);
     CheckWarning();
+    // The conveyors take the round's snapshot once they have moved: it is the board that the player aims at.
     mGame.Sm().Change<State_NL_Trans>(mGame);
 }
 
 void State_NL_Clean::AfterProp() {
     mGame.ClearDieBrick();
-    if (mGame.IsCleared())
+    if (CheckGameSucceed())
         return Win();
     if (!CheckClearScreen())
         return ReturnToAim();
     // An emptied board gets its next row without a volley.
-    DelayCall(kRefillDelay, [this] {
-        DropBrick(mGame);
-        ReturnToAim();
-    });
+    DelayCall(kRefillDelay, {this, &State_NL_Clean::ClearScreenDrop});
+}
+
+void State_NL_Clean::ClearScreenDrop() {
+    DropBrick(mGame);
+    ReturnToAim();
 }
 
 void State_NL_Clean::ReturnToAim() {
     mGame.CheckImgRefresh();
     CheckWarning();
     mGame.ChangeAimState();
+}
+
+bool State_NL_Clean::CheckGameSucceed() const {
+    return mGame.IsCleared();
 }
 
 bool State_NL_Clean::CheckGameFaild() const {
@@ -86,7 +94,11 @@ void State_NL_Clean::SubjectGameFail() {
 void State_NL_Clean::Win() {
     GameSound::Play(GameSound::kVictory);
     ShowSceneEffect("GameEffect/Eff_jiesuan_victory");
-    DelayCall(kCelebrationTime, [] { UIManager::Notify(UIEvt::ClearAll); });
+    DelayCall(kCelebrationTime, {this, &State_NL_Clean::SubjectGameSucc});
+}
+
+void State_NL_Clean::SubjectGameSucc() {
+    UIManager::Notify(UIEvt::ClearAll);
 }
 
 void State_NL_Clean::PlayDestoryEff(int destoryCount) {

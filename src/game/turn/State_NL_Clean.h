@@ -24,8 +24,12 @@ protected:
     void ReturnToAim();
 
 private:
+    /// Nothing is left to hit, and nothing waits to enter.
+    bool CheckGameSucceed() const;
     bool CheckClearScreen() const;
+    void ClearScreenDrop();
     void Win();
+    void SubjectGameSucc();
     void PlayDestoryEff(int destoryCount);
 
     bool mRoundEnd;

@@ -23,7 +23,9 @@ constexpr int kTenthsPerPrismBall = 3;
 } // namespace
 
 void State_NL_Shoot::OnEnter() {
-    BindEvtN(SceneEvt::PropBackRound, {this, &State_NL_Shoot::OnBackRound});
+    // A demonstration hears the real game's events too, and must not charge the player for the real rollback.
+    if (mGame.CountsForPlayer())
+        BindEvtN(SceneEvt::PropBackRound, {this, &State_NL_Shoot::OnBackRound});
     BindEvt(SceneEvt::CoverBullet, {this, &State_NL_Shoot::OnCoverBall});
     BindEvt(SceneEvt::CleanAll, {this, &State_NL_Shoot::OnCleanAll});
 
@@ -38,7 +40,8 @@ void State_NL_Shoot::OnEnter() {
     mGame.ShootBall()->ShowNum(false);
     UIManager::Notify(UIEvt::ShowRecycle);
     UIManager::Notify(UIEvt::BeginShoot);
-    GlobalData::SetBallShootNum(GlobalData::BallShootNum() + 1);
+    if (mGame.CountsForPlayer())
+        GlobalData::SetBallShootNum(GlobalData::BallShootNum() + 1);
 }
 
 void State_NL_Shoot::OnLeave() {

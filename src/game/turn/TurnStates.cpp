@@ -25,6 +25,11 @@ void State_NL_Trans::OnEnter() {
         OnArrived();
 }
 
+void State_NL_Trans::OnArrived() {
+    GameManager::Instance().SaveGameData();
+    mGame.ChangeAimState();
+}
+
 void State_NL_Trans::LogicFrame() {
     GameState::LogicFrame();
     if (mTransItems.empty() || !std::ranges::all_of(mTransItems, &TransItem::IsFinish))

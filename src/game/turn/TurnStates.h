@@ -22,8 +22,8 @@ public:
     void LogicFrame() override;
 
 protected:
-    /// Called once, when every brick has arrived.
-    virtual void OnArrived() { mGame.ChangeAimState(); }
+    /// Called once, when every brick has arrived: takes the round's snapshot and goes back to aiming.
+    virtual void OnArrived();
 
 private:
     std::deque<TransItem> mTransItems;

@@ -111,6 +111,10 @@ void Database::Open(const std::string& path, const char* schema) {
     transaction.Commit();
 }
 
+int Database::Changes() const {
+    return sqlite3_changes(mConnection.get());
+}
+
 void Database::Execute(const char* script) {
     Check(mConnection.get(), sqlite3_exec(mConnection.get(), script, nullptr, nullptr, nullptr));
 }

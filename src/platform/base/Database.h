@@ -82,6 +82,9 @@ public:
         Query(sql, values...).Next();
     }
 
+    /// How many rows the last statement inserted, changed or deleted.
+    int Changes() const;
+
 private:
     void Open(const std::string& path, const char* schema);
     void Execute(const char* script);

@@ -173,14 +173,25 @@ public:
         if (!card)
             return;
         Network().Later([self] { self->onOpening(self); });
-        // The card keeps order: its reward, if any, is always told before its close.
-        card->onReward = [self] {
+        const auto reward = [self] {
             Network().Trace("rewarded", "rewarded", self->Unit(), nullptr);
-            Network().Later([self] { self->onEarnedReward(self, {"coins", 1}); });
+            self->onEarnedReward(self, {"coins", 1});
         };
-        card->onClosed = [self] {
+        // Unless the script holds the reward back, it is told before the close.
+        const auto held = std::make_shared<std::optional<double>>();
+        card->onReward = [reward, held] {
+            if (!(*held = Network().LateReward()))
+                Network().Later(reward);
+        };
+        card->onClosed = [self, reward, held] {
             Network().Trace("closed", "rewarded", self->Unit(), nullptr);
-            Network().Later([self] { Network().Later([self] { self->onClosed(self); }); });
+            Network().Later([self, reward, held] {
+                Network().Later([self, reward, held] {
+                    self->onClosed(self);
+                    if (*held)
+                        Network().After(**held, reward);
+                });
+            });
         };
     }
 };
@@ -212,8 +223,21 @@ public:
             self->onOpening(self);
             self->onStarted(self);
         });
-        card->onReward = [self] { Network().Later([self] { self->onRewarded(self, {"coins", 1}); }); };
-        card->onClosed = [self] { Network().Later([self] { Network().Later([self] { self->onClosed(self); }); }); };
+        const auto reward = [self] { self->onRewarded(self, {"coins", 1}); };
+        const auto held = std::make_shared<std::optional<double>>();
+        card->onReward = [reward, held] {
+            if (!(*held = Network().LateReward()))
+                Network().Later(reward);
+        };
+        card->onClosed = [self, reward, held] {
+            Network().Later([self, reward, held] {
+                Network().Later([self, reward, held] {
+                    self->onClosed(self);
+                    if (*held)
+                        Network().After(**held, reward);
+                });
+            });
+        };
     }
 
 private:
@@ -388,6 +412,10 @@ bool LocalAds::IsBannerShown() const {
 
 void LocalAds::Later(std::function<void()> action) {
     Scheduler::After(0, {this, std::move(action)});
+}
+
+void LocalAds::After(double seconds, std::function<void()> action) {
+    Scheduler::After(seconds, {this, std::move(action)});
 }
 
 std::optional<AdFailure> LocalAds::LoadFailure(const std::string& kind) const {

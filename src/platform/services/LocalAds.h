@@ -80,6 +80,10 @@ public:
         mVideoAnswer = answer;
         mVideoFails = fail;
     }
+    /// From now on a rewarded card that earns its reward tells it that many seconds after its close, as some networks
+    /// do; none tells it at once, before the close.
+    void ScriptLateReward(std::optional<double> seconds) { mLateReward = seconds; }
+    std::optional<double> LateReward() const { return mLateReward; }
     void ScriptInterstitial(Answer answer, bool fail) {
         mInterstitialAnswer = answer;
         mInterstitialFails = fail;
@@ -96,6 +100,8 @@ public:
     bool IsInitialized() const { return mInitialized; }
     /// Calls the action in a later frame.
     void Later(std::function<void()> action);
+    /// Calls the action after that many seconds.
+    void After(double seconds, std::function<void()> action);
     /// Whether the next load ends well; when not, how it fails.
     std::optional<AdFailure> LoadFailure(const std::string& kind) const;
     /// The key of the next tip, in turn.
@@ -115,6 +121,7 @@ private:
     Delegate<void(const std::string&)> mNetworkBack;
     Answer mVideoAnswer = Answer::Ask;
     Answer mInterstitialAnswer = Answer::Ask;
+    std::optional<double> mLateReward;
     bool mVideoFails = false;
     bool mInterstitialFails = false;
     bool mInitialized = false;

@@ -94,6 +94,32 @@ void LocalStore::SetNonConsumables(const std::string& productIds) {
     mNonConsumables = ReadList<std::string>(productIds);
 }
 
+void LocalStore::Restore() {
+    std::vector<NoComsumableItem> owned;
+    const Order* subscription = nullptr;
+    for (const Order& order : mOrders) {
+        if (order.userId != mConnection.userId)
+            continue;
+        const Product* product = FindProduct(order.productId);
+        if (product && product->days > 0 && order.expires > Time::UtcMillis() &&
+            (!subscription || order.expires > subscription->expires))
+            subscription = &order;
+        const auto isListed = [&order](const NoComsumableItem& item) { return item.productId == order.productId; };
+        if (Contains(mNonConsumables, order.productId) && std::ranges::none_of(owned, isListed))
+            owned.push_back({order.id, order.id, order.productId, "0"});
+    }
+    if (subscription)
+        owned.push_back(
+            {subscription->id, subscription->id, subscription->productId, std::to_string(subscription->expires)});
+
+    NoComsumableResult answer;
+    answer.status = QueryStatus::kRestored;
+    answer.result = std::move(owned);
+    answer.isSandBox = 1;
+    answer.userId = mConnection.userId;
+    AnswerLater(mConnection.onRestore, ToJsonText(answer));
+}
+
 void LocalStore::OpenRatingPage() {
     ServiceDialog::Show("Services/RatingPage", {this, [](bool) {}});
 }

@@ -19,6 +19,7 @@ public:
     void Buy(const std::string& userId, const std::string& platformType, const std::string& productId) override;
     void QuerySubscriptions(const std::string& productIds) override;
     void SetNonConsumables(const std::string& productIds) override;
+    void Restore() override;
     /// There is no page to rate the game on: a notice says so, and thanks the player.
     void OpenRatingPage() override;
 

@@ -65,6 +65,9 @@ public:
     virtual void QuerySubscriptions(const std::string& productIds) = 0;
     /// Takes a JSON list of the products that can be bought only once.
     virtual void SetNonConsumables(const std::string& productIds) = 0;
+    /// Answers, with status "300", what the player owns: each product that can be bought only once, and the
+    /// subscription that runs longest.
+    virtual void Restore() = 0;
     /// Shows the game's page in the store, where the player can rate it.
     virtual void OpenRatingPage() = 0;
 };

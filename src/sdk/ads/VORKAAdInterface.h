@@ -40,6 +40,8 @@ public:
     virtual void setHasRewarded(bool /*has*/) {}
     virtual std::shared_ptr<VORKAAdsCustomEvent> getVideoCloseEventArgs() const { return nullptr; }
     virtual std::optional<AdReward> getvideoRewardedEventArgs() const { return std::nullopt; }
+    /// Finishes at once the close of a rewarded video that still waits for a late reward.
+    virtual void FinishRewardedVideoClose() {}
 
     virtual void RequestNativeAd(const std::string& /*adUnitId*/) {}
     virtual bool isNativeAdReady() const { return false; }

@@ -128,6 +128,11 @@ bool VORKAAdmobManager::ShowRewardedVideoAd(const AdReportFields& report) {
     return Impl() && Impl()->ShowRewardedVideoAd(report);
 }
 
+void VORKAAdmobManager::FinishRewardedVideoClose() {
+    if (Impl())
+        Impl()->FinishRewardedVideoClose();
+}
+
 void VORKAAdmobManager::RequestNativeAd(const std::string& adUnitId) {
     if (Impl())
         Impl()->RequestNativeAd(adUnitId);

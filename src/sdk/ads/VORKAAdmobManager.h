@@ -69,6 +69,9 @@ public:
     bool IsRewardedVideoReady() const;
     bool IsRewardedVideoAdLoading() const;
     bool ShowRewardedVideoAd(const AdReportFields& report = {});
+    /// Finishes at once the close of a rewarded video that still waits for a late reward, so that the close is told
+    /// for that video before another is asked for.
+    void FinishRewardedVideoClose();
     void RequestNativeAd(const std::string& adUnitId);
     bool isNativeAdReady() const;
     std::shared_ptr<NativeAd> getNativeAd() const;

@@ -163,6 +163,19 @@ void VORKAAdmobManagerImpl::RequestRewardedAtStart() {
         RequestRewardedVideoAd(S().s_RVAdUnitId, false);
 }
 
+void VORKAAdmobManagerImpl::DelayRewardedVideoClose() {
+    Scheduler::Cancel(delayedClose);
+    delayedClose = Scheduler::After(kDelayedCloseSeconds,
+                                    {this, [] { VORKAAdmobManager::Instance().DelayHandleRewardBasedVideoClosed(); }});
+}
+
+void VORKAAdmobManagerImpl::FinishRewardedVideoClose() {
+    if (!Scheduler::IsPending(delayedClose))
+        return;
+    Scheduler::Cancel(delayedClose);
+    VORKAAdmobManager::Instance().DelayHandleRewardBasedVideoClosed();
+}
+
 void VORKAAdmobManagerImpl::OnPause(bool paused) {
     if (paused)
         return;

@@ -42,6 +42,7 @@ public:
     void setHasRewarded(bool has) override { hasRewarded = has; }
     std::shared_ptr<VORKAAdsCustomEvent> getVideoCloseEventArgs() const override { return videoCloseEventArgs; }
     std::optional<AdReward> getvideoRewardedEventArgs() const override { return videoRewardedEventArgs; }
+    void FinishRewardedVideoClose() override;
 
     void RequestNativeAd(const std::string& adUnitId) override;
     bool isNativeAdReady() const override { return nativeAd && isUnifiedNativeAdLoaded; }
@@ -99,6 +100,11 @@ protected:
     void ReportAdShowChance(AdReportScene scene, const AdReportFields& show, std::int64_t durationTime);
     /// Builds and sends one row. The older implementation fills some fields its own way.
     virtual void ReportAdmobAdData(AdReportRow row);
+
+    /// A rewarded video closed before its reward: the facade finishes the close a moment later, in case the reward is
+    /// on its way.
+    void DelayRewardedVideoClose();
+    static constexpr double kDelayedCloseSeconds = 0.5;
 
     void StartAdTimer();
     void StopAdTimer();

@@ -156,6 +156,7 @@ void VORKAAdmobManagerNewApiImpl::ShowTier(Tier& preferred, Tier& fallback) {
     const std::int64_t now = Now();
     lastRewardVideoShowType = int(tier.id);
     tier.occupied = false;
+    shownAd = tier.ad.get();
     tier.ad->Show();
     ReportAdShowChance(kScene, rewardVideo, Since(tier.lastCallShowTime, now));
     tier.lastCallShowTime = now;
@@ -192,6 +193,10 @@ void VORKAAdmobManagerNewApiImpl::HandleShowException(Tier& tier) {
 }
 
 void VORKAAdmobManagerNewApiImpl::OnEarnedReward(const RewardedAd::Sender& sender, const AdReward& reward) {
+    // A reward that comes after its video's close was told, once another video has been asked for, is lost: it is
+    // not that video's.
+    if (sender && sender.get() != shownAd)
+        return SdkIntegrateManager::LogAdmob("HandleUserEarnedReward of an earlier video");
     hasRewarded = true;
     videoRewardedEventArgs = reward;
     AdAutoTestHelper::Post(Step::Rewarded, Kind::RewardedVideo, AdapterOf(sender.get()));
@@ -217,9 +222,7 @@ void VORKAAdmobManagerNewApiImpl::OnClosed(const RewardedAd::Sender& sender) {
         hasRewarded = false;
         VORKAAdmobManager::Instance().HandleRewardBasedVideoClosed(*videoCloseEventArgs);
     } else {
-        Scheduler::Cancel(delayedClose);
-        delayedClose = Scheduler::After(
-            kDelayedCloseSeconds, {this, [] { VORKAAdmobManager::Instance().DelayHandleRewardBasedVideoClosed(); }});
+        DelayRewardedVideoClose();
     }
     AdAutoTestHelper::Post(Step::Closed, Kind::RewardedVideo, AdapterOf(sender.get()));
     if (!sender)

@@ -19,7 +19,6 @@ public:
     bool ShowRewardedVideoAd(const AdReportFields& report) override;
 
     static constexpr double kShowWatchdogSeconds = 60;
-    static constexpr double kDelayedCloseSeconds = 0.5;
 
 private:
     enum class TierId { Low = 1, High = 2 };
@@ -56,6 +55,8 @@ private:
     Tier rewardedAdHigh{TierId::High};
     Tier rewardedAdLow{TierId::Low};
     int lastRewardVideoShowType = 0;
+    /// The ad last shown, for telling its notices from those of earlier ones. Only compared, never used.
+    const RewardedAd* shownAd = nullptr;
 };
 
 } // namespace vexa

@@ -10,7 +10,6 @@ using Kind = AdTestKind;
 using Step = AdTestStep;
 constexpr AdReportScene kSlotScene = AdReportScene::RewardedVideo;
 constexpr double kWatchdogSeconds = 60;
-constexpr double kDelayedCloseSeconds = 0.5;
 constexpr int kImmediateRetries = 3;
 
 } // namespace
@@ -91,27 +90,24 @@ void VORKAAdmobManagerOldApiImpl::initAdmobRewardedVideo() {
                                               rewardVideo);
                             });
                         }};
-    video.onClosed = {
-        this, [this, &facade](const RewardBasedVideoAd::Sender& sender) {
-            Post([this, &facade, sender] {
-                isRewardVideoOccupied = false;
-                Scheduler::Cancel(exceptionTimer);
-                hasClosed = true;
-                videoCloseEventArgs = std::make_shared<VORKAAdsCustomEvent>(false);
-                if (hasRewarded) {
-                    videoCloseEventArgs->needRewarded(true);
-                    hasRewarded = false;
-                    facade.HandleRewardBasedVideoClosed(*videoCloseEventArgs);
-                } else {
-                    Scheduler::Cancel(delayedClose);
-                    delayedClose = Scheduler::After(
-                        kDelayedCloseSeconds,
-                        {this, [] { VORKAAdmobManager::Instance().DelayHandleRewardBasedVideoClosed(); }});
-                }
-                ReportAdmobAd(sender->AdapterClassName(), kSlotScene, AdReportAction::Closed, 0, 0, rewardVideo);
-                RequestRewardedVideoAd(RVAdUnitId, false);
-            });
-        }};
+    video.onClosed = {this, [this, &facade](const RewardBasedVideoAd::Sender& sender) {
+                          Post([this, &facade, sender] {
+                              isRewardVideoOccupied = false;
+                              Scheduler::Cancel(exceptionTimer);
+                              hasClosed = true;
+                              videoCloseEventArgs = std::make_shared<VORKAAdsCustomEvent>(false);
+                              if (hasRewarded) {
+                                  videoCloseEventArgs->needRewarded(true);
+                                  hasRewarded = false;
+                                  facade.HandleRewardBasedVideoClosed(*videoCloseEventArgs);
+                              } else {
+                                  DelayRewardedVideoClose();
+                              }
+                              ReportAdmobAd(sender->AdapterClassName(), kSlotScene, AdReportAction::Closed, 0, 0,
+                                            rewardVideo);
+                              RequestRewardedVideoAd(RVAdUnitId, false);
+                          });
+                      }};
     video.onLeftApplication = {this, [this, &facade](const RewardBasedVideoAd::Sender& sender) {
                                    Post([this, &facade, sender] {
                                        ReportAdmobAd(sender->AdapterClassName(), kSlotScene,

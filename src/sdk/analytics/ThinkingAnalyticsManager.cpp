@@ -26,7 +26,7 @@ VEXA_COMPONENT(AnalyticsConfig);
 bool ThinkingAnalyticsManager::Init() {
     if (const auto configuration = ResMngr::LoadAsset<Template>("Game/ThinkingAnalytics"))
         configuration->Instantiate();
-    AnalyticsService::Get().Identify(SDKHelper::GetDeviceId(false));
+    AnalyticsService::Get().Identify(SDKHelper::GetAnalyticsId());
     return true;
 }
 

@@ -46,6 +46,10 @@ void VorkaPurchaseUtils::setNonConsumableProducts(const std::string& json) {
     StoreService::Get().SetNonConsumables(json);
 }
 
+void VorkaPurchaseUtils::restoreCompletedTransactions(const std::string&) {
+    StoreService::Get().Restore();
+}
+
 void VorkaPurchaseUtils::Connect(StoreService::Connection connection) {
     connection.publicKey = SDKSettings::Get().billingPublicKey;
     connection.onProducts = Relay("onGetProductInfos", productListReceivedEvent);

@@ -30,8 +30,9 @@ public:
     void requestNonConsumableProductStatusWithProductIDs(const std::string& json);
     void setNonConsumableProducts(const std::string& json);
 
-    /// This store hands back what the player owns by itself, so neither needs a request.
-    void restoreCompletedTransactions(const std::string& /*json*/) {}
+    /// Asks the store what the player owns; it answers with restoreCompleteEvent.
+    void restoreCompletedTransactions(const std::string& json);
+    /// The store reports unfinished orders by itself whenever it connects, so there is nothing to ask for.
     void remedyTransaction() {}
 
 private:

@@ -19,6 +19,7 @@
 #include "ui/core/UIManager.h"
 #include "ui/core/dialogs/UIConfirmPanel.h"
 #include "ui/core/dialogs/WaitPanels.h"
+#include "ui/shop/offers/UIDiscountPackagePanel.h"
 
 namespace vexa {
 namespace {
@@ -26,6 +27,7 @@ namespace {
 constexpr const char* kPlatformType = "0";
 
 // Values of a Product row's ProductType.
+constexpr int kNonConsumable = 0;
 constexpr int kNotInStore = 2;
 constexpr int kSubscription = 3;
 
@@ -77,14 +79,15 @@ const Record_Shop* GetRecordShop(const std::string& storeId) {
     return nullptr;
 }
 
-/// Credits a restored product again, unless the player still has any of its items.
-void RecoverNoConsumption(const Record_Shop& item) {
+/// Credits a restored product again, unless the player still has any of its items; answers whether it did.
+bool RecoverNoConsumption(const Record_Shop& item) {
     const auto* product = TableManager::GetRecord<Record_Product>(item.ProductConfigID);
     const auto isOwned = [](const AwardItem& award) { return GlobalData::isHaveProp(award.propId); };
     if (!product || std::ranges::any_of(CommonTools::AnalysisAward(product->Award), isOwned))
-        return;
+        return false;
     Replenish(*product);
     SDKManager::Instance().SetClearAD();
+    return true;
 }
 
 } // namespace
@@ -93,6 +96,8 @@ bool PayManager::Init() {
     for (const Record_Product* product : TableManager::Rows<Record_Product>()) {
         if (product->ProductType != kNotInStore)
             mProductIds.push_back(CommonTools::GetProductID(product));
+        if (product->ProductType == kNonConsumable)
+            mNonConsumableIds.push_back(CommonTools::GetProductID(product));
         if (product->ProductType == kSubscription)
             mSubscriptionIds.push_back(CommonTools::GetProductID(product));
     }
@@ -124,6 +129,8 @@ void PayManager::LoingPayGame() {
     connection.productIds = ToJsonText(mProductIds);
     connection.creditedOrders = CreditedOrders;
     Store().InitPurchaseSDK(std::move(connection));
+    // The store then refuses a second order of what can be owned only once.
+    Store().setNonConsumableProducts(ToJsonText(mNonConsumableIds));
 
     RequestProducts();
     NonConsumableProductStatusWithResult();
@@ -169,6 +176,11 @@ void PayManager::BuyProduct(const PayData& request) {
     Store().buyProduct(GlobalData::UserId(), kPlatformType, request.mProductId);
 }
 
+void PayManager::RestorePurchases() {
+    ShowWaitScreen();
+    Store().restoreCompletedTransactions(ToJsonText(mNonConsumableIds));
+}
+
 void PayManager::OnPayCallBack(const std::string& json) {
     CloseWaitScreen();
     const auto result = CommonTools::Deserialization<BuyProductItem>(json);
@@ -210,6 +222,8 @@ void PayManager::Deliver(const BuyProductItem& result, const Record_Product* pro
 
     if (product && product->ProductType == kSubscription) {
         SetSubscriptionTime(result.expires);
+        // What shows the subscription's state, as the top bar, learns of it at once, as after a status answer.
+        SDKManager::Instance().Notify(SDKEvent::GetSubScriptionInfos);
         if (isAwaited)
             request->mCallBack();
         if (result.expires.empty() || result.expires == "0")
@@ -221,6 +235,7 @@ void PayManager::Deliver(const BuyProductItem& result, const Record_Product* pro
     } else if (product) {
         Replenish(*product);
         Tell("UI_Buy_Success");
+        UIDiscountPackageIcon::OnDeliveredLater(product->ID);
     }
 }
 
@@ -275,15 +290,14 @@ void PayManager::onNonConsumableProductStatusWithResult(const std::string& json)
 }
 
 void PayManager::onRestoreCompletedTransactions(const std::string& json) {
+    // Whatever the answer, the player is no longer kept waiting, and is told.
+    CloseWaitScreen();
     const auto answer = CommonTools::Deserialization<NoComsumableResult>(json);
     if (!answer)
-        return Log::Error("恢复购买回调数据异常,data={}", json);
-    if (answer->status != QueryStatus::kRestored)
+        Log::Error("恢复购买回调数据异常,data={}", json);
+    if (!answer || answer->status != QueryStatus::kRestored || !answer->result)
         return Tell("UI_Restore_Failed");
 
-    CloseWaitScreen();
-    if (!answer->result)
-        return;
     bool restored = false;
     for (const NoComsumableItem& item : *answer->result)
         restored |= Restore(item);
@@ -298,9 +312,7 @@ bool PayManager::Restore(const NoComsumableItem& item) {
         return true;
     }
     const Record_Shop* sold = GetRecordShop(item.productId);
-    if (sold)
-        RecoverNoConsumption(*sold);
-    return sold != nullptr;
+    return sold && RecoverNoConsumption(*sold);
 }
 
 } // namespace vexa

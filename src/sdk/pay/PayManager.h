@@ -27,6 +27,8 @@ public:
     bool InitPay() const { return mConnected; }
     void RequestProducts();
     void BuyProduct(const PayData& request);
+    /// Asks the store what the player owns, behind the wait screen.
+    void RestorePurchases();
     void OneSencondOnce();
 
     const ProductInfo* GetProductInfo(std::string_view storeId) const;
@@ -55,6 +57,8 @@ private:
 
     std::vector<std::string> mProductIds;
     std::vector<std::string> mSubscriptionIds;
+    /// What can be bought only once, and is restored.
+    std::vector<std::string> mNonConsumableIds;
     std::vector<ProductInfo> mStoreProducts;
     /// The latest request for each product. It stays after its result.
     std::map<std::string, PayData> mRequests;

@@ -18,12 +18,14 @@ std::optional<CastHit> DemoBall::Step(LayerMask layers) {
     if (!bActive)
         return std::nullopt;
     const Vec2 from = Object().WorldPosition();
-    auto hit = Physics::Get().CircleCast(from, Radius, mMoveDric, mMoveDis, layers);
+    // A ball drawn larger, as the preview draws the bigger balls, is as much larger to what it meets.
+    const float radius = Radius * Object().LocalScale().x;
+    auto hit = Physics::Get().CircleCast(from, radius, mMoveDric, mMoveDis, layers);
     if (!hit) {
         Object().SetWorldPosition(from + mMoveDric * mMoveDis);
         return std::nullopt;
     }
-    Object().SetWorldPosition(hit->point + hit->normal * Radius);
+    Object().SetWorldPosition(hit->point + hit->normal * radius);
     mMoveDric = glm::reflect(mMoveDric, hit->normal);
     return hit;
 }

@@ -13,7 +13,7 @@ namespace vexa {
 /// colliders. What a hit does is the deriving class's.
 class DemoBall : public UIViewSon {
 public:
-    /// World units.
+    /// World units; the radius is that of a ball at its own scale 1.
     static constexpr float mMoveDis = 0.03f;
     static constexpr float Radius = 0.016f;
 

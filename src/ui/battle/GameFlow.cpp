@@ -16,13 +16,19 @@
 namespace vexa::GameFlow {
 namespace {
 
+/// A game that never started is no game played, and gives no interstitial its turn.
 template <class OpenNext>
-void LeaveFor(OpenNext openNext) {
+void LeaveFor(OpenNext openNext, bool started = true) {
     const GameMode played = GlobalData::GameMode(); // The next screen may change it.
     GameManager::Instance().LeaveGame();
     UIManager::HideAllUI(true);
     openNext();
-    StatisticsOfClicks::Instance().CheckLookAD(played);
+    if (started)
+        StatisticsOfClicks::Instance().CheckLookAD(played);
+}
+
+ScreenParam LauncherPage() {
+    return GlobalData::GameMode() == GameMode::Combine ? UIMainPanel::ePanelType::Achi : ScreenParam();
 }
 
 void Restart(int level) {
@@ -46,7 +52,16 @@ void GoHome(ScreenParam page) {
 }
 
 void GoToLauncher() {
-    GoHome(GlobalData::GameMode() == GameMode::Combine ? UIMainPanel::ePanelType::Achi : ScreenParam());
+    GoHome(LauncherPage());
+}
+
+void LeaveUnplayable() {
+    LeaveFor(
+        [] {
+            UIManager::OpenUI<UIMainPanel>(LauncherPage());
+            UIManager::OpenUI("UIPromitPanel", CommonTools::FormatLan("UI_Battle_CannotStart"));
+        },
+        false);
 }
 
 void GoToMap(int level) {

@@ -14,6 +14,8 @@ namespace GameFlow {
 void GoHome(ScreenParam page = {});
 /// Goes back to where games of this mode are started from.
 void GoToLauncher();
+/// Goes back there from a game that could not start, and tells the player so.
+void LeaveUnplayable();
 /// Goes to the map, scrolled to that level.
 void GoToMap(int level);
 /// Starts the current mode again; a campaign level goes by way of its preview.

@@ -44,8 +44,17 @@ void HomeStarBar::Refresh() {
     for (const Ref<SceneObject>& star : m_Stars)
         star->SetActive(false);
     ShowProgress(0);
+}
 
-    const bool ready = IsReached(StarGoal());
+void HomeStarBar::ShowProgress(int starsOnTheirWay) {
+    const Record_StarAward* goal = StarGoal();
+    const int stars = goal ? std::max(GlobalData::Stars() - goal->Dif - starsOnTheirWay, 0) : 0;
+    if (goal) {
+        m_progress->SetText(fmt::format("{}/{}", stars, goal->Goal));
+        m_progressBar->SetValue(float(stars) / float(std::max(goal->Goal, 1)));
+    }
+    // A chest that was ready before these stars came shows ready while they fly, not as an over-full bar.
+    const bool ready = goal && stars >= goal->Goal;
     mBoxEff.Show(ready, "UIEffect/Eff_StarButton", mChest->Object());
     m_Eff_Baoxiang->SetActive(ready);
     m_progressBar->SetActive(!ready);
@@ -55,15 +64,6 @@ void HomeStarBar::Refresh() {
         mChest->Stop();
         mChest->Rewind();
     }
-}
-
-void HomeStarBar::ShowProgress(int starsOnTheirWay) {
-    const Record_StarAward* goal = StarGoal();
-    if (!goal)
-        return;
-    const int stars = std::max(GlobalData::Stars() - goal->Dif - starsOnTheirWay, 0);
-    m_progress->SetText(fmt::format("{}/{}", stars, goal->Goal));
-    m_progressBar->SetValue(float(stars) / float(std::max(goal->Goal, 1)));
 }
 
 void HomeStarBar::Welcome(int starNum, Vec2 from) {

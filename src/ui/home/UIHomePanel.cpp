@@ -105,6 +105,8 @@ void UIHomePanel::OnCreate() {
 
     for (const DataEvt event : {DataEvt::ActivityOpen, DataEvt::ActivityClose, DataEvt::ActivityChange})
         AddMessageListener(event, &UIHomePanel::RefreshIcons);
+    // A gift code can move the player on while the page is shown.
+    AddMessageListener(DataEvt::LevelChange, &UIHomePanel::OnLevelChange);
     CollectIcons();
 }
 
@@ -128,6 +130,12 @@ void UIHomePanel::Refresh() {
     RefreshPackageIcon();
 }
 
+void UIHomePanel::OnLevelChange() {
+    ShowLevel(GlobalData::CurrentLevel());
+    mLevelChest->Refresh();
+    m_StarReward->Refresh();
+}
+
 void UIHomePanel::OnUpdate() {
     PlaceCorners();
     if (Input::WasReleased(Key::F10))
@@ -148,8 +156,9 @@ void UIHomePanel::OnFocus(bool focused) {
 }
 
 void UIHomePanel::CollectIcons() {
+    // Hidden ones too: an icon that starts hidden, as the gift pack's does, shows itself when its event opens.
     for (SceneObject* corner : {&*mTopRight, &*mTopLeft}) {
-        for (ActivityIcon* icon : corner->GetAllInTree<ActivityIcon>()) {
+        for (ActivityIcon* icon : corner->GetAllInTree<ActivityIcon>(Search::All)) {
             icon->Init();
             icon->UpdateState();
             mIcons.emplace_back(icon);
@@ -185,12 +194,12 @@ void UIHomePanel::PlaceCorners() {
 }
 
 void UIHomePanel::ShowLevel(int level) {
-    m_Level->SetText(CommonTools::FormatLan("UI_Home_Button2", level));
     const auto* row = TableManager::GetRecord<Record_Level>(level);
-    if (!row) {
-        Log::Warning("The home page has no row for level {}", level);
+    // Past the last level the button says what the preview it opens says.
+    m_Level->SetText(row ? CommonTools::FormatLan("UI_Home_Button2", level)
+                         : CommonTools::FormatLan("UI_Home_NoLevel"));
+    if (!row)
         return;
-    }
     m_StartButton->SetSpriteName(row->Type == 0 ? "Btn_bg_long_play" : "Btn_bg_long_play2");
     m_Difficulty->SetSpriteName(DifficultyMark(*row));
     if (!m_Difficulty->SpriteName().empty())

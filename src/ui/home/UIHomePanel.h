@@ -48,6 +48,7 @@ private:
     void OnUpdate() override;
     void OnFocus(bool focused) override;
 
+    void OnLevelChange();
     void CollectIcons();
     void RefreshIcons();
     void RefreshPackageIcon();

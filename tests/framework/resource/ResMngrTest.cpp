@@ -81,6 +81,20 @@ TEST_F(ResMngrTest, AHolderAskedForAPathAgainAndAgainHoldsItOnce) {
     EXPECT_EQ(ResMngr::CheckAliveResCount(), 0) << "a disposed holder keeps nothing";
 }
 
+TEST_F(ResMngrTest, AHolderKeepsOneHandleAPathForBackgroundLoadsToo) {
+    Bundles().Init();
+    const auto holder = ResMngr::CreateHolder();
+    for (int i = 0; i < 50; ++i) {
+        Request(Level(1), *holder);
+        Request(Level(1), *holder);
+        Pump();
+    }
+    EXPECT_EQ(arrived.size(), 100);
+    EXPECT_EQ(holder->HandleCount(), 1);
+    holder->Dispose();
+    EXPECT_EQ(ResMngr::CheckAliveResCount(), 0);
+}
+
 TEST_F(ResMngrTest, APathWithADotGetsNoExtension) {
     Bundles().Init();
     EXPECT_FALSE(ResMngr::LoadAsset<TextAsset>("Levels/v1.5"));

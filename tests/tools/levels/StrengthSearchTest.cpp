@@ -29,5 +29,26 @@ TEST(StrengthSearch, StepsTheWayTheWinRateAsksUntilAStrengthWouldComeAgain) {
         EXPECT_EQ(NextStrength(c.played, c.strength, c.stronger, c.step, 0.7), c.next) << c.what;
 }
 
+TEST(StrengthSearch, TheNovicesAimsKeepTheSawAndLetABeginnerThroughTheFirstBands) {
+    struct Band {
+        int first;
+        int last;
+        double leastOnAverage;
+    };
+    // A group's places 5, 10 and 15 are its hard ones.
+    const auto isHard = [](int level) { return (level - 1) % 15 % 5 == 4; };
+    for (const Band band : {Band{16, 50, 0.65}, Band{51, 150, 0.45}}) {
+        double sum = 0;
+        for (int level = band.first; level <= band.last; ++level) {
+            sum += TargetWinRate(level, isHard(level), true);
+            EXPECT_LT(TargetWinRate(level, true, true), TargetWinRate(level, false, true)) << level;
+            EXPECT_GE(TargetWinRate(level, true, true), 0.3) << level; // a hard level is won one try in five at least
+        }
+        EXPECT_GE(sum / (band.last - band.first + 1), band.leastOnAverage) << band.first;
+    }
+    for (const bool hard : {false, true})
+        EXPECT_EQ(TargetWinRate(151, hard, true), TargetWinRate(151, hard, false));
+}
+
 } // namespace
 } // namespace vexa::levels

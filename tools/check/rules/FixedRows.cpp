@@ -77,7 +77,7 @@ const Rule kFixedRows("rows the game names", [](Inspection& inspection) {
     }
 
     // The settings offer these avatars, and the prop bar wears these signs at Christmas.
-    for (const char* avatar : CommonTools::kAvatarSpriteName)
+    for (const char* avatar : CommonTools::AvatarSpriteName)
         inspection.Require("avatars", "sprite", avatar);
     for (int slot = 0; !CommonTools::GetChristmasSignName(slot).empty(); ++slot)
         inspection.Require("Christmas signs", "sprite", CommonTools::GetChristmasSignName(slot));

@@ -13,11 +13,14 @@ LocalAds& Ads() {
 
 void ScriptVideo(Driver&, Arguments& args) {
     const std::string mode = args.Word();
-    if (mode != "ask" && mode != "finish" && mode != "abort" && mode != "fail" && mode != "noshow")
-        Fail("expected ask, finish, abort, fail or noshow, not \"{}\"", mode);
-    const LocalAds::Answer answer = mode == "finish"  ? LocalAds::Answer::Finish
-                                    : mode == "abort" ? LocalAds::Answer::Close
-                                                      : LocalAds::Answer::Ask;
+    if (mode != "ask" && mode != "finish" && mode != "abort" && mode != "fail" && mode != "noshow" && mode != "late")
+        Fail("expected ask, finish, abort, fail, noshow or late, not \"{}\"", mode);
+    // A late video is watched to the end, and its reward told that many seconds after its close.
+    const std::optional<double> late = mode == "late" ? std::optional(args.Seconds()) : std::nullopt;
+    const LocalAds::Answer answer = mode == "finish" || late ? LocalAds::Answer::Finish
+                                    : mode == "abort"        ? LocalAds::Answer::Close
+                                                             : LocalAds::Answer::Ask;
+    Ads().ScriptLateReward(late);
     Ads().ScriptVideo(answer, mode == "fail");
     if (mode == "noshow")
         Ads().Script(LocalAds::Fill::NoShow);

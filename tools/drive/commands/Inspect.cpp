@@ -38,10 +38,23 @@ Json CountTargets(Driver&, Arguments& args) {
     return Json::Object{{"count", FindTargets(args.Rest()).size()}};
 }
 
+/// A value as the store holds it. A float goes whole: in the fewest digits that name it as a float, a time in
+/// milliseconds would read as another.
+Json StoredJson(const Prefs::Value& value) {
+    return std::visit(
+        [](const auto& held) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(held)>, float>)
+                return Json(static_cast<double>(held));
+            else
+                return Json(held);
+        },
+        value);
+}
+
 Json ListPrefs(Driver&, Arguments&) {
     Json prefs = Json::Object{};
     for (const auto& [key, value] : Prefs::All())
-        prefs.Set(key, std::visit([](const auto& held) { return Json(held); }, value));
+        prefs.Set(key, StoredJson(value));
     return Json::Object{{"prefs", prefs}};
 }
 

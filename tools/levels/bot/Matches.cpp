@@ -133,11 +133,11 @@ StrengthSearch SearchStrength(const MatchOptions& options, const Blueprint& blue
     const double tolerance = options.tolerance / 100.0;
     const int level = blueprint.number;
     const bool isFirstGroup = level <= Campaign::kGroupSize;
-    const double target = TargetWinRate(level, blueprint.difficulty != Difficulty::Normal);
     MatchOptions every = options;
     every.everyTry = !options.firstWin;
     // Whoever starts the game has to get through the first group, however they aim.
     every.novice = options.novice || isFirstGroup;
+    const double target = TargetWinRate(level, blueprint.difficulty != Difficulty::Normal, every.novice);
     double step = kFirstStep;
     std::map<int, double> played; // The win rate at each strength.
     std::optional<bool> wentStronger;
@@ -204,12 +204,24 @@ int NextStrength(const std::map<int, double>& played, int strength, bool stronge
     return played.contains(middle) ? 0 : middle;
 }
 
-double TargetWinRate(int level, bool isHard) {
+double TargetWinRate(int level, bool isHard, bool isNovice) {
     constexpr double kFirstGroupRate = 0.95;
     constexpr double kNormalRate = 0.7;
     constexpr double kHardRate = 0.3;
     if (level <= Campaign::kGroupSize)
         return kFirstGroupRate;
+    // A beginner who has just got through the first group should win most of the next levels, and still meet
+    // the saw: the hard places stay harder than the levels around them.
+    struct NoviceBand {
+        int last;
+        double normal;
+        double hard;
+    };
+    constexpr NoviceBand kNoviceBands[] = {{50, 0.75, 0.45}, {150, 0.55, 0.35}};
+    if (isNovice)
+        for (const NoviceBand& band : kNoviceBands)
+            if (level <= band.last)
+                return isHard ? band.hard : band.normal;
     return isHard ? kHardRate : kNormalRate;
 }
 

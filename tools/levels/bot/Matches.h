@@ -52,7 +52,8 @@ void PlayEndless(const MatchOptions& options);
 /// the bot won too often and too seldom, and none when those two are neighbours.
 int NextStrength(const std::map<int, double>& played, int strength, bool stronger, double step, double target);
 
-/// The share of tries that the bot should win at each level.
-double TargetWinRate(int level, bool isHard);
+/// The share of tries that the bot should win at each level. A novice is asked to win more of the levels that
+/// follow the first group than the ordinary bot is.
+double TargetWinRate(int level, bool isHard, bool isNovice = false);
 
 } // namespace vexa::levels

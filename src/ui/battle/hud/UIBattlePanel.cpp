@@ -123,13 +123,16 @@ void UIBattlePanel::StartGame(int level) {
     RefreshGoldAim();
     Prefs::SetInt(PlayerKey::SubThrTimes, kContinueVideosPerGame);
 
-    if (GlobalData::GameMode() == GameMode::Classics) {
+    const bool classic = GlobalData::GameMode() == GameMode::Classics;
+    if (classic)
         m_Scores->BeginClassic();
-        GameManager::Instance().PlayGame(GameType::Classics, 1);
-    } else {
-        GameManager::Instance().PlayGame(GameType::Normal, level);
-        m_Scores->BeginLevel(level);
+    if (!GameManager::Instance().PlayGame(classic ? GameType::Classics : GameType::Normal, classic ? 1 : level)) {
+        // Leaving closes this screen, which is still opening.
+        DelayCall(0, [] { GameFlow::LeaveUnplayable(); });
+        return;
     }
+    if (!classic)
+        m_Scores->BeginLevel(level);
     m_Notices->FitBoard();
     SoundManager::Instance().Play("yxn12");
     ApplyTrials();

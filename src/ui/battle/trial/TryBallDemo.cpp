@@ -72,6 +72,14 @@ void UITryBallMove::Move() {
         Stop();
 }
 
+bool StepDemo(DemoVolley<UITryBallMove>& balls, Vec2 from, Vec2 direction, Label& counter) {
+    if (balls.LaunchDue(from, direction))
+        counter.SetText(balls.Counter());
+    for (UITryBallMove* ball : balls.Balls())
+        ball->Move();
+    return balls.AllStopped();
+}
+
 void UITryBallMove::SetMoveEffect(const std::string& path) {
     if (moveEffect)
         moveEffect->Destroy();

@@ -42,4 +42,8 @@ private:
     Ref<SceneObject> moveEffect;
 };
 
+/// One frame of a ball demo, the trial's or the preview's: launches the next ball when it is due, with `counter`
+/// showing the balls left, and moves every ball. Answers true once every ball is back.
+bool StepDemo(DemoVolley<UITryBallMove>& balls, Vec2 from, Vec2 direction, Label& counter);
+
 } // namespace vexa

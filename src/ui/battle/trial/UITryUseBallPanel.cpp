@@ -57,13 +57,7 @@ void UITryUseBallPanel::ReSetToBegin() {
 }
 
 void UITryUseBallPanel::OnUpdate() {
-    if (!ifBegin)
-        return;
-    if (mTryBalls.LaunchDue(shootPoint->Object().WorldPosition(), beginDric))
-        BallNum->SetText(mTryBalls.Counter());
-    for (UITryBallMove* ball : mTryBalls.Balls())
-        ball->Move();
-    if (mTryBalls.AllStopped()) {
+    if (ifBegin && StepDemo(mTryBalls, shootPoint->Object().WorldPosition(), beginDric, *BallNum)) {
         ifBegin = false;
         DelayCall(kReplayDelay, &UITryUseBallPanel::ReSetToBegin);
     }

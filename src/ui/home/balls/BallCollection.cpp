@@ -97,15 +97,15 @@ std::vector<const Record_BrokenEffect*>& Effects() {
     return RowsOf<Record_BrokenEffect>();
 }
 
-bool ShopOrder(const Record_Ball* a, const Record_Ball* b) {
+bool CustomSort_V1(const Record_Ball* a, const Record_Ball* b) {
     return Before(a, b, kDefaultBall, false, [](const Record_Ball& row) { return row.BuySortID; });
 }
 
-bool EffectOrder(const Record_BrokenEffect* a, const Record_BrokenEffect* b) {
+bool CustomSort_V2(const Record_BrokenEffect* a, const Record_BrokenEffect* b) {
     return Before(a, b, kDefaultBrokenEffect, false, [](const Record_BrokenEffect& row) { return row.SortID; });
 }
 
-bool CollectionOrder(const Record_Ball* a, const Record_Ball* b) {
+bool CustomSort_V3(const Record_Ball* a, const Record_Ball* b) {
     return Before(a, b, kDefaultBall, true, [](const Record_Ball& row) { return row.SortID; });
 }
 
@@ -116,7 +116,7 @@ void SortBalls(bool (*order)(const Record_Ball*, const Record_Ball*)) {
 
 void SortEffects() {
     std::vector<const Record_BrokenEffect*>& rows = Effects();
-    std::sort(rows.begin(), rows.end(), EffectOrder);
+    std::sort(rows.begin(), rows.end(), CustomSort_V2);
 }
 
 std::string GameBall() {

@@ -24,11 +24,11 @@ std::vector<const Record_Ball*>& Balls();
 std::vector<const Record_BrokenEffect*>& Effects();
 
 /// The shop: the default ball first, then balls not owned, then by BuySortID.
-bool ShopOrder(const Record_Ball* a, const Record_Ball* b);
+bool CustomSort_V1(const Record_Ball* a, const Record_Ball* b);
 /// The effects: the default effect first, then effects not owned, then by SortID.
-bool EffectOrder(const Record_BrokenEffect* a, const Record_BrokenEffect* b);
+bool CustomSort_V2(const Record_BrokenEffect* a, const Record_BrokenEffect* b);
 /// The collection: the default ball first, then owned balls, then by SortID.
-bool CollectionOrder(const Record_Ball* a, const Record_Ball* b);
+bool CustomSort_V3(const Record_Ball* a, const Record_Ball* b);
 void SortBalls(bool (*order)(const Record_Ball*, const Record_Ball*));
 void SortEffects();
 

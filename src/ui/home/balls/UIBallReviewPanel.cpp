@@ -4,13 +4,11 @@
 #include "config/TableManager.h"
 #include "data/GlobalData.h"
 #include "platform/engine/Scheduler.h"
-#include "platform/engine/Time.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "ui/core/widgets/VideoButton.h"
 #include "ui/home/balls/BallCollection.h"
 #include "ui/home/balls/CardParts.h"
-#include "ui/home/balls/PreviewDemo.h"
 
 namespace vexa {
 
@@ -45,20 +43,13 @@ void UIBallReviewPanel::Describe(Fields& fields) {
 }
 
 void UIBallReviewPanel::OnCreate() {
-    AddButtonEvent(lastBtn, [this] { Step(-1); });
-    AddButtonEvent(nextBtn, [this] { Step(1); });
+    AddButtonEvent(lastBtn, &UIBallReviewPanel::OnLastBtnClick);
+    AddButtonEvent(nextBtn, &UIBallReviewPanel::OnNextBtnClick);
     AddButtonEvent(useBtn, &UIBallReviewPanel::OnUseBtnClick);
     AddButtonEvent(buyBtn, &UIBallReviewPanel::OnBuyBtnClick);
     AddButtonEvent(closeBtn, [this] { Close(); });
     for (VideoButton* video : mTryButtons)
         video->Rewarded = {this, &UIBallReviewPanel::OnADClose};
-    mTryBalls.emplace_back(ballDemo.Get());
-    SceneObject& original = ballDemo->Object();
-    for (int copy = 1; copy < kDemoBalls; ++copy) {
-        SceneObject* ball = Copy(original.Parent(), &original);
-        ball->SetLocalPosition(original.LocalPosition());
-        mTryBalls.emplace_back(ball->Get<PreviewBall>());
-    }
 }
 
 void UIBallReviewPanel::Destory() {
@@ -69,7 +60,7 @@ void UIBallReviewPanel::Destory() {
 
 void UIBallReviewPanel::ShowPanel() {
     UIView::ShowPanel();
-    BallCollection::SortBalls(BallCollection::ShopOrder);
+    BallCollection::SortBalls(BallCollection::CustomSort_V1);
     BallCollection::SortEffects();
     if (const auto* ball = m_Param.As<const Record_Ball*>()) {
         currentBallRecord = *ball;
@@ -83,6 +74,7 @@ void UIBallReviewPanel::ShowPanel() {
 }
 
 void UIBallReviewPanel::Init() {
+    mTryBalls.Fill(*ballDemo);
     for (SceneObject* hidden : {buyBtn.Get(), useBtn.Get(), usingIcon.Get()})
         hidden->SetActive(false);
     for (VideoButton* video : mTryButtons)
@@ -111,9 +103,10 @@ void UIBallReviewPanel::DressBalls(const Record_Ball& record) {
         mReadyEffect->Destroy();
     mReadyEffect = record.BallEffectPath.empty() ? nullptr : PlayEffect(record.BallEffectPath, shootPoint.Get());
     shootPoint->SetLocalScale({scale, scale});
-    for (PreviewBall* ball : mTryBalls) {
+    for (UITryBallMove* ball : mTryBalls.Balls()) {
         ball->Object().SetLocalScale({scale, scale});
-        ball->SetIcon(record.Icon);
+        if (Sprite* look = ball->Object().Get<Sprite>())
+            look->SetSpriteName(record.Icon);
         ball->SetMoveEffect(record.MoveEffect);
     }
 }
@@ -130,7 +123,7 @@ void UIBallReviewPanel::RefreshView(const Record_Ball& record) {
 
 void UIBallReviewPanel::RefreshView(const Record_BrokenEffect& record) {
     currentEffectRecord = &record;
-    for (PreviewBrick* brick : mTryBricks)
+    for (UITryBrick* brick : mTryBricks)
         brick->ChangeBrokenEffect(record.AssetPath);
     CardParts::ShowPips(qualityRoot, record.Quality);
     NameLable->SetText(CommonTools::FormatLan(record.EffectName));
@@ -169,39 +162,26 @@ void UIBallReviewPanel::ShowNeighbours(const std::vector<const Row*>& rows, cons
 
 void UIBallReviewPanel::ReSetToBegin() {
     Scheduler::Cancel(mRestart);
-    for (PreviewBall* ball : mTryBalls)
-        ball->ResetBall();
-    for (PreviewBrick* brick : mTryBricks)
-        brick->ResetBrick();
-    mShootNum = 0;
-    BallNum->SetText("x" + std::to_string(mTryBalls.size()));
+    mTryBalls.Reset();
+    for (UITryBrick* brick : mTryBricks)
+        brick->ReSet();
+    BallNum->SetText(mTryBalls.Counter());
     ifBegin = true;
 }
 
 void UIBallReviewPanel::OnUpdate() {
-    if (!ifBegin)
-        return;
-    const double now = Time::Real();
-    if (mShootNum < std::ssize(mTryBalls) && now - lastShootTime >= kShotInterval) {
-        lastShootTime = now;
-        ShootOne();
-        const auto left = std::ssize(mTryBalls) - mShootNum;
-        BallNum->SetText(left > 0 ? "x" + std::to_string(left) : "");
-    }
-    for (PreviewBall* ball : mTryBalls)
-        ball->Move();
-    const bool allBack = std::ranges::all_of(mTryBalls, [](const PreviewBall* ball) { return ball->IsFinish(); });
-    if (mShootNum == std::ssize(mTryBalls) && allBack) {
+    if (ifBegin && StepDemo(mTryBalls, shootPoint->WorldPosition(), beginDric, *BallNum)) {
         ifBegin = false;
         mRestart = DelayCall(kRestartDelay, &UIBallReviewPanel::ReSetToBegin);
     }
 }
 
-void UIBallReviewPanel::ShootOne() {
-    if (mShootNum >= std::ssize(mTryBalls))
-        return;
-    mTryBalls[mShootNum]->Shoot(shootPoint->WorldPosition(), beginDric);
-    ++mShootNum;
+void UIBallReviewPanel::OnLastBtnClick() {
+    Step(-1);
+}
+
+void UIBallReviewPanel::OnNextBtnClick() {
+    Step(1);
 }
 
 void UIBallReviewPanel::Step(int by) {

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "ui/battle/trial/TryBallDemo.h"
 #include "ui/core/UIView.h"
 
 namespace vexa {
 
 class Label;
-class PreviewBall;
-class PreviewBrick;
 class Sprite;
 class VideoButton;
 struct Record_Ball;
@@ -15,12 +14,10 @@ struct Record_BrokenEffect;
 /// The preview of one ball or one brick-break effect, opened from its card with the row. A small demo plays on a loop:
 /// ten balls are shot one after another, bounce round a little board and wear its bricks down; the balls wear the
 /// previewed ball, or the player's own ball while the bricks break with the previewed effect. It offers the card's
-/// actions, and steps to the row before or after in the list's order.
+/// actions, and steps to the row before or after in the list's order. The demo is the ball trial's.
 class UIBallReviewPanel final : public UIView {
 public:
-    static constexpr int kDemoBalls = 10;
-    /// Real seconds between two shots, and the pause after the last ball is back.
-    static constexpr double kShotInterval = 0.08;
+    /// Real seconds between the last ball's return and the next round.
     static constexpr double kRestartDelay = 1.0;
 
     void Describe(Fields& fields) override;
@@ -42,7 +39,8 @@ private:
     template <class Row>
     void ShowNeighbours(const std::vector<const Row*>& rows, const Row& record, const char* kind);
     void ReSetToBegin();
-    void ShootOne();
+    void OnLastBtnClick();
+    void OnNextBtnClick();
     void Step(int by);
     void Redraw();
     VideoButton& TryButton() const;
@@ -64,16 +62,14 @@ private:
     Ref<SceneObject> qualityRoot;
     Ref<Label> descripLable;
     Ref<Label> BallNum;
-    Ref<PreviewBall> ballDemo;
+    Ref<UITryBallMove> ballDemo;
     Ref<SceneObject> shootPoint;
     Ref<Sprite> shootSprite;
     Ref<SceneObject> mReadyEffect;
-    std::vector<Ref<PreviewBrick>> mTryBricks;
-    std::vector<Ref<PreviewBall>> mTryBalls;
+    std::vector<Ref<UITryBrick>> mTryBricks;
+    DemoVolley<UITryBallMove> mTryBalls;
 
     bool ifBegin = false;
-    int mShootNum = 0;
-    double lastShootTime = -1;
     /// Up and to the left.
     Vec2 beginDric{-0.318f, 0.476f};
     TaskId mRestart{};

@@ -15,10 +15,23 @@ void UIBallSelectPanel::Describe(Fields& fields) {
 }
 
 void UIBallSelectPanel::OnCreate() {
-    AddButtonEvent(closeBtn, [this] { Close(); });
-    AddButtonEvent(addCoinBtn, [] { BallCollection::OpenStore(); });
+    AddButtonEvent(closeBtn, &UIBallSelectPanel::OnCloseBtnClick);
+    AddButtonEvent(addCoinBtn, &UIBallSelectPanel::OnAddCoinClick);
     AddMessageListener(DataEvt::BallChange, &UIBallSelectPanel::ShowCoins);
-    AddMessageListener(DataEvt::BrickBrokenEffectChange, &UIBallSelectPanel::ShowCoins);
+    AddMessageListener(DataEvt::BrickBrokenEffectChange, &UIBallSelectPanel::OnEffectDateChange);
+}
+
+void UIBallSelectPanel::OnCloseBtnClick() {
+    Close();
+}
+
+void UIBallSelectPanel::OnAddCoinClick() {
+    BallCollection::OpenStore();
+}
+
+/// The body redraws its effects itself; the price paid shows in the coins.
+void UIBallSelectPanel::OnEffectDateChange() {
+    ShowCoins();
 }
 
 void UIBallSelectPanel::ShowPanel() {

@@ -16,6 +16,9 @@ public:
 
 private:
     void OnCreate() override;
+    void OnCloseBtnClick();
+    void OnAddCoinClick();
+    void OnEffectDateChange();
     void ShowCoins();
 
     Ref<UIBallsPanel> mBody;

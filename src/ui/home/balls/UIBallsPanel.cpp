@@ -73,17 +73,29 @@ void UIBallsPanel::OnCreate() {
     AddMessageListener(SceneEvt::ChangeBrokenEffect, [this] { RefreshView2(false); });
     sv_v2->StoppedMoving.Add({this, &UIBallsPanel::OnDragEnd});
 
+    InitView1();
+    InitView2();
+    InitView3();
+    descriptionLable->SetActive(false);
+}
+
+void UIBallsPanel::InitView1() {
     InitView(*grid_V1, BallCollection::Balls().size());
     grid_V1->Repositioned.Add({this, [this] { RefreshView1(true); }});
+}
+
+void UIBallsPanel::InitView2() {
     if (!mPopup)
         BallCollection::EnsureDefaultEffect();
     InitView(*grid_V2, BallCollection::Effects().size());
     grid_V2->Repositioned.Add({this, [this] { RefreshView2(true); }});
     if (mPopup)
         BallCollection::EnsureDefaultEffect();
+}
+
+void UIBallsPanel::InitView3() {
     InitView(*grid_V3, BallCollection::Balls().size());
     grid_V3->Repositioned.Add({this, [this] { RefreshView3(); }});
-    descriptionLable->SetActive(false);
 }
 
 void UIBallsPanel::OnDestroy() {
@@ -121,13 +133,13 @@ void UIBallsPanel::ShowTabs() {
             look->SetActive(toggle->IsOn());
 
     if (toggle1->IsOn()) {
-        BallCollection::SortBalls(BallCollection::ShopOrder);
+        BallCollection::SortBalls(BallCollection::CustomSort_V1);
         RefreshView1(true);
     } else if (toggle2->IsOn()) {
         BallCollection::SortEffects();
         RefreshView2(true);
     } else if (toggle3->IsOn()) {
-        BallCollection::SortBalls(BallCollection::CollectionOrder);
+        BallCollection::SortBalls(BallCollection::CustomSort_V3);
         RefreshView3();
     }
 }

@@ -36,6 +36,9 @@ private:
     void ShowTabs();
     void OnBallDateChange();
 
+    void InitView1();
+    void InitView2();
+    void InitView3();
     void InitView(Grid& grid, size_t rows);
     void RefreshView1(bool focus);
     void RefreshView2(bool focus);

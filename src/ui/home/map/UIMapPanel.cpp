@@ -56,6 +56,8 @@ void UIMapPanel::OnCreate() {
         m_MapLevelList[index]->SetIndex(index);
     m_Grid->Reposition();
     m_Detail->SetActive(false);
+    // A gift code can move the player on while the map is shown; it is drawn again once, on the next frame.
+    AddMessageListener(DataEvt::LevelChange, [this] { mLevelChanged = true; });
 
     const int level = ShownLevel();
     const int group = std::clamp(MapLayout::GroupOfLevel(level), 1, std::max(GroupCount(), 1));
@@ -157,8 +159,6 @@ void UIMapPanel::PlaceDetail() {
 }
 
 void UIMapPanel::SetDetailState(bool show, UIMapGroupItem& row) {
-    if (show && !row.IsUnlocked())
-        return;
     const float before = row.Object().WorldPosition().y;
     mDetailId = show ? std::optional(row.GroupNumber()) : std::nullopt;
     LayOut();
@@ -187,6 +187,10 @@ void UIMapPanel::RevealDetail() {
 }
 
 void UIMapPanel::OnUpdate() {
+    if (std::exchange(mLevelChanged, false)) {
+        hasScrolled = true;
+        BackCurrentLevel();
+    }
     if (Recycle())
         hasScrolled = true;
 }

@@ -60,6 +60,8 @@ private:
     float mRowSpacing = 12;
     float detailOffset = 680;
     bool hasScrolled = false;
+    /// The player's progress changed since the rows were last given their groups.
+    bool mLevelChanged = false;
 };
 
 } // namespace vexa

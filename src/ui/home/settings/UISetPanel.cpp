@@ -55,7 +55,6 @@ struct SettingsState {
     /// The rating goes to the store.
     bool isSDK = false;
     int starCount = 0;
-    int BtnClickCount = 0;
 };
 
 SettingsState& Lasting() {
@@ -148,7 +147,8 @@ void UISetPanel::ShowPanel() {
     ShowSound();
     UIView::ShowPanel();
     mUserId->SetText("UserId: " + GlobalData::UserId());
-    mUserName->SetText(GlobalData::UserName());
+    // The login name would let whoever reads it over the player's shoulder into the account.
+    mUserName->SetText(CommonTools::FormatLan("UI_Set_DeviceCode", SDKHelper::GetDeviceCode()));
     mVer->SetText(SDKHelper::GetVersionName());
 }
 
@@ -168,7 +168,7 @@ void UISetPanel::ShowSound() {
 
 void UISetPanel::EnsurePlayerLooks() {
     if (GlobalData::Avatar().empty())
-        GlobalData::SetAvatar(Random::Pick(CommonTools::kAvatarSpriteName));
+        GlobalData::SetAvatar(Random::Pick(CommonTools::AvatarSpriteName));
     if (GlobalData::NickName().empty()) {
         const std::u32string id = PlayerName::Decode(GlobalData::UserId());
         GlobalData::SetNickName("player" + PlayerName::Encode(id.substr(0, kDefaultNameIdLength)));
@@ -200,7 +200,7 @@ void UISetPanel::ClickButton(SceneObject& button) {
         {"Sound", false, [](UISetPanel& screen, SceneObject&) { screen.SwitchSound(); }},
         {"Language", false, [](UISetPanel& screen, SceneObject&) { screen.ShowLanguages(); }},
         {"Restore", false, [](UISetPanel&, SceneObject&) { SDKManager::Instance().RecoverNoConsumption(); }},
-        {"Help", false, [](UISetPanel&, SceneObject&) {}},
+        {"Help", false, [](UISetPanel&, SceneObject&) { UIManager::OpenAndAnnounce("UIDescriptionPanel"); }},
         {"Rate", false, [](UISetPanel& screen, SceneObject&) { screen.AskWhetherRated(); }},
         {"About", false, [](UISetPanel& screen, SceneObject&) { screen.ShowAbout(); }},
         {"GroupClose1", false, [](UISetPanel& screen, SceneObject&) { screen.CloseSettings(); }},
@@ -258,7 +258,7 @@ void UISetPanel::ShowLanguages() {
 
 void UISetPanel::AskWhetherRated() {
     if (!FunctionSwitch::RateSwitch) {
-        SDKManager::Instance().DaRateUsAtGP();
+        UseSDK();
         return;
     }
     HttpRequestIsRate request;
@@ -343,7 +343,7 @@ void UISetPanel::HadRateCallBack(bool success, const std::string& body, std::int
     if (!success)
         return;
     if (body == "true")
-        SDKManager::Instance().DaRateUsAtGP();
+        UseSDK();
     else if (body == "false")
         ShowRatingPage();
 }
@@ -389,9 +389,13 @@ void UISetPanel::RequestRate() {
     SendHttpRequest(ServerAPI::Rate, request);
 }
 
+void UISetPanel::UseSDK() {
+    SDKManager::Instance().DaRateUsAtGP(); // the store's rating page
+}
+
 void UISetPanel::OnOk() {
     if (Lasting().isSDK)
-        SDKManager::Instance().DaRateUsAtGP();
+        UseSDK();
     RequestRate();
     if (Lasting().isRunTimeRate)
         UIManager::HideUI<UISetPanel>(false);
@@ -399,17 +403,17 @@ void UISetPanel::OnOk() {
 }
 
 void UISetPanel::TapTitle() {
-    SettingsState& state = Lasting();
-    if (++state.BtnClickCount >= kTitleTapsToGiftCode) {
+    // The count is the screen's, as its timers are: taps before a closing do not count after it.
+    if (++BtnClickCount >= kTitleTapsToGiftCode) {
         for (const TaskId timer : std::exchange(mTitleTimers, {}))
             Scheduler::Cancel(timer);
-        state.BtnClickCount = 0;
+        BtnClickCount = 0;
         SetPartShow(GiftCodePage);
         return;
     }
-    mTitleTimers.push_back(DelayCall(kTitleTapSeconds, [] {
-        if (Lasting().BtnClickCount <= kTitleTapsToGiftCode - 1)
-            Lasting().BtnClickCount = 0;
+    mTitleTimers.push_back(DelayCall(kTitleTapSeconds, [this] {
+        if (BtnClickCount <= kTitleTapsToGiftCode - 1)
+            BtnClickCount = 0;
     }));
 }
 
@@ -466,13 +470,21 @@ void UISetPanel::SaveAvatarAndNickName() {
 void UISetPanel::ShowError(const std::string& key) {
     mErrorLabel->SetLanguageText(key);
     Scheduler::Cancel(mErrorTask);
-    mErrorTask = DelayCall(kMessageSeconds, [this] { mErrorLabel->SetText(""); });
+    mErrorTask = DelayCall(kMessageSeconds, &UISetPanel::CloseError);
+}
+
+void UISetPanel::CloseError() {
+    mErrorLabel->SetText("");
 }
 
 void UISetPanel::ShowResult(const std::string& key) {
     GiftCodeStatusLable->SetLanguageText(key);
     Scheduler::Cancel(mResultTask);
-    mResultTask = DelayCall(kMessageSeconds, [this] { GiftCodeStatusLable->SetText(""); });
+    mResultTask = DelayCall(kMessageSeconds, &UISetPanel::CloseResult);
+}
+
+void UISetPanel::CloseResult() {
+    GiftCodeStatusLable->SetText("");
 }
 
 void UISetPanel::OpenAddress(const std::string& address) {

@@ -75,6 +75,7 @@ private:
     void ShowRateStar(int count);
     void ShowOtherPanel(bool isBtn, bool isInput);
     void RequestRate();
+    void UseSDK();
     void OnOk();
 
     void TapTitle();
@@ -85,7 +86,9 @@ private:
 
     void SaveAvatarAndNickName();
     void ShowError(const std::string& key);
+    void CloseError();
     void ShowResult(const std::string& key);
+    void CloseResult();
     void OpenPage(const std::string& address);
     void CloseReader();
 
@@ -125,6 +128,8 @@ private:
     TaskId mErrorTask{};
     TaskId mResultTask{};
     std::vector<TaskId> mTitleTimers;
+    /// Taps on the title towards the gift-code page.
+    int BtnClickCount = 0;
     int mPage = 0;
     bool isWeekly = false;
 };

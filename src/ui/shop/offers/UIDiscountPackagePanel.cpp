@@ -65,6 +65,7 @@ Action UIDiscountPackagePanel::Delivered() const {
     return [bought = hasBuy, id = _record->ID, product = _record->ProductId] {
         *bought = true;
         GlobalData::SendDiscountPackageAction(product, id);
+        UIDiscountPackageIcon::EndShowing();
     };
 }
 
@@ -93,6 +94,21 @@ std::shared_ptr<DiscountPackage> UIDiscountPackageIcon::State() {
         }
     }
     return shared.state;
+}
+
+void UIDiscountPackageIcon::EndShowing() {
+    if (const std::shared_ptr<DiscountPackage> state = State(); state && state->isShow) {
+        state->isShow = false;
+        Save(*state);
+    }
+}
+
+void UIDiscountPackageIcon::OnDeliveredLater(const std::string& productConfigId) {
+    const auto* row = TableManager::GetRecord<Record_DiscountPackage>(kRow);
+    if (!row || row->ProductId != productConfigId)
+        return;
+    EndShowing();
+    GlobalData::Instance().subject.Notify(DataEvt::BuyDiscountPackage);
 }
 
 void UIDiscountPackageIcon::Describe(Fields& fields) {

@@ -47,6 +47,12 @@ public:
     void Refresh() override;
     /// The one state, loaded from the store on the first refresh.
     static std::shared_ptr<DiscountPackage> State();
+    /// Ends the running showing as bought, and saves that in the same frame as the order is counted, so that a game
+    /// killed before the screen closes does not offer the package again.
+    static void EndShowing();
+    /// An order of that product that no screen waited for, as one interrupted by a kill, has been delivered: when it
+    /// is the package, the showing ends and the icon hides.
+    static void OnDeliveredLater(const std::string& productConfigId);
 
 private:
     void OnCreate() override;

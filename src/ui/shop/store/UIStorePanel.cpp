@@ -28,11 +28,14 @@ void UIStorePanel::ShowPanel() {
         mScroll->SetLocalPosition(mScroll->LocalPosition() + Vec2(0, overlap));
         mScrollPlaced = true;
     }
-    GameManager::Instance().SujectMsg(SceneEvt::PauseGame);
+    // Once for each showing, so that the game below is let go as often as it was held.
+    if (!std::exchange(mPausing, true))
+        GameManager::Instance().SujectMsg(SceneEvt::PauseGame);
 }
 
 void UIStorePanel::OnDisable() {
-    GameManager::Instance().SujectMsg(SceneEvt::RestorGame);
+    if (std::exchange(mPausing, false))
+        GameManager::Instance().SujectMsg(SceneEvt::RestorGame);
 }
 
 void UIStorePanel::UpdatePanel() {

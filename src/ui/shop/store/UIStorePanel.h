@@ -32,6 +32,7 @@ private:
     bool bReposition = false;
     /// The scroll area has been moved clear of the close button.
     bool mScrollPlaced = false;
+    bool mPausing = false; // the game below is held
 };
 
 } // namespace vexa

@@ -47,7 +47,8 @@ void DailyTaskItem::Draw() {
     const auto* row = mTask ? TableManager::GetRecord<Record_DailyTask>(mTask->ID) : nullptr;
     if (!row)
         return;
-    mDescribe->SetText(CommonTools::FormatLan(row->Description));
+    // The goal is part of the text, so that two tasks of one kind read apart.
+    mDescribe->SetText(CommonTools::FormatLan(row->Description, row->Condition_Value));
     const int goal = std::max(row->Condition_Value, 1);
     // Progress runs on past the goal, and the bar with it.
     mBar->SetValue(float(mTask->value) / float(goal));

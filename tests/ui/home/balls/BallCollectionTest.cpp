@@ -33,13 +33,13 @@ protected:
 
 TEST_F(BallCollectionTest, TheShopPutsTheDefaultFirstThenWhatIsForSaleAndTheCollectionWhatIsOwned) {
     const Record_Ball* before = &Ball("2002");
-    BallCollection::SortBalls(BallCollection::ShopOrder);
+    BallCollection::SortBalls(BallCollection::CustomSort_V1);
     EXPECT_THAT(Ids(), ElementsAre("2001", "2004", "2002", "2003"));
-    BallCollection::SortBalls(BallCollection::CollectionOrder);
+    BallCollection::SortBalls(BallCollection::CustomSort_V3);
     EXPECT_THAT(Ids(), ElementsAre("2001", "2003", "2004", "2002"));
     // The rows stay where they were, so items that hold them are unharmed.
     EXPECT_EQ(&Ball("2002"), before);
-    EXPECT_FALSE(BallCollection::ShopOrder(&Ball("2001"), &Ball("2001")));
+    EXPECT_FALSE(BallCollection::CustomSort_V1(&Ball("2001"), &Ball("2001")));
 }
 
 TEST_F(BallCollectionTest, ACardOffersWhatFitsItsBall) {

@@ -1,5 +1,6 @@
 #include "ui/home/balls/UIBallReviewPanel.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/widgets/Label.h"
 #include "ui/core/UIManager.h"
 #include "ui/home/PlayerScreenTest.h"
@@ -19,7 +20,7 @@ protected:
 };
 
 TEST_F(UIBallReviewPanelTest, TheDemoShootsTenBallsCountingDownAndStartsAgainOnceAllAreBack) {
-    BallCollection::SortBalls(BallCollection::ShopOrder);
+    BallCollection::SortBalls(BallCollection::CustomSort_V1);
     Open(BallCollection::Balls().front());
     EXPECT_FALSE(Part("lastBtn").IsActive());
     EXPECT_TRUE(Part("nextBtn").IsActive());
@@ -39,8 +40,22 @@ TEST_F(UIBallReviewPanelTest, TheDemoShootsTenBallsCountingDownAndStartsAgainOnc
     }
 }
 
+TEST_F(UIBallReviewPanelTest, TheDemoBricksSoundAndFlashAtEachHitAsInTheBallTrial) {
+    BallCollection::SortBalls(BallCollection::CustomSort_V1);
+    std::vector<std::string> sounds;
+    Audio::Get().Played.Add([&sounds](const std::string& name) { sounds.push_back(name); });
+    Open(BallCollection::Balls().front());
+    RunSeconds(1.5);
+    EXPECT_NE(std::ranges::find(sounds, "yxn01"), sounds.end());
+    int flashed = 0;
+    for (const SceneObject* brick : Part("Demo").Children())
+        if (const SceneObject* hit = brick->FindDescendant("hit"); hit && hit->IsActive())
+            ++flashed;
+    EXPECT_GT(flashed, 0);
+}
+
 TEST_F(UIBallReviewPanelTest, StepsThroughTheListInTheShopsOrderAndHidesTheEndsButtons) {
-    BallCollection::SortBalls(BallCollection::ShopOrder);
+    BallCollection::SortBalls(BallCollection::CustomSort_V1);
     UIBallReviewPanel& panel = Open(BallCollection::Balls()[BallCollection::Balls().size() - 2]);
     Part("nextBtn").SetActive(true);
     UIManager::OpenUI<UIBallReviewPanel>(BallCollection::Balls().back());

@@ -2,8 +2,10 @@
 
 #include "framework/PlayerKey.h"
 #include "framework/resource/ResMngr.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Prefs.h"
 #include "platform/widgets/Toggle.h"
+#include "platform/widgets/Widget.h"
 #include "ui/home/PlayerScreenTest.h"
 #include "ui/home/balls/BallCollection.h"
 #include "ui/home/balls/UIBallItem_View3.h"
@@ -33,6 +35,14 @@ protected:
         for (SceneObject* child : page->Object().FindDescendant(grid)->Children())
             items.push_back(child->Get<Item>());
         return items;
+    }
+
+    /// Presses and releases on the middle of that object.
+    void Tap(const SceneObject& object) {
+        const Vec2 point = object.WorldPosition() * kDesignUnitsPerWorldUnit + kCanvasSize / 2.f;
+        Input::Current().PushMouseButton(MouseButton::Left, true, point);
+        Input::Current().PushMouseButton(MouseButton::Left, false, point);
+        RunFrames(2);
     }
 
     UIBallsPanel* page = nullptr;
@@ -74,6 +84,32 @@ TEST_F(UIBallsPanelTest, TheEffectsOnShowPreviewOneAfterAnotherAndARunningPrevie
     ASSERT_FALSE(last.IsVisible());
     last.PlayEffect(true);
     EXPECT_FALSE(last.IsPlaying());
+}
+
+TEST_F(UIBallsPanelTest, TheHintOnALockedBallLeavesTheNewMarksAroundItInSight) {
+    // Five new balls after the default: a full line of "NEW" marks, and one more on the line below.
+    for (const char* ball : {"2002", "2003", "2004", "2005", "2006"})
+        GlobalData::AddBall(ball, true);
+    Show("toggle3");
+    std::vector<const Widget*> marks;
+    page->Object().ForEachInTree([&marks](SceneObject& object) {
+        if (object.Name() == "newMark" && object.IsActiveInTree())
+            marks.push_back(object.Parent()->Get<Widget>());
+    });
+    ASSERT_EQ(marks.size(), 5u);
+    const Widget& bubble = *page->Object().FindDescendant("bubble")->Get<Widget>();
+    int hinted = 0;
+    for (UIBallItem_View3* item : Items<UIBallItem_View3>("grid_V3")) {
+        if (!item->IsLocked() || item->posIndex >= 15) // the first three lines are in sight
+            continue;
+        Tap(*item->Object().FindDescendant("ballSprite"));
+        ASSERT_EQ(bubble.Object().Parent()->Parent(), item->HintPlace()) << "the hint went to another ball";
+        ++hinted;
+        for (const Widget* mark : marks)
+            EXPECT_TRUE(bubble.WorldRect().Intersection(mark->WorldRect()).IsEmpty())
+                << "the hint on ball " << item->posIndex << " covers a mark";
+    }
+    EXPECT_EQ(hinted, 9);
 }
 
 } // namespace

@@ -1,0 +1,181 @@
+#include "backend/Server.h"
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <zlib.h>
+
+namespace vexa::backend {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// A client that says exactly what a test tells it to, as slowly as it likes.
+class RawClient {
+public:
+    explicit RawClient(int port) : mSocket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (connect(mSocket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("cannot connect");
+    }
+    ~RawClient() { close(mSocket); }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    /// False once the backend has closed the connection.
+    bool Send(std::string_view bytes) { return send(mSocket, bytes.data(), bytes.size(), MSG_NOSIGNAL) >= 0; }
+
+    /// Everything until the backend closes the connection, or what came before the test's patience ran out.
+    std::string ReadAll(std::chrono::milliseconds patience = 20s) {
+        std::string answer;
+        const auto end = std::chrono::steady_clock::now() + patience;
+        while (std::chrono::steady_clock::now() < end) {
+            pollfd polled{mSocket, POLLIN, 0};
+            if (poll(&polled, 1, 50) <= 0)
+                continue;
+            char bytes[4096];
+            const ssize_t count = recv(mSocket, bytes, sizeof bytes, 0);
+            if (count <= 0)
+                return answer + (count == 0 ? "" : "<reset>");
+            answer.append(bytes, count);
+        }
+        return answer + "<still open>";
+    }
+
+private:
+    int mSocket;
+};
+
+std::string Post(const std::string& endpoint, const std::string& body, const std::string& headers = "") {
+    return fmt::format("POST /trelvan/api/{} HTTP/1.1\r\nHost: x\r\n{}Content-Length: {}\r\n\r\n{}", endpoint, headers,
+                       body.size(), body);
+}
+
+std::string Gzip(const std::string& text) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    std::string packed(deflateBound(&stream, text.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = uInt(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = uInt(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return packed;
+}
+
+class BackendSocket : public testing::Test {
+protected:
+    explicit BackendSocket(int perAddress = 64)
+        : server(Server::Options{
+              .clock = [] { return Millis(1); }, .connectionsPerAddress = perAddress, .deadline = 1s, .workers = 4}) {}
+
+    std::string Ask(const std::string& request) {
+        RawClient client(server.GetOptions().port);
+        client.Send(request);
+        return client.ReadAll();
+    }
+
+    Server server;
+};
+
+TEST_F(BackendSocket, AnswersRequestsWholeOrChunkedOrPacked) {
+    const std::string login = R"({"deviceId":"d"})";
+    EXPECT_THAT(Ask(Post("deviceLogin", login)), HasSubstr(R"("code":0)"));
+    EXPECT_THAT(Ask(Post("deviceLogin", Gzip(login), "Content-Encoding: gzip\r\n")), HasSubstr(R"("code":0)"));
+    const std::string chunked = "POST /trelvan/api/deviceLogin HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                "4\r\n{\"de\r\nc\r\nviceId\":\"d\"}\r\n0\r\n\r\n";
+    EXPECT_THAT(Ask(chunked), HasSubstr(R"("code":0)"));
+}
+
+TEST_F(BackendSocket, RefusesRequestsThatOutgrowTheirLimitsWithAnError) {
+    const std::string manyHeaders = [] {
+        std::string headers;
+        for (int i = 0; i < 100; ++i)
+            headers += fmt::format("X-Filler-{}: {}\r\n", i, i);
+        return headers;
+    }();
+    const struct {
+        std::string request;
+        const char* status;
+    } cases[] = {
+        {Post("doLogin", "", manyHeaders), "HTTP/1.1 431"},
+        {Post("doLogin", "", "X-Long: " + std::string(20000, 'a') + "\r\n"), "HTTP/1.1 431"},
+        {Post("doLogin", "", "Content-Length: 5\r\n"), "HTTP/1.1 400"},
+        {"POST /trelvan/api/doLogin HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n", "HTTP/1.1 413"},
+        // Five megabytes of spaces pack into a few kilobytes, but unpack past the limit.
+        {Post("doLogin", Gzip(std::string(5 << 20, ' ')), "Content-Encoding: gzip\r\n"), "HTTP/1.1 413"},
+        {"GET /trelvan/api/doLogin HTTP/1.1\r\n\r\n", "HTTP/1.1 404"},
+        {"nonsense\r\n\r\n", "HTTP/1.1 400"},
+    };
+    for (const auto& [request, status] : cases) {
+        const std::string answer = Ask(request);
+        EXPECT_THAT(answer, StartsWith(status)) << request.substr(0, 80);
+        EXPECT_THAT(answer, HasSubstr(R"("code":-2)"));
+    }
+}
+
+TEST_F(BackendSocket, StopsReadingHeadersThatNeverEnd) {
+    RawClient client(server.GetOptions().port);
+    client.Send("POST /trelvan/api/doLogin HTTP/1.1\r\n");
+    const std::string line = "X-Filler: " + std::string(1000, 'a') + "\r\n";
+    size_t sent = 0;
+    // The backend answers and closes long before this is through; the old one read all of it into memory.
+    while (sent < (100 << 20) && client.Send(line))
+        sent += line.size();
+    EXPECT_LT(sent, 100u << 20);
+    EXPECT_THAT(client.ReadAll(), StartsWith("HTTP/1.1 431"));
+}
+
+TEST_F(BackendSocket, DropsDawdlingConnectionsAfterTheirDeadlineWhileServingOthers) {
+    std::vector<std::unique_ptr<RawClient>> dawdlers;
+    for (int i = 0; i < 12; ++i) {
+        dawdlers.push_back(std::make_unique<RawClient>(server.GetOptions().port));
+        dawdlers.back()->Send("POST /trelvan/api/doLogin HTTP/1.1\r\n");
+    }
+    std::atomic<bool> isDone = false;
+    // A header line now and then would keep each read of the old backend from timing out, forever.
+    std::jthread drip([&] {
+        for (int line = 0; !isDone; ++line) {
+            for (auto& dawdler : dawdlers)
+                dawdler->Send(fmt::format("X-Line-{}: 1\r\n", line));
+            std::this_thread::sleep_for(100ms);
+        }
+    });
+    for (int i = 0; i < 3; ++i)
+        EXPECT_THAT(Ask(Post("deviceLogin", R"({"deviceId":"d"})")), HasSubstr(R"("code":0)"));
+    for (auto& dawdler : dawdlers)
+        EXPECT_THAT(dawdler->ReadAll(), testing::Not(HasSubstr("<still open>")));
+    isDone = true;
+}
+
+class BackendSocketWithCap : public BackendSocket {
+protected:
+    BackendSocketWithCap() : BackendSocket(3) {}
+};
+
+TEST_F(BackendSocketWithCap, TurnsAwayAnAddressThatHoldsTooManyConnections) {
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (int i = 0; i < 3; ++i)
+        idle.push_back(std::make_unique<RawClient>(server.GetOptions().port));
+    // The first three still count until the backend has dropped them.
+    EXPECT_THAT(Ask(Post("deviceLogin", R"({"deviceId":"d"})")), StartsWith("HTTP/1.1 503"));
+    idle.clear();
+    std::string answer;
+    for (int attempt = 0; attempt < 100 && !answer.starts_with("HTTP/1.1 200"); ++attempt) {
+        std::this_thread::sleep_for(20ms);
+        answer = Ask(Post("deviceLogin", R"({"deviceId":"d"})"));
+    }
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+}
+
+} // namespace
+} // namespace vexa::backend
