@@ -4,7 +4,13 @@
 #include "data/GlobalData.h"
 #include "data/RewardRecords.h"
 #include "framework/sound/SoundManager.h"
+#include "game/GameArea.h"
+#include "game/GameManager.h"
+#include "game/Game_Normal.h"
+#include "platform/render/Camera.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Widget.h"
+#include "ui/core/UIManager.h"
 #include "ui/core/widgets/UI_Extensions.h"
 
 namespace vexa {
@@ -17,6 +23,10 @@ constexpr int kFirstStrongWarningLevel = 20;
 constexpr double kStrongWarningSeconds = 3;
 constexpr double kSpeedUpSeconds = 0.3;
 constexpr double kLuckyPropSeconds = 3;
+// How far the danger rim stands out of the board's walls and return line.
+constexpr float kRimSide = 6;
+constexpr float kRimAbove = 6;
+constexpr float kRimBelow = 8;
 
 } // namespace
 
@@ -35,6 +45,38 @@ void BattleNotices::OnCreate() {
 
 void BattleNotices::Begin(int level) {
     mWarnsStrongly = level >= kFirstStrongWarningLevel || GlobalData::GameMode() == GameMode::Classics;
+}
+
+void BattleNotices::FitBoard() {
+    const auto* game = dynamic_cast<const Game_Normal*>(GameManager::Instance().CurrentGame());
+    const Camera* screen = UIManager::UICamera();
+    if (!game || !screen)
+        return;
+    const Camera& board = game->Area().GameCamera();
+    const Rect borders = game->Area().Borders();
+    const auto toLocal = [&](Vec2 world) {
+        return Object().WorldToLocal(screen->ScreenToWorld(board.WorldToScreen(world)));
+    };
+    const Vec2 low = toLocal(borders.min);
+    const Vec2 high = toLocal(borders.max);
+    const float middle = (low.x + high.x) / 2;
+    const float width = high.x - low.x;
+
+    // The round's glint runs along the top of the board and the danger wash along its foot; the rim goes round it.
+    if (auto* glint = m_TopEff->Get<Widget>()) {
+        glint->SetWidth(width);
+        m_TopEff->SetLocalPosition({middle, high.y - glint->Height() / 2});
+    }
+    if (auto* wash = m_JingGao->Get<Widget>()) {
+        wash->SetWidth(width);
+        m_JingGao->SetLocalPosition({middle, low.y + wash->Height() / 2});
+    }
+    if (auto* rim = m_jingshi->Get<Widget>()) {
+        const float top = high.y + kRimAbove;
+        const float bottom = low.y - kRimBelow;
+        rim->SetSize({width + 2 * kRimSide, top - bottom});
+        m_jingshi->SetLocalPosition({middle, (top + bottom) / 2});
+    }
 }
 
 void BattleNotices::Warn() {

@@ -11,6 +11,8 @@ class BattleNotices final : public UIViewSon {
 public:
     void Describe(Fields& fields) override;
     void Begin(int level);
+    /// Lays the notices that frame the board over the board of the game that has just started, whatever its size.
+    void FitBoard();
 
 private:
     void OnCreate() override;

@@ -6,6 +6,7 @@
 #include "board/effects/GameEffect.h"
 #include "board/effects/SceneEffectManager.h"
 #include "data/GlobalData.h"
+#include "game/GameManager.h"
 #include "platform/animation/Tween.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Label.h"
@@ -24,6 +25,8 @@ constexpr Vec2 kCoinHop{120, 0};
 constexpr float kCoinLegSeconds = 0.5f;
 constexpr float kCoinSwell = 1.1f;
 constexpr float kFlyingGemScale = 0.75f;
+/// When the running game hears that a coin's flight is over.
+constexpr double kCoinPlaySeconds = 1.5;
 
 } // namespace
 
@@ -45,6 +48,7 @@ void BattlePickUps::Begin() {
 
 void BattlePickUps::FlyCoin(const EventArgs& args) {
     const int count = ++m_coin_count;
+    DelayCall(kCoinPlaySeconds, [] { GameManager::Instance().SujectMsg(SceneEvt::PlayFinished); });
     const Brick* brick = args.Get<Brick*>(0);
     const GameEffect* effect =
         SceneEffectManager::Instance().ShowEffect(BrickEffect::Fly_Gold, brick->Position(), brick->EffectOwner());

@@ -133,6 +133,7 @@ void UIBattlePanel::StartGame(int level) {
     }
     if (!classic)
         m_Scores->BeginLevel(level);
+    m_Notices->FitBoard();
     SoundManager::Instance().Play("yxn12");
     ApplyTrials();
 }

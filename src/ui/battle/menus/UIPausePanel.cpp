@@ -6,6 +6,7 @@
 #include "game/GameManager.h"
 #include "game/merge/Game_Combine.h"
 #include "platform/widgets/Label.h"
+#include "sdk/StatisticsOfClicks.h"
 #include "ui/battle/EventLevel.h"
 #include "ui/battle/GameFlow.h"
 #include "ui/battle/hud/UIBattlePanel.h"
@@ -55,6 +56,7 @@ void UIPausePanel::Describe(Fields& fields) {
 }
 
 void UIPausePanel::OnCreate() {
+    StatisticsOfClicks::Instance().StatisticsButtonClick();
     for (SceneObject* button : m_HomeButtons)
         AddButtonEvent(button, &UIPausePanel::ClickHome);
     for (SceneObject* button : m_ContinueButtons)

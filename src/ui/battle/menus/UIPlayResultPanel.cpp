@@ -55,6 +55,7 @@ void UIPlayResultPanel::Describe(Fields& fields) {
 }
 
 void UIPlayResultPanel::OnCreate() {
+    StatisticsOfClicks::Instance().StatisticsButtonClick();
     AddButtonEvent(m_ContinueButton, &UIPlayResultPanel::ClickContinue);
     AddButtonEvent(m_ReturnButton, &UIPlayResultPanel::ClickReturn);
     AddButtonEvent(m_HomeButton, &UIPlayResultPanel::ClickHome);

@@ -9,6 +9,7 @@
 #include "net/NetworkManager.h"
 #include "platform/widgets/Label.h"
 #include "sdk/SDKManager.h"
+#include "sdk/StatisticsOfClicks.h"
 #include "ui/battle/EventLevel.h"
 #include "ui/battle/GameFlow.h"
 #include "ui/battle/hud/UIBattlePanel.h"
@@ -58,6 +59,7 @@ void UISubductionPanel::Describe(Fields& fields) {
 }
 
 void UISubductionPanel::OnCreate() {
+    StatisticsOfClicks::Instance().StatisticsButtonClick();
     mBuyButtonY = m_BuyButton->LocalPosition().y;
     AddButtonEvent(m_BuyButton, &UISubductionPanel::ClickBuy);
     AddButtonEvent(m_CloseButton, &UISubductionPanel::ClickClose);

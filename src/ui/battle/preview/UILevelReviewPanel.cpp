@@ -228,6 +228,9 @@ void UILevelReviewPanel::OnReturnAddBall() {
 }
 
 void UILevelReviewPanel::EnterFromLuckyProp(const EventArgs& args) {
+    // Past the last level there is nothing to enter: the preview stays, saying that new levels are coming.
+    if (!m_Playable)
+        return;
     if (args.Size() > 0)
         luckyPropData = args.Get<LuckyPropData>(0);
     EnterGame();

@@ -16,10 +16,11 @@ VEXA_COMPONENT(UIPreWPropGuide2Panel);
 
 namespace {
 
-// The bricks come back soon after they break and wait a little before the next volley, so the demo is never long
-// an empty box.
-constexpr double kChangeDelay = 0.8;
-constexpr double kReplayDelay = 0.5;
+// The brick turns into a lightning brick a moment after it appears, and the volley follows a moment later. Between
+// two volleys the fresh bricks wait, so the box is never left empty.
+constexpr double kChangeDelay = 0.5;
+constexpr double kBeginDelay = 0.5;
+constexpr double kReplayDelay = 2;
 
 } // namespace
 
@@ -51,14 +52,18 @@ void UIPreWPropGuide2Panel::Init() {
 
 void UIPreWPropGuide2Panel::ReSetToBegin() {
     ifBegin = false;
+    ResetBricks();
+    mBalls.Reset();
+    BallNum->SetText(mBalls.Counter());
+    DelayCall(kChangeDelay, &UIPreWPropGuide2Panel::ShowChange);
+}
+
+void UIPreWPropGuide2Panel::ResetBricks() {
     if (mLightningLook)
         mLightningLook->SetSpriteName("B_Square1");
     SetActive(mEff.Get(), false);
-    mBalls.Reset();
     for (UIPreWarBrick* brick : mBricks)
         brick->ReSet();
-    BallNum->SetText(mBalls.Counter());
-    DelayCall(kChangeDelay, &UIPreWPropGuide2Panel::ShowChange);
 }
 
 void UIPreWPropGuide2Panel::ShowChange() {
@@ -66,7 +71,7 @@ void UIPreWPropGuide2Panel::ShowChange() {
         mLightningLook->SetSpriteName("B_Light2");
     if (mEff)
         UI_Extensions::Restart(*mEff);
-    DelayCall(kChangeDelay, [this] { ifBegin = true; });
+    DelayCall(kBeginDelay, [this] { ifBegin = true; });
 }
 
 void UIPreWPropGuide2Panel::OnLightning() {
@@ -84,6 +89,7 @@ void UIPreWPropGuide2Panel::OnUpdate() {
         ball->Move(onLightning);
     if (mBalls.AllStopped()) {
         ifBegin = false;
+        ResetBricks();
         DelayCall(kReplayDelay, &UIPreWPropGuide2Panel::ReSetToBegin);
     }
 }

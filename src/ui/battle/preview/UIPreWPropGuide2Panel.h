@@ -22,6 +22,7 @@ private:
     void OnUpdate() override;
     void Init();
     void ReSetToBegin();
+    void ResetBricks();
     void ShowChange();
     void OnLightning();
     void OnClickNextBtn();
