@@ -30,7 +30,6 @@ namespace {
 
 constexpr const char* kWeekly = "Weekly";
 constexpr const char* kMusic = "yy01";
-constexpr const char* kTapSound = "yxw05";
 constexpr const char* kRateStarEffect = "UIEffect/Eff_RateStar";
 constexpr const char* kLitStar = "rate us_star";
 constexpr const char* kDimStar = "rate us_star2";
@@ -284,7 +283,6 @@ void UISetPanel::OpenCommunity() {
 }
 
 void UISetPanel::OpenAvatarPage() {
-    SoundManager::Instance().Play(kTapSound);
     SetPartShow(AvatarPage);
     ShowAvatarPage();
 }
