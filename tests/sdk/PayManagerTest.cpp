@@ -177,6 +177,19 @@ TEST_F(PayManagerTest, AnOrderThatNeverReachedTheSavedRecordIsDeliveredExactlyOn
     EXPECT_EQ(GlobalData::Coins(), 0);
 }
 
+TEST_F(PayManagerTest, AnOrderDeliveredAtTheNextStartIsReportedWithItsPrice) {
+    bridge.buyProduct("player", "0", CommonTools::GetProductID(kPack));
+    RunFrames(2);
+    GlobalData::LoadData(); // As if the game had died before saving, and started again without prices.
+    bridge.productListReceivedEvent("[]");
+    Forget();
+    sdk.PayLogin();
+    RunFrames(4);
+    EXPECT_EQ(Names("action"), "replenishment PayProduct");
+    EXPECT_THAT(Names("analytics"), testing::HasSubstr("af_purchase"));
+    EXPECT_THAT(Bodies("analytics", "user_set"), testing::HasSubstr("sumpay"));
+}
+
 TEST_F(PayManagerTest, ASubscriptionGivesItsBenefitsButNoAwardsUntilItRunsOut) {
     Buy("24", [] {});
     EXPECT_EQ(GlobalData::Coins(), 0);

@@ -53,7 +53,7 @@ void LocalStore::Connect(Connection connection) {
     mConnection = std::move(connection);
     mCatalogue = ReadList<Product>(AssetLibrary::Get().Read("Services/StoreCatalogue.asset").value_or(""));
     mOrders = ReadList<Order>(Prefs::GetString(kOrdersKey, "[]"));
-    Scheduler::After(0, {this, &LocalStore::DeliverInterruptedOrders});
+    mDeliveryDue = true;
 }
 
 void LocalStore::RequestProducts() {
@@ -61,7 +61,13 @@ void LocalStore::RequestProducts() {
     for (const std::string& id : ReadList<std::string>(mConnection.productIds))
         if (const Product* product = FindProduct(id))
             products.push_back(product->Describe());
-    AnswerLater(mConnection.onProducts, ToJsonText(products));
+    // As a store does, it reports what was paid for but never credited once the game knows its prices, which the
+    // game's reports of each order need.
+    Scheduler::After(0, {this, [this, answer = mConnection.onProducts, json = ToJsonText(products)] {
+                             answer(json);
+                             if (std::exchange(mDeliveryDue, false))
+                                 DeliverInterruptedOrders();
+                         }});
 }
 
 void LocalStore::Buy(const std::string& userId, const std::string&, const std::string& productId) {

@@ -62,6 +62,7 @@ private:
     std::vector<std::string> mNonConsumables;
     std::optional<int> mScripted;
     bool mAvailable = true;
+    bool mDeliveryDue = false; // orders wait for the first product list after connecting
     bool mDebug = false;
 };
 

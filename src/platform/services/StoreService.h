@@ -57,7 +57,7 @@ public:
 
     virtual bool IsAvailable() const = 0;
     virtual void SetDebug(bool debug) = 0;
-    /// Also reports the orders that were paid for but never credited.
+    /// Also reports the orders that were paid for but never credited, once it has answered the first product list.
     virtual void Connect(Connection connection) = 0;
     virtual void RequestProducts() = 0;
     virtual void Buy(const std::string& userId, const std::string& platformType, const std::string& productId) = 0;
