@@ -237,13 +237,21 @@ TEST_F(PayManagerTest, RestoreCreditsAgainWhatThePlayerOwnsButHasLost) {
     EXPECT_EQ(Names("action"), "replenishment");
     Forget();
 
-    // Once the month has run out and the item is back, there is nothing left to restore.
+    // With the item back it is not credited again; the month, renewed, is still restored.
     SkipSeconds(31 * 86'400);
     sdk.RecoverNoConsumption();
     RunFrames(2);
-    EXPECT_EQ(TakeNotice(), CommonTools::FormatLan("UI_Restore_Failed"));
+    EXPECT_EQ(TakeNotice(), CommonTools::FormatLan("UI_Restore_Success"));
     EXPECT_EQ(GlobalData::PropCount(PropId::ADFree), 1);
+    EXPECT_TRUE(sdk.SubscriptionInTime());
     EXPECT_EQ(Names("action"), "");
+
+    // A player who never bought anything has nothing to restore.
+    GlobalData::SetUserId("newcomer");
+    Connect();
+    sdk.RecoverNoConsumption();
+    RunFrames(2);
+    EXPECT_EQ(TakeNotice(), CommonTools::FormatLan("UI_Restore_Failed"));
 }
 
 TEST_F(PayManagerTest, AnItemThatCanBeOwnedOnlyOnceIsNotSoldTwice) {

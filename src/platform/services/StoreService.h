@@ -68,6 +68,8 @@ public:
     /// Answers, with status "300", what the player owns: each product that can be bought only once, and the
     /// subscription that runs longest.
     virtual void Restore() = 0;
+    /// Shows the store's own sheet of the player's subscription, where its renewal can be cancelled.
+    virtual void ManageSubscriptions() = 0;
     /// Shows the game's page in the store, where the player can rate it.
     virtual void OpenRatingPage() = 0;
 };
