@@ -54,7 +54,8 @@ void AdoptCreationTime() {
     GlobalData::SafeModifyValue([](GameRecord& record) {
         record.CreateTime = GlobalData::GetUserData(UserMainKey::UserBaseInfo, UserDataKey::CreateTime);
     });
-    AnalyticsThinkingdata::Instance().EnterGame();
+    // The day of play is known only now; the rest of what entering the game sets has gone already.
+    AnalyticsThinkingdata::Instance().SetDaysSinceRegister();
 }
 
 void Announce(DataEvt event) {

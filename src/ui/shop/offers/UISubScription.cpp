@@ -158,12 +158,13 @@ void UISubScriptionGetAward::Describe(Fields& fields) {
     UIDockedView::Describe(fields);
     fields.Part("close", mCloseBtn).Part("countDown", mCountDownBtn).Part("time", mCountDownText);
     fields.Part("take", mGetBtn).Parts("award", mAwardObj).Parts("awardIcon", mAwardIcon);
-    fields.Parts("awardCount", mAwardCount);
+    fields.Parts("awardCount", mAwardCount).Part("manage", mManageBtn);
 }
 
 void UISubScriptionGetAward::OnCreate() {
     AddButtonEvent(mGetBtn, &UISubScriptionGetAward::GetClick);
     AddButtonEvent(mCloseBtn, [this] { Close(); });
+    AddButtonEvent(mManageBtn, [] { SDKManager::Instance().ManageSubscriptions(); });
 }
 
 void UISubScriptionGetAward::ShowPanel() {

@@ -80,6 +80,7 @@ private:
 
     Ref<SceneObject> mCloseBtn;
     Ref<SceneObject> mCountDownBtn;
+    Ref<SceneObject> mManageBtn; // the store's sheet of the subscription
     Ref<Label> mCountDownText;
     Ref<SceneObject> mGetBtn;
     std::vector<AwardItem> award_list;
