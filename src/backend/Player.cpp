@@ -109,6 +109,12 @@ std::int64_t Player::QueryNumber(const char* sql, const Arguments&... arguments)
     return row.Next() ? row.Int(0) : 0;
 }
 
+void Player::ReserveIds(Database& database, std::int64_t last) {
+    // A row that no device and no token can reach.
+    if (last > 0)
+        database.Run("INSERT OR IGNORE INTO players (id, origin, created) VALUES (?, '', 0)", last);
+}
+
 bool Player::HasDevice(Database& database, const std::string& deviceId) {
     return database.Query("SELECT 1 FROM players WHERE device_hash = ?", Hash(deviceId)).Next();
 }
