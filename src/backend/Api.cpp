@@ -25,6 +25,8 @@ Api::Api(const std::string& databasePath, Rules rules, Clock clock, bool recover
       mDatabase(databasePath, Player::Schema(),
                 recoversDamage ? Database::OnDamage::SetAside : Database::OnDamage::Refuse,
                 Database::Durability::PowerFailure) {
+    if (mDatabase.IsFromNewerVersion())
+        throw DatabaseError(databasePath + " comes from a newer backend, and was left as it is", false);
     Player::Upgrade(mDatabase);
     const std::string& aside = mDatabase.SetAsideFile();
     if (aside.empty())

@@ -123,9 +123,26 @@ void Database::Open(const std::string& path, const char* schema, Durability dura
     if (Rows verdict = Query("PRAGMA quick_check(1)"); !verdict.Next() || verdict.Text(0) != "ok")
         throw DatabaseError("the integrity check found " + verdict.Text(0), true);
 
+    if (HasColumnsUnknownTo(schema)) {
+        mIsFromNewerVersion = true;
+        Execute("PRAGMA query_only = 1");
+        return;
+    }
     Transaction transaction(*this);
     Execute(schema);
     transaction.Commit();
+}
+
+bool Database::HasColumnsUnknownTo(const char* schema) {
+    if (Rows tables = Query("SELECT count(*) FROM sqlite_schema"); !tables.Next() || tables.Int(0) == 0)
+        return false;
+    Database known("", schema);
+    for (auto table = known.Query("SELECT name FROM sqlite_schema WHERE type = 'table'"); table.Next();) {
+        for (auto column = Query("SELECT name FROM pragma_table_info(?)", table.Text(0)); column.Next();)
+            if (!known.Query("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", table.Text(0), column.Text(0)).Next())
+                return true;
+    }
+    return false;
 }
 
 int Database::Changes() const {

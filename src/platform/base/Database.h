@@ -84,6 +84,10 @@ public:
     /// The result of one query on a file that may be damaged, read as it is; none if it cannot be read.
     static std::optional<std::int64_t> ReadNumber(const std::string& path, const char* sql);
 
+    /// The file has columns that `schema` does not know, so a newer program wrote it: nothing is changed in it, and
+    /// every statement that would change it fails.
+    bool IsFromNewerVersion() const { return mIsFromNewerVersion; }
+
     /// The new name of the damaged file that was found at opening; empty if there was none.
     const std::string& SetAsideFile() const { return mSetAsideFile; }
 
@@ -107,11 +111,13 @@ public:
 private:
     void Open(const std::string& path, const char* schema, Durability durability);
     void Execute(const char* script);
+    bool HasColumnsUnknownTo(const char* schema);
     sqlite3_stmt* Prepare(const char* sql);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> mConnection;
     std::map<const char*, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> mStatements;
     std::string mSetAsideFile;
+    bool mIsFromNewerVersion = false;
 };
 
 } // namespace vexa
