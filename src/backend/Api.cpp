@@ -20,11 +20,22 @@ Body ParseBody(const std::string& text) {
 
 } // namespace
 
-Api::Api(const std::string& databasePath, Rules rules, Clock clock)
-    : mRules(std::move(rules)), mClock(std::move(clock)), mDatabase(databasePath, Player::Schema()) {
-    if (!mDatabase.SetAsideFile().empty())
-        Log::Warning("the backend's database is damaged and was set aside as {}", mDatabase.SetAsideFile());
+Api::Api(const std::string& databasePath, Rules rules, Clock clock, bool recoversDamage)
+    : mRules(std::move(rules)), mClock(std::move(clock)),
+      mDatabase(databasePath, Player::Schema(),
+                recoversDamage ? Database::OnDamage::SetAside : Database::OnDamage::Refuse,
+                Database::Durability::PowerFailure) {
+    if (mDatabase.IsFromNewerVersion())
+        throw DatabaseError(databasePath + " comes from a newer backend, and was left as it is", false);
     Player::Upgrade(mDatabase);
+    const std::string& aside = mDatabase.SetAsideFile();
+    if (aside.empty())
+        return;
+    Log::Warning("the backend's database is damaged and was set aside as {}", aside);
+    // When not even the ids can be read, the time in seconds is above any id that a backend of one device gave.
+    constexpr Millis kSecond = 1000;
+    Player::ReserveIds(mDatabase,
+                       Database::ReadNumber(aside, "SELECT max(id) FROM players").value_or(mClock() / kSecond));
 }
 
 Json Api::Handle(const Request& request) {

@@ -26,8 +26,10 @@ public:
         std::string address;
     };
 
-    /// With an empty path, nothing is kept.
-    Api(const std::string& databasePath, Rules rules, Clock clock);
+    /// With an empty path, nothing is kept. A damaged database is left as it is and stops the constructor with the
+    /// reason, unless `recoversDamage`: then it is set aside and the backend starts without accounts, but never gives
+    /// a new player the id of one that was lost.
+    Api(const std::string& databasePath, Rules rules, Clock clock, bool recoversDamage = false);
 
     /// Answers the envelope {code, data, message, time}. Never throws for anything a request holds.
     Json Handle(const Request& request);

@@ -63,7 +63,7 @@ const char* Player::Schema() {
         CREATE TABLE IF NOT EXISTS players (
             id INTEGER PRIMARY KEY, device_hash TEXT UNIQUE, token_hash TEXT, origin TEXT, created INTEGER,
             day INTEGER DEFAULT -1, revision INTEGER DEFAULT 0, writer TEXT, record TEXT,
-            writer_save INTEGER DEFAULT -1);
+            writer_save INTEGER DEFAULT -1, journal_bytes INTEGER DEFAULT 0);
         CREATE TABLE IF NOT EXISTS user_data (
             player INTEGER, main_key TEXT, key TEXT, value TEXT, PRIMARY KEY (player, main_key, key));
         CREATE TABLE IF NOT EXISTS journal (
@@ -107,6 +107,12 @@ template <class... Arguments>
 std::int64_t Player::QueryNumber(const char* sql, const Arguments&... arguments) const {
     auto row = mDatabase.Query(sql, arguments...);
     return row.Next() ? row.Int(0) : 0;
+}
+
+void Player::ReserveIds(Database& database, std::int64_t last) {
+    // A row that no device and no token can reach.
+    if (last > 0)
+        database.Run("INSERT OR IGNORE INTO players (id, origin, created) VALUES (?, '', 0)", last);
 }
 
 bool Player::HasDevice(Database& database, const std::string& deviceId) {

@@ -32,6 +32,8 @@ public:
     static const char* Schema();
     /// Brings a database of an earlier backend up to the schema. Run once, after opening.
     static void Upgrade(Database& database);
+    /// New accounts get ids above that one.
+    static void ReserveIds(Database& database, std::int64_t last);
     static bool HasDevice(Database& database, const std::string& deviceId);
     /// The device's account, made if need be.
     static Player OfDevice(Database& database, const std::string& deviceId, Millis now);

@@ -431,7 +431,7 @@ private:
 Server::Server(Options options)
     : mOptions(std::move(options)),
       mApi(PathIn(mOptions.dataFolder, "backend.db"), Rules::Load(PathIn(mOptions.dataFolder, "backend-rules.json")),
-           mOptions.clock) {
+           mOptions.clock, mOptions.recoversDamage) {
     SetListening(true);
 }
 

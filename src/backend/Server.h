@@ -28,6 +28,8 @@ public:
         std::chrono::milliseconds deadline = std::chrono::seconds(15);
         /// The threads that run requests.
         int workers = 4;
+        /// Sets a damaged database aside and starts anew, as the game's own backend may; a server refuses to start.
+        bool recoversDamage = false;
     };
 
     /// Throws when the data folder, the rules or the address cannot be used.

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <span>
 #include <tuple>
 
@@ -480,6 +481,48 @@ TEST(BackendDisk, RanksFromTheJournalOfAnEarlierBackend) {
     Api api = open();
     const Json rank = ask(api, logIn(api), "getRankNumber", fmt::format(R"({{"ID":"{}"}})", id));
     EXPECT_EQ(rank["data"], "1") << rank.Dump();
+}
+
+TEST(BackendDisk, RefusesADamagedDatabaseOrInTheGamesOwnBackendNeverReusesItsIds) {
+    const TempFolder folder;
+    const std::string path = folder.File("backend.db");
+    const auto open = [&](bool recovers) {
+        return Api(
+            path, Rules::Parse(Rules::ShippedText()), [] { return kMondayNoon; }, recovers);
+    };
+    const auto logIn = [](Api& api, const std::string& device) {
+        const std::string body = Json(Json::Object{{"deviceId", device}}).Dump();
+        const Json identity = Json::Parse(api.Handle({"deviceLogin", "", "", body})["data"].AsString());
+        return identity;
+    };
+    {
+        Api api = open(false);
+        for (int player = 1; player <= 3; ++player) {
+            const Json identity = logIn(api, "device " + std::to_string(player));
+            Json::Array actions;
+            for (int i = 0; i < 100; ++i)
+                actions.push_back(
+                    Json::Object{{"id", std::to_string(i)}, {"key", "k"}, {"body", std::string(500, 'j')}});
+            api.Handle({"sync", identity["userId"].AsString(), identity["token"].AsString(),
+                        Json(Json::Object{{"actions", actions}}).Dump()});
+        }
+    }
+    // Thirty-two bytes in a page of the journal, halfway into the file.
+    const auto size = std::filesystem::file_size(path);
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(std::streamoff(size / 2 / 4096 * 4096 + 16));
+        file.write(std::string(32, '\xff').data(), 32);
+    }
+    const std::string damaged = folder.Read("backend.db");
+
+    EXPECT_THAT([&] { open(false); }, testing::ThrowsMessage<DatabaseError>(testing::HasSubstr("damaged")));
+    EXPECT_EQ(folder.Read("backend.db"), damaged);
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+
+    Api api = open(true);
+    EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
+    EXPECT_EQ(logIn(api, "a new device")["userId"], "4");
 }
 
 TEST(BackendDisk, RefusesWhatAFullDiskCannotTakeAndKeepsWhatItHad) {
