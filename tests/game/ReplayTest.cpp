@@ -217,8 +217,8 @@ struct RecordedTry {
 
 const RecordedTry kRecordedTries[] = {
     {1, 1, true, {true, 13, 3, 2110}},         {3, 1, true, {true, 10, 3, 3700}},
-    {7, 2, true, {true, 7, 3, 3170}},          {17, 1, false, {true, 7, 3, 490}},
-    {39, 1, false, {true, 10, 3, 1030}},       {64, 1, false, {true, 9, 2, 1170}},
+    {7, 2, true, {true, 7, 3, 3170}},          {17, 1, false, {true, 6, 3, 700}},
+    {39, 1, false, {true, 10, 3, 1030}},       {64, 1, false, {true, 9, 1, 1230}},
     {150, 3, true, {true, 9, 3, 14000}},       {277, 1, false, {true, 14, 2, 930}},
     {816, 816003, false, {true, 12, 3, 3690}}, {1241, 1241001, false, {true, 11, 3, 1170}},
     {2155, 1, false, {true, 14, 1, 8290}},     {2769, 2769004, false, {true, 12, 3, 1370}},
