@@ -219,7 +219,7 @@ void UISubScriptionGetAward::Describe(Fields& fields) {
 
 void UISubScriptionGetAward::OnCreate() {
     AddButtonEvent(mGetBtn, &UISubScriptionGetAward::GetClick);
-    AddButtonEvent(mCloseBtn, [this] { Close(); });
+    AddButtonEvent(mCloseBtn, &UISubScriptionGetAward::CloseClick);
     AddButtonEvent(mManageBtn, [] { SDKManager::Instance().ManageSubscriptions(); });
 }
 
@@ -239,6 +239,10 @@ void UISubScriptionGetAward::FlushButtonState() {
 void UISubScriptionGetAward::OnUpdate() {
     if (count_down)
         mCountDownText->SetText(CommonTools::FormaRemaintTime(SDKManager::GetAwardRemainTime()));
+}
+
+void UISubScriptionGetAward::CloseClick() {
+    Close();
 }
 
 void UISubScriptionGetAward::GetClick() {

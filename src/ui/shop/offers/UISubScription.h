@@ -93,6 +93,7 @@ private:
     void OnUpdate() override;
     void FlushButtonState();
     void GetClick();
+    void CloseClick();
 
     Ref<SceneObject> mCloseBtn;
     Ref<SceneObject> mCountDownBtn;
