@@ -189,15 +189,15 @@ public:
         if (!card)
             return;
         Network().Later([self] { self->onOpening(self); });
+        // Unless the script holds the reward back, it is told before the close.
         const auto reward = [self] {
             Network().Trace("rewarded", "rewarded", self->Unit(), nullptr);
-            self->onEarnedReward(self, {"coins", 1});
+            Network().Later([self] { self->onEarnedReward(self, {"coins", 1}); });
         };
-        // Unless the script holds the reward back, it is told before the close.
         const auto held = std::make_shared<std::optional<double>>();
         card->onReward = [reward, held] {
             if (!(*held = Network().LateReward()))
-                Network().Later(reward);
+                reward();
         };
         card->onClosed = [self, reward, held] {
             Network().Trace("closed", "rewarded", self->Unit(), nullptr);

@@ -40,9 +40,20 @@ private:
     void RestoreCallBack();
     void OpenPage(const std::string& url);
     void OnPanelClose(const EventArgs& args);
+    void WeekClick();
+    void MonthClick();
+    void YearClick();
+    void CloseClick();
+    void PrivacyPolicyClick();
+    void TearmsClick();
+    void ServiceClick();
+    void RestoreClick();
+    void ScrollStart();
+    void StopMove();
 
     Ref<ScrollView> mScrollView;
     Ref<SceneObject> mSlide;
+    Ref<SceneObject> mScrollBar; // the knob and its track
     Ref<SceneObject> mRestoreBtn;
     Ref<SceneObject> mPrivacyPolicyBtn;
     Ref<SceneObject> mTearmsBtn;
@@ -58,8 +69,13 @@ private:
     Ref<SceneObject> mWeekBtn;
     Ref<SceneObject> mMonthBtn;
     Ref<SceneObject> mYearBtn;
+    /// The game's own pages (privacy, terms), shown over the offer.
+    Ref<SceneObject> mReader;
+    Ref<Label> mReaderTitle;
+    Ref<Label> mReaderBody;
+    Ref<SceneObject> mReaderClose;
     float scroll_rate = 0;
-    int m_min_y = -851;
+    int m_min_y = -881;
     bool m_move = false;
     /// A subscription has been asked for in this showing; a second tap asks for none until the store has refused it.
     bool mAsked = false;
@@ -77,6 +93,7 @@ private:
     void OnUpdate() override;
     void FlushButtonState();
     void GetClick();
+    void CloseClick();
 
     Ref<SceneObject> mCloseBtn;
     Ref<SceneObject> mCountDownBtn;
