@@ -52,7 +52,8 @@ constexpr int kVideoExtraBalls = 5;
 /// Without the pre-level props the miniature grows into their room.
 constexpr float kMiniatureScaleAlone = 1.25f;
 constexpr float kMiniatureDropAlone = -200;
-constexpr float kFlagDropAlone = -210;
+// The flag keeps to the miniature's top corner as it grows.
+constexpr Vec2 kFlagMoveAlone{-80, -210};
 constexpr float kOpenEffectDropAlone = -130;
 constexpr Vec2 kAddBallIconAlone{485, -75};
 constexpr float kAddBallIconScaleAlone = 0.7f;
@@ -177,7 +178,7 @@ void UILevelReviewPanel::PreWarPanelState() {
     mLevelRevPanel->SetLocalScale(Vec2(isUsePreWarProp ? 1 : kMiniatureScaleAlone));
     const float drop = isUsePreWarProp ? 0 : 1;
     mLevelRevPanel->SetLocalPosition(mTemplate.miniature + Vec2{0, drop * kMiniatureDropAlone});
-    mFlag->SetLocalPosition(mTemplate.flag + Vec2{0, drop * kFlagDropAlone});
+    mFlag->SetLocalPosition(mTemplate.flag + drop * kFlagMoveAlone);
     mOpenEff->SetLocalPosition(mTemplate.openEffect + Vec2{0, drop * kOpenEffectDropAlone});
     mAddBallIcon->SetLocalPosition(isUsePreWarProp ? mTemplate.addBallIcon : kAddBallIconAlone);
     mAddBallIcon->SetLocalScale(isUsePreWarProp ? mTemplate.addBallIconScale : Vec2(kAddBallIconScaleAlone));
