@@ -34,7 +34,10 @@ inline const std::map<std::string, Opening> kOpenings = {
     {"UICoinRewardPanel", {"100"}},
     {"UIBoxRewardPanel", {"\"5\""}},
     {"UIReturnRewardPanel", {"\"1\""}},
-    {"UILevelBoxHelp", {"\"1\""}},
+    // At level 30 the home page's chest is the one of level 35, which the game hands to its help.
+    {"UILevelBoxHelp", {"\"5\""}},
+    // The coin bank's notice comes after a pass, with the level's stars.
+    {"UICoinBankShowPanel", {"3"}},
     {"UIGiftPackPanel", {"1"}},
     {"UIGiftPackSmallPanel", {"1"}},
     {"UICoinBankPanel", {"3"}},
@@ -43,6 +46,8 @@ inline const std::map<std::string, Opening> kOpenings = {
     {"UITCCompletePanel",
      {"", {"home 40", "wait 1", "home 40", "wait 1", "home 40", "wait 1", "home 40", "wait 1", "home 43", "wait 1"}}},
     {"UILuckyPropADPanel", {"1"}},
+    // The game shows the running time chest, which comes on the fourth visit at level 40.
+    {"UITCShowPanel", {"", {"home 40", "wait 1", "home 40", "wait 1", "home 40", "wait 1", "home 40", "wait 1"}}},
 };
 
 /// Every screen of the game: the ids of the rows of `Table_view`, in order.
