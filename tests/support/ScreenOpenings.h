@@ -48,8 +48,9 @@ inline const std::map<std::string, Opening> kOpenings = {
     {"UILuckyPropADPanel", {"1"}},
     // An achievement opens from its card on the other-modes page, with its row.
     {"UIAchiDetailPanel",
-     {"", {"home 30", "tap ModesTab", "wait 1", "press 540 600", "move 540 1100", "move 540 1700", "release", "wait 1",
-           "press 870 862", "release", "wait 0.6"}}},
+     {"",
+      {"home 30", "tap ModesTab", "wait 1", "press 540 600", "move 540 1100", "move 540 1700", "release", "wait 1",
+       "press 870 862", "release", "wait 0.6"}}},
     // The game shows the running time chest, which comes on the fourth visit at level 40.
     {"UITCShowPanel", {"", {"home 40", "wait 1", "home 40", "wait 1", "home 40", "wait 1", "home 40", "wait 1"}}},
 };
