@@ -1,5 +1,7 @@
 #include "Command.h"
 #include "Driver.h"
+#include "events/weekly/Activity_Weekly.h"
+#include "platform/base/JsonFields.h"
 #include "platform/base/Text.h"
 #include "ui/core/UIManager.h"
 #include "ui/core/UIView.h"
@@ -8,6 +10,11 @@ namespace vexa::drive {
 namespace {
 
 constexpr double kDefaultPatience = 30;
+
+/// Screens that the game opens with a record: `open` reads it from a JSON object, as the game would make it.
+const std::map<std::string, ScreenParam (*)(std::string_view)> kRecordArguments = {
+    {"UIWeeklyGetReward", [](std::string_view json) { return ScreenParam(FromJsonText<WeeklyInfo>(json)); }},
+};
 
 Json ShownScreens() {
     Json names = Json::Array();
@@ -36,7 +43,10 @@ const Command kOpen("open", [](Driver& driver, Arguments& args) -> Json {
     if (quoted)
         argument = argument.substr(1, argument.size() - 2);
     driver.RunUntil([] { return UIManager::UIRoot() != nullptr; }, kDefaultPatience);
-    if (const auto number = quoted ? std::nullopt : text::ParseInt(argument))
+    if (const auto record = kRecordArguments.find(screen);
+        record != kRecordArguments.end() && argument.starts_with('{'))
+        UIManager::OpenAndAnnounce(screen, record->second(argument));
+    else if (const auto number = quoted ? std::nullopt : text::ParseInt(argument))
         UIManager::OpenAndAnnounce(screen, *number);
     else
         UIManager::OpenAndAnnounce(screen, argument.empty() ? ScreenParam() : ScreenParam(argument));
