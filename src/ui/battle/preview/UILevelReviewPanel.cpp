@@ -60,6 +60,8 @@ constexpr float kAddBallIconScaleAlone = 0.7f;
 // Both buttons keep the same room from the card's edges.
 constexpr Vec2 kStartBesideOffer{-215, -545};
 constexpr Vec2 kStartAlone{0, -545};
+// With no offer below it either, the start button takes the middle of the room under the miniature.
+constexpr Vec2 kStartOnItsOwn{0, -610};
 
 } // namespace
 
@@ -185,10 +187,11 @@ void UILevelReviewPanel::PreWarPanelState() {
 }
 
 void UILevelReviewPanel::ShowOffers() {
-    m_GoldLineRewardADBtn->SetActive(LevelEntry::OffersGoldLineVideo(m_CurrentLevel) || isWatchGoldLineAD);
+    const bool goldLine = LevelEntry::OffersGoldLineVideo(m_CurrentLevel) || isWatchGoldLineAD;
+    m_GoldLineRewardADBtn->SetActive(goldLine);
     const bool extraBalls = LevelEntry::OffersExtraBallVideo(m_CurrentLevel);
     m_AddBallRewardADBtn->SetActive(extraBalls);
-    m_StartButton->SetLocalPosition(extraBalls ? kStartBesideOffer : kStartAlone);
+    m_StartButton->SetLocalPosition(extraBalls ? kStartBesideOffer : goldLine ? kStartAlone : kStartOnItsOwn);
     LevelEntry::CloseGoldLine(m_CurrentLevel);
     if (isWatchGoldLineAD)
         GlobalData::SetUseGoldLine(true);
