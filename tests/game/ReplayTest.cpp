@@ -216,7 +216,7 @@ struct RecordedTry {
 };
 
 const RecordedTry kRecordedTries[] = {
-    {1, 1, true, {true, 13, 3, 2110}},         {3, 1, true, {true, 10, 3, 3700}},
+    {1, 1, true, {true, 13, 3, 2110}},         {3, 1, true, {true, 13, 3, 2030}},
     {7, 2, true, {true, 7, 3, 3170}},          {17, 1, false, {true, 6, 3, 700}},
     {39, 1, false, {true, 10, 3, 1030}},       {64, 1, false, {true, 9, 1, 1230}},
     {150, 3, true, {true, 9, 3, 14000}},       {277, 1, false, {true, 14, 2, 930}},

@@ -51,6 +51,12 @@ inline const std::map<std::string, Opening> kOpenings = {
      {"",
       {"home 30", "tap ModesTab", "wait 1", "press 540 600", "move 540 1100", "move 540 1700", "release", "wait 1",
        "press 870 862", "release", "wait 0.6"}}},
+    // The offers come with their showing, which the screen counts down; the script starts at 1780315200000.
+    {"UIExclusiveOfferPanel", {R"({"id":"ExclusiveOffer","isShow":true,"remainTime":7200,"closeTime":1780322400000})"}},
+    {"UIDiscountPackagePanel",
+     {R"({"id":"DiscountPackage","isShow":true,"remainTime":86400,"closeTime":1780401600000})"}},
+    // The prize of a top place comes with the player's place in the contest that has ended.
+    {"UIWeeklyGetReward", {R"({"ID":"1","rank_num":1})"}},
     // The game shows the running time chest, which comes on the fourth visit at level 40.
     {"UITCShowPanel", {"", {"home 40", "wait 1", "home 40", "wait 1", "home 40", "wait 1", "home 40", "wait 1"}}},
 };

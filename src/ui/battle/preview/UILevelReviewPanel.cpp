@@ -60,6 +60,8 @@ constexpr float kAddBallIconScaleAlone = 0.7f;
 // Both buttons keep the same room from the card's edges.
 constexpr Vec2 kStartBesideOffer{-215, -545};
 constexpr Vec2 kStartAlone{0, -545};
+// With no offer below it either, the start button takes the middle of the room under the miniature.
+constexpr Vec2 kStartOnItsOwn{0, -610};
 
 } // namespace
 
@@ -199,7 +201,8 @@ void UILevelReviewPanel::ShowGlodLineAD() {
 void UILevelReviewPanel::ShowAddBallRewardAD() {
     const bool extraBalls = m_Playable && LevelEntry::OffersExtraBallVideo(m_CurrentLevel);
     m_AddBallRewardADBtn->SetActive(extraBalls);
-    m_StartButton->SetLocalPosition(extraBalls ? kStartBesideOffer : kStartAlone);
+    const bool goldLine = m_GoldLineRewardADBtn->Object().IsActive();
+    m_StartButton->SetLocalPosition(extraBalls ? kStartBesideOffer : goldLine ? kStartAlone : kStartOnItsOwn);
     m_AddBallRewardADBtn->Refresh();
 }
 

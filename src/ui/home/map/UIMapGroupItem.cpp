@@ -1,12 +1,14 @@
 #include "ui/home/map/UIMapGroupItem.h"
 
 #include "config/CommonTools.h"
+#include "config/LevelData.h"
 #include "data/GlobalData.h"
 #include "platform/base/Text.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/Sprite.h"
+#include "ui/battle/preview/LevelMiniature.h"
 #include "ui/home/map/MapLayout.h"
 
 namespace vexa {
@@ -17,6 +19,10 @@ constexpr int kGroupStars = 3 * MapLayout::kLevelsPerGroup;
 constexpr Color kBarText{1, 1, 1, 1};
 constexpr Color kFullBarText{0.42f, 0.2f, 0.02f, 1};
 constexpr int kIconCount = 6;
+/// The discs that the groups take in turn along the way, so that neighbours differ.
+constexpr const char* kGroupDiscs[] = {"Disc_mint", "Disc_sky", "Disc_violet", "Disc_rose", "Disc_gold", "Disc_coral"};
+/// A locked group's picture shows the way ahead, dimmed.
+constexpr float kLockedPictureAlpha = 0.35f;
 
 struct RowLook {
     const char* background;
@@ -45,6 +51,7 @@ void UIMapGroupItem::Describe(Fields& fields) {
     fields.Part("stars", m_Progress).Part("lockedRange", m_Levellock).Part("range", m_Level);
     fields.Part("progress", m_ProgressBar).Part("progressBg", m_ProgressBg);
     fields.Part("open", m_OpenState).Part("locked", m_LockState).Part("shine", m_SaoGuang);
+    fields.Part("cells", mPicture).Part("groupPicture", mPictureRoot);
 }
 
 void UIMapGroupItem::OnCreate() {
@@ -83,6 +90,7 @@ void UIMapGroupItem::SetData(const Record_LevelGroup& group, OpenCallback callba
         m_ProgressBg->SetSpriteName(look.progressBg);
     }
     bOpen = &look != &kLockedRow;
+    ShowPicture(group, isCurrent);
     m_OpenState->SetActive(bOpen);
     m_LockState->SetActive(!bOpen);
     m_SaoGuang->SetActive(isCurrent);
@@ -95,6 +103,22 @@ void UIMapGroupItem::SetData(const Record_LevelGroup& group, OpenCallback callba
     m_Progress->SetTint(stars >= kGroupStars ? kFullBarText : kBarText);
     m_ProgressBar->SetValue(float(stars) / float(kGroupStars));
     m_PassEff.Show(stars >= kGroupStars, "UIEffect/Eff_MapFullStar", m_ProgressBar->Object());
+}
+
+void UIMapGroupItem::ShowPicture(const Record_LevelGroup& group, bool isCurrent) {
+    // The finale's board is the group's picture; the icon stays for a group that has none.
+    const std::shared_ptr<LevelData> finale = LevelMiniature::ReadLevel(group.MaxLevel);
+    const int columns = finale ? finale->GridX() : 0;
+    if (columns > 0) {
+        const float cell = float(LevelMiniature::kMiniatureWidth / columns);
+        mPicture->SetWindowHeight(cell * float(std::min(finale->mStartRow, finale->GridY()) + 1));
+    }
+    const bool drawn = mPicture->Draw(finale.get());
+    mPictureRoot->Object().SetActive(drawn);
+    m_Icon->SetActive(!drawn);
+    mPictureRoot->SetAlpha(bOpen ? 1.f : kLockedPictureAlpha);
+    if (!isCurrent && bOpen)
+        m_IconBg->SetSpriteName(kGroupDiscs[(mGroupNumber + std::size(kGroupDiscs) - 1) % std::size(kGroupDiscs)]);
 }
 
 void UIMapGroupItem::SetOpenState(bool open) {

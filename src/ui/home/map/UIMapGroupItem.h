@@ -7,9 +7,11 @@
 namespace vexa {
 
 class Label;
+class LevelMiniature;
 class Picture;
 class ProgressBar;
 class Sprite;
+class Widget;
 
 /// One row of the map: a group of levels with its range, its stars and whether it is done, current or locked. The
 /// arrow opens the group's levels below it.
@@ -33,6 +35,8 @@ public:
 private:
     void OnCreate() override;
     void OnOpenButton();
+    /// The group's look of its own: a picture of its finale on a disc of its colour.
+    void ShowPicture(const Record_LevelGroup& group, bool isCurrent);
 
     Ref<Sprite> m_OpenButton;
     /// The whole of an unlocked row opens and closes it.
@@ -48,6 +52,8 @@ private:
     Ref<SceneObject> m_OpenState;
     Ref<SceneObject> m_LockState;
     Ref<SceneObject> m_SaoGuang;
+    Ref<LevelMiniature> mPicture;
+    Ref<Widget> mPictureRoot;
     bool showCurDetail = false;
     bool bOpen = false;
     LazyEffect m_PassEff;
