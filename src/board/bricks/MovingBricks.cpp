@@ -5,6 +5,7 @@
 #include "board/BoardCells.h"
 #include "board/Brick.h"
 #include "board/Lattice.h"
+#include "board/balls/Ball.h"
 #include "board/effects/EffectPaths.h"
 #include "board/effects/SceneEffectManager.h"
 #include "board/views/Shape.h"
@@ -138,6 +139,10 @@ void Behavior_MoveBound::Init() {
 void Behavior_MoveBound::Destory() {
     Behavior_Brick::Destory();
     mPatrol.Stop();
+}
+
+void Behavior_Cannon::MeetBall(Ball& ball, SceneEvt meet) {
+    ball.SubjectMsg(meet, GetCurRotate());
 }
 
 float Behavior_Cannon::GetCurRotate() const {

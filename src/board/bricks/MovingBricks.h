@@ -71,6 +71,10 @@ class Behavior_Cannon final : public FixedObstacle {
 public:
     /// In degrees from 0 to 360.
     float GetCurRotate() const;
+
+private:
+    /// The ball leaves along the barrel.
+    void MeetBall(Ball& ball, SceneEvt meet) override;
 };
 
 /// The shield across the bottom of the board, which sends back as many balls as it has hit points.
