@@ -2,6 +2,7 @@
 
 #include "board/bricks/NumberedBricks.h"
 #include "config/LevelData.h"
+#include "platform/base/Math.h"
 
 namespace vexa {
 
