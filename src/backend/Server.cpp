@@ -22,6 +22,7 @@
 
 #include "backend/HttpRequest.h"
 #include "platform/base/Log.h"
+#include "platform/base/Text.h"
 
 namespace vexa::backend {
 namespace {
@@ -430,8 +431,9 @@ private:
 
 Server::Server(Options options)
     : mOptions(std::move(options)),
-      mApi(PathIn(mOptions.dataFolder, "backend.db"), Rules::Load(PathIn(mOptions.dataFolder, "backend-rules.json")),
-           mOptions.clock, mOptions.recoversDamage) {
+      mApi(mOptions.database.empty() ? PathIn(mOptions.dataFolder, "backend.db") : mOptions.database,
+           Rules::Load(PathIn(mOptions.dataFolder, "backend-rules.json")), mOptions.clock, mOptions.recoversDamage,
+           mOptions.workers) {
     SetListening(true);
 }
 

@@ -55,6 +55,16 @@ int main(int argc, char** argv) try {
     app.add_option("--data-dir", options.dataFolder, "Holds the database, and backend-rules.json if there is one")
         ->type_name("DIR")
         ->required();
+    app.add_option("--database", options.database,
+                   "A PostgreSQL database that several processes may share, in place of backend.db in the data folder")
+        ->type_name("URL");
+    app.add_option("--workers", options.workers, "How many requests it runs at once; with SQLite, one runs at a time")
+        ->capture_default_str();
+    app.add_option("--connections-per-address", options.connectionsPerAddress,
+                   "How many connections one address may hold open; 0 for any number")
+        ->capture_default_str();
+    app.add_flag("--proxied", options.isProxied,
+                 "Behind a proxy: take each request's address from the last entry of X-Forwarded-For");
     app.set_version_flag("--print-rules", std::string(Rules::ShippedText()), "Print the shipped rules and exit");
     CLI11_PARSE(app, argc, argv);
 

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "backend/Player.h"
+#include "platform/base/Database.h"
 #include "platform/base/Text.h"
 #include "support/TempFolder.h"
 
@@ -341,7 +342,7 @@ protected:
         return rows;
     }
 
-    Database database{folder.File("backend.db"), Player::Schema()};
+    Database database{folder.File("backend.db"), Player::Schema(Store::Kind::SQLite)};
 };
 
 // Every endpoint but the login, with a body that it takes; those marked change what the player has.
