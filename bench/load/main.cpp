@@ -60,6 +60,7 @@ std::string Post(const Target& target, const std::string& endpoint, const std::s
 struct Tally {
     std::vector<double> millis;
     int failures = 0;
+    std::string firstFailure;
 };
 
 /// One player: logs in, then syncs, reads its record and asks for the day's data, over and over.
@@ -76,6 +77,8 @@ void Play(const Target& target, int player, Clock::time_point end, Tally& tally)
         } catch (const vexa::JsonError&) {
         }
         if (!envelope || (*envelope)["code"] != 0) {
+            if (tally.failures == 0)
+                tally.firstFailure = endpoint + ": " + (answer.empty() ? "no answer" : answer);
             ++tally.failures;
             return vexa::Json();
         }
@@ -143,9 +146,12 @@ int main(int argc, char** argv) {
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     std::vector<double> all;
     int failures = 0;
+    std::string firstFailure;
     for (const Tally& tally : tallies) {
         all.insert(all.end(), tally.millis.begin(), tally.millis.end());
         failures += tally.failures;
+        if (firstFailure.empty())
+            firstFailure = tally.firstFailure;
     }
     std::ranges::sort(all);
     const auto at = [&](double share) {
@@ -154,5 +160,7 @@ int main(int argc, char** argv) {
     fmt::print("{} requests in {:.1f} s: {:.0f} a second; p50 {:.2f} ms, p99 {:.2f} ms, slowest {:.1f} ms; {} failed\n",
                all.size(), elapsed, double(all.size()) / elapsed, at(0.5), at(0.99), all.empty() ? 0.0 : all.back(),
                failures);
+    if (failures > 0)
+        fmt::print("the first that failed: {}\n", firstFailure.substr(0, 300));
     return failures == 0 ? 0 : 1;
 }

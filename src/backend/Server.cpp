@@ -404,8 +404,17 @@ private:
             return JsonResponse(kNotFound, mApi.ErrorEnvelope(Code::BadRequest, "not a request of this API"));
         if (request.Header("content-type").starts_with("multipart/form-data"))
             return JsonResponse(kHttpOk, mApi.ErrorEnvelope(Code::BadRequest, "the body is too large or unreadable"));
-        return JsonResponse(
-            kHttpOk, mApi.Handle({endpoint, request.Header("userid"), request.Header("token"), request.body, address}));
+        return JsonResponse(kHttpOk, mApi.Handle({endpoint, request.Header("userid"), request.Header("token"),
+                                                  request.body, ClientOf(request, address)}));
+    }
+
+    /// Behind a proxy, the address that the proxy itself saw: the last that was added to X-Forwarded-For.
+    std::string ClientOf(const HttpRequest& request, const std::string& peer) const {
+        if (!mOptions.isProxied)
+            return peer;
+        const std::string forwarded = request.Header("x-forwarded-for");
+        const std::string last(text::Trim(forwarded.substr(forwarded.rfind(',') + 1)));
+        return last.empty() ? peer : last;
     }
 
     Api& mApi;
