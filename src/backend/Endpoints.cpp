@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "backend/Contest.h"
 #include "backend/Refusal.h"
 #include "platform/base/Text.h"

@@ -197,7 +197,8 @@ private:
             polled.clear();
             ids.clear();
             polled.push_back({mWake.Get(), POLLIN, 0});
-            polled.push_back({mSocket.Get(), short(mConnections.size() < kMaxConnections ? POLLIN : 0), 0});
+            const bool accepts = mConnections.size() < kMaxConnections && SteadyClock::now() >= mAcceptsAgainAt;
+            polled.push_back({mSocket.Get(), short(accepts ? POLLIN : 0), 0});
             for (const auto& [id, connection] : mConnections) {
                 if (connection.phase == Phase::Working)
                     continue;
@@ -234,8 +235,12 @@ private:
             socklen_t length = sizeof peer;
             Descriptor socket(
                 accept4(mSocket.Get(), reinterpret_cast<sockaddr*>(&peer), &length, SOCK_NONBLOCK | SOCK_CLOEXEC));
-            if (socket.Get() < 0)
+            if (socket.Get() < 0) {
+                // Until a connection closes, or for a while, the queue waits in the system rather than spin this loop.
+                if (errno == EMFILE || errno == ENFILE)
+                    mAcceptsAgainAt = SteadyClock::now() + std::chrono::milliseconds(100);
                 return;
+            }
             std::string address = AddressOf(peer);
             if (mConnections.size() >= kMaxConnections ||
                 (mOptions.connectionsPerAddress > 0 && mPerAddress[address] >= mOptions.connectionsPerAddress)) {
@@ -369,6 +374,7 @@ private:
         const auto found = mConnections.find(id);
         if (found == mConnections.end())
             return;
+        mAcceptsAgainAt = {};
         if (--mPerAddress[found->second.address] == 0)
             mPerAddress.erase(found->second.address);
         mConnections.erase(found);
@@ -428,6 +434,7 @@ private:
     std::map<std::uint64_t, Connection> mConnections;
     std::map<std::string, int> mPerAddress;
     std::uint64_t mNextId = 1;
+    SteadyClock::time_point mAcceptsAgainAt;
 
     std::mutex mMutex;
     std::condition_variable mHasWork;

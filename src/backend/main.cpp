@@ -2,6 +2,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include <sys/resource.h>
+
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
@@ -25,7 +27,17 @@ void SetAddress(Server::Options& options, const std::string& address) {
     options.host = address.substr(0, colon);
 }
 
+/// Each connection takes a descriptor, and the usual soft limit is barely above the backend's own cap on connections.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
 void ServeUntilInterrupted(Server::Options options) {
+    RaiseDescriptorLimit();
     // Blocked before the server's threads exist, so that only this one receives them.
     sigset_t signals;
     sigemptyset(&signals);
