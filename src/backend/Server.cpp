@@ -260,7 +260,10 @@ private:
     }
 
     void Serve(std::uint64_t id) {
-        Connection& connection = mConnections.at(id);
+        const auto found = mConnections.find(id);
+        if (found == mConnections.end())
+            return;
+        Connection& connection = found->second;
         if (connection.phase == Phase::Reading)
             Read(id, connection);
         else if (connection.phase == Phase::Writing)
