@@ -14,6 +14,7 @@
 #include "net/bindings/AbNative.h"
 #include "net/bindings/CoreNative.h"
 #include "net/bindings/HttpNative.h"
+#include "platform/base/Database.h"
 #include "support/TempFolder.h"
 
 namespace vexa {

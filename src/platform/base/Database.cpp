@@ -145,6 +145,18 @@ bool Database::HasColumnsUnknownTo(const char* schema) {
     return false;
 }
 
+Database::Rows Database::QueryBound(const char* sql, std::span<const std::variant<std::int64_t, std::string>> values) {
+    Rows rows(Prepare(sql));
+    int index = 0;
+    for (const auto& value : values)
+        std::visit([&](const auto& each) { rows.Bind(++index, each); }, value);
+    return rows;
+}
+
+bool Database::IsInTransaction() const {
+    return !sqlite3_get_autocommit(mConnection.get());
+}
+
 int Database::Changes() const {
     return sqlite3_changes(mConnection.get());
 }

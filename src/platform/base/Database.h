@@ -5,9 +5,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -105,12 +107,20 @@ public:
         Query(sql, values...).Next();
     }
 
+    /// Query with values that are known only at run time: whole numbers and texts.
+    Rows QueryBound(const char* sql, std::span<const std::variant<std::int64_t, std::string>> values);
+
+    /// Runs statements that take no values.
+    void Execute(const char* script);
+
+    /// Whether a transaction is open.
+    bool IsInTransaction() const;
+
     /// How many rows the last statement inserted, changed or deleted.
     int Changes() const;
 
 private:
     void Open(const std::string& path, const char* schema, Durability durability);
-    void Execute(const char* script);
     bool HasColumnsUnknownTo(const char* schema);
     sqlite3_stmt* Prepare(const char* sql);
 
