@@ -110,8 +110,9 @@ void UIMapGroupItem::ShowPicture(const Record_LevelGroup& group, bool isCurrent)
     const std::shared_ptr<LevelData> finale = LevelMiniature::ReadLevel(group.MaxLevel);
     const int columns = finale ? finale->GridX() : 0;
     if (columns > 0) {
-        const float cell = float(LevelMiniature::kMiniatureWidth / columns);
-        mPicture->SetWindowHeight(cell * float(std::min(finale->mStartRow, finale->GridY()) + 1));
+        // The miniature lays its cells on whole units, as here.
+        const int cell = LevelMiniature::kMiniatureWidth / columns;
+        mPicture->SetWindowHeight(float(cell * (std::min(finale->mStartRow, finale->GridY()) + 1)));
     }
     const bool drawn = mPicture->Draw(finale.get());
     mPictureRoot->Object().SetActive(drawn);
