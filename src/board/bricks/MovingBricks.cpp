@@ -38,16 +38,16 @@ void Patrol::Start(Brick& brick, float secondsPerCell, int lowestLine) {
     mBrick = &brick;
     mMoveTime = secondsPerCell;
     mLowestLine = lowestLine;
-    brick.Game().Clock().EachAdvance({this, &Patrol::Tick});
+    mTicker = Scheduler::Every(brick.Game().Clock(), 0, 0, {this, &Patrol::Tick});
 }
 
 void Patrol::Stop() {
     EndMove();
-    if (mBrick)
-        mBrick->Game().Clock().Drop({this, &Patrol::Tick});
+    Scheduler::Cancel(mTicker);
 }
 
-void Patrol::Tick(float seconds) {
+void Patrol::Tick() {
+    const float seconds = mBrick->Game().Clock().Step();
     if (mFrom)
         Glide(seconds);
     // Once a second, as the moves began before.

@@ -9,7 +9,7 @@ class GameEffect;
 class Lattice;
 
 /// Slides a brick back and forth, a cell at a time, along the free stretch of its line or column. It runs on the
-/// board's clock, so it stands still while the game is paused.
+/// game's clock, so it stands still while the game is paused.
 class Patrol : public Trackable {
 public:
     /// The brick never moves down past `lowestLine`.
@@ -21,7 +21,7 @@ public:
 private:
     static constexpr int kRetrySeconds = 3;
 
-    void Tick(float seconds);
+    void Tick();
     void LoopCheck();
     void Glide(float seconds);
     Lattice* FindNext();
@@ -30,6 +30,7 @@ private:
     void EndMove();
 
     Brick* mBrick = nullptr;
+    TaskId mTicker{};
     float mMoveTime = 0;
     int mLowestLine = 0;
     Ref<Lattice> mFrom; ///< The cell being left; set only during a move.
