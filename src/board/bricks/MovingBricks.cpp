@@ -38,23 +38,15 @@ void Patrol::Start(Brick& brick, float secondsPerCell, int lowestLine) {
     mBrick = &brick;
     mMoveTime = secondsPerCell;
     mLowestLine = lowestLine;
-    mTicker = Scheduler::Every(brick.Game().Clock(), 0, 0, {this, &Patrol::Tick});
+    PausableClock& clock = brick.Game().Clock();
+    Scheduler::Every(clock, 0, 0, {this, &Patrol::Glide});
+    // The one-second countdown to the next try.
+    Scheduler::Every(clock, 1, 1, {this, &Patrol::LoopCheck});
 }
 
 void Patrol::Stop() {
     EndMove();
-    Scheduler::Cancel(mTicker);
-}
-
-void Patrol::Tick() {
-    const float seconds = mBrick->Game().Clock().Step();
-    if (mFrom)
-        Glide(seconds);
-    // Once a second, as the moves began before.
-    if ((mSinceCheck += seconds) >= 1) {
-        mSinceCheck -= 1;
-        LoopCheck();
-    }
+    Scheduler::CancelCalls(*this);
 }
 
 void Patrol::LoopCheck() {
@@ -80,8 +72,10 @@ void Patrol::LoopMove() {
     mGlided = 0;
 }
 
-void Patrol::Glide(float seconds) {
-    mGlided += seconds;
+void Patrol::Glide() {
+    if (!mFrom)
+        return;
+    mGlided += mBrick->Game().Clock().Step();
     const float progress = std::min(1.f, static_cast<float>(mGlided / mMoveTime));
     if (SceneObject* view = mBrick->Trans())
         view->SetWorldPosition(Lerp(mGlideFrom, mGlideTo, progress));

@@ -21,23 +21,21 @@ public:
 private:
     static constexpr int kRetrySeconds = 3;
 
-    void Tick();
     void LoopCheck();
-    void Glide(float seconds);
+    /// Moves the brick on by the clock's latest step while it is under way.
+    void Glide();
     Lattice* FindNext();
     Lattice* FreeCellTowards(DirctionType heading) const;
     void MoveFin();
     void EndMove();
 
     Brick* mBrick = nullptr;
-    TaskId mTicker{};
     float mMoveTime = 0;
     int mLowestLine = 0;
     Ref<Lattice> mFrom; ///< The cell being left; set only during a move.
     Vec2 mGlideFrom{};
     Vec2 mGlideTo{};
-    double mGlided = 0;     ///< Seconds into the move.
-    double mSinceCheck = 0; ///< Seconds since the last check.
+    double mGlided = 0; ///< Seconds into the move.
     int mCheckTime = kRetrySeconds;
 };
 
