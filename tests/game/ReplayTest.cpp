@@ -191,8 +191,8 @@ const RecordedRun kRecordedRuns[] = {
     {"every kind of brick", [] { return Session().PlayLevel("every-kind.json"); }, 0xa6b7aaec2ed6f7bc},
     {"a wide level", [] { return Session().PlayLevel("wide.json"); }, 0x28e4646756d00663},
     {"the endless mode", [] { return Session().PlayEndless(); }, 0xa3210e26ffbc5889},
-    {"the merge mode", [] { return Session().PlayMerge(); }, 0x36998862eeb957c1},
-    {"the demo", [] { return Session().PlayDemo("every-kind.json"); }, 0x15fe35175f1728b7},
+    {"the merge mode", [] { return Session().PlayMerge(); }, 0x6326a2b65a2ce245},
+    {"the demo", [] { return Session().PlayDemo("every-kind.json"); }, 0x03f9301b3714b007},
 };
 
 TEST(Golden, TheGamePlaysAsRecorded) {

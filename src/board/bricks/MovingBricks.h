@@ -10,7 +10,7 @@ class GameEffect;
 class Lattice;
 
 /// Slides a brick back and forth, a cell at a time, along the free stretch of its line or column. It runs on the
-/// board's clock, so it stands still while the game is paused.
+/// game's clock, so it stands still while the game is paused.
 class Patrol : public Trackable {
 public:
     /// The brick never moves down past `lowestLine`.
@@ -22,9 +22,9 @@ public:
 private:
     static constexpr int kRetrySeconds = 3;
 
-    void Tick(float seconds);
     void LoopCheck();
-    void Glide(float seconds);
+    /// Moves the brick on by the clock's latest step while it is under way.
+    void Glide();
     Lattice* FindNext();
     Lattice* FreeCellTowards(DirctionType heading) const;
     void MoveFin();
@@ -36,8 +36,7 @@ private:
     Ref<Lattice> mFrom; ///< The cell being left; set only during a move.
     Vec2 mGlideFrom{};
     Vec2 mGlideTo{};
-    double mGlided = 0;     ///< Seconds into the move.
-    double mSinceCheck = 0; ///< Seconds since the last check.
+    double mGlided = 0; ///< Seconds into the move.
     int mCheckTime = kRetrySeconds;
 };
 
