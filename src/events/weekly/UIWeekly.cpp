@@ -126,8 +126,8 @@ void UIWeekly::Describe(Fields& fields) {
     fields.Part("firstIcon", mPodiumIcon[0]).Part("secondIcon", mPodiumIcon[1]).Part("thirdIcon", mPodiumIcon[2]);
     fields.Part("addVit", mAddVit).Part("help", mHelpBtn).Part("close", mCloseBtn).Part("start", mStartBtn);
     fields.Part("chest", mChestBtn).Part("vit", mVitText).Part("time", mTime).Part("gemCount", mAllGemCount);
-    fields.Part("bar", mProgressSprite).Part("chestTexture", mChestTexture).Part("row", mItem);
-    fields.Attribute("barWidth", progress_max_width);
+    fields.Part("bar", mProgressSprite).Part("chestTexture", mChestTexture).Parts("chestPlace", mChestPlaces);
+    fields.Part("row", mItem).Attribute("barWidth", progress_max_width);
 }
 
 void UIWeekly::OnCreate() {
@@ -218,12 +218,11 @@ void UIWeekly::ShowChest() {
     if (!EventScreens::ShowChest(look, item->gemCount, mChestTexture.Get(), mAllGemCount.Get(), mProgressSprite.Get(),
                                  progress_max_width))
         return;
-    // Each chest is drawn a little smaller than the one before, on the same baseline.
-    static constexpr std::array<std::pair<float, float>, 3> kPlaces{{{321, 213}, {320, 194}, {318, 176}}};
-    if (const auto number = text::ParseInt(look.row->ID); number && *number >= 1 && *number <= 3) {
-        const auto [y, size] = kPlaces[size_t(*number - 1)];
-        mChestTexture->Object().SetLocalPosition({12, y});
-        mChestTexture->SetSize({size, size});
+    if (const auto number = text::ParseInt(look.row->ID);
+        number && *number >= 1 && *number <= int(mChestPlaces.size())) {
+        const Widget& place = *mChestPlaces[size_t(*number - 1)];
+        mChestTexture->Object().SetLocalPosition(place.Object().LocalPosition());
+        mChestTexture->SetSize(place.Size());
     }
 }
 

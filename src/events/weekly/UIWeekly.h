@@ -79,6 +79,8 @@ private:
     Ref<Label> mAllGemCount;
     Ref<Widget> mProgressSprite;
     Ref<Picture> mChestTexture;
+    /// Where the chest of each number sits, and its size.
+    std::vector<Ref<Widget>> mChestPlaces;
     int progress_max_width = 118;
     Ref<SceneObject> mGrid;
     Ref<SceneObject> mItem;
