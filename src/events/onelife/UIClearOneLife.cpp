@@ -30,8 +30,6 @@ constexpr float kWinStep = 0.008f;
 constexpr float kLossStep = 0.03f;
 constexpr int kHelpPause = 20;
 constexpr int kHelpLitPieces = 4;
-constexpr Vec2 kWaitingPicture{0, 1000};
-constexpr Vec2 kLeavingPicture{-1000, 0};
 constexpr float kSlideSeconds = 0.5f;
 
 constexpr Color kMarkerLit{0.992f, 0.992f, 1.0f, 1};
@@ -40,17 +38,6 @@ constexpr Color kMarkerAhead{0.46f, 0.62f, 0.98f, 1};
 Activity_ClearOneLife* OneLifeEvent() {
     return ActivityManager::GetActivity<Activity_ClearOneLife>();
 }
-
-/// Where the chest of each phase sits on the picture, closed and open.
-struct ChestPlace {
-    Vec2 position;
-    float scale;
-};
-constexpr std::array<std::array<ChestPlace, 2>, 3> kChestPlaces{{
-    {{{{0, 315}, 1.0f}, {{0, 306}, 0.9f}}},
-    {{{{0, 310}, 0.9f}, {{0, 300}, 0.8f}}},
-    {{{{0, 305}, 0.8f}, {{0, 300}, 0.8f}}},
-}};
 
 } // namespace
 
@@ -96,6 +83,8 @@ void OneLifeMarkers::SetAt(int current) const {
 void UIClearOneLife::Describe(Fields& fields) {
     EventScreen::Describe(fields);
     fields.Part("center", mCenter).Part("chestTexture", mChestTexture).Part("chestValue", mChestValue);
+    fields.Parts("closedChestPlace", mClosedChestPlaces).Parts("openChestPlace", mOpenChestPlaces);
+    fields.Attribute("slideIn", mSlideIn).Attribute("slideOut", mSlideOut);
     fields.Part("bar", mChestPlan).Part("upLevel", mUpLevelEffect).Part("upPhase", mUpPhaseEffect);
     fields.Parts("phase", mPhaseObj).Parts("slide", mPhaseSlide);
     fields.Parts("marker1", mMarkers[0].icons).Parts("markerText1", mMarkers[0].texts);
@@ -220,7 +209,7 @@ void UIClearOneLife::OnPicture(std::shared_ptr<Template> picture) {
     if (mEffectObj2 && mEffectObj2 != mEffectObj1)
         mEffectObj2->Destroy();
     mEffectObj2 = copy;
-    copy->SetLocalPosition(kWaitingPicture);
+    copy->SetLocalPosition(mSlideIn);
     load_finished = true;
     TrySlide();
 }
@@ -246,10 +235,11 @@ void UIClearOneLife::ShowChest() {
     }
     mChestTexture->SetAlpha(finished ? 0.5f : 1.0f);
     if (EventScreens::SetChestTexture(mChestTexture.Get(), open ? row->Open_Texture : row->Close_Texture)) {
-        if (const auto number = text::ParseInt(row->ID); number && *number >= 1 && *number <= 3) {
-            const ChestPlace& place = kChestPlaces[size_t(*number - 1)][open ? 1 : 0];
-            mChestTexture->Object().SetLocalPosition(place.position);
-            mChestTexture->Object().SetLocalScale(place.scale);
+        const std::vector<Ref<SceneObject>>& places = open ? mOpenChestPlaces : mClosedChestPlaces;
+        if (const auto number = text::ParseInt(row->ID); number && *number >= 1 && *number <= int(places.size())) {
+            const SceneObject& place = *places[size_t(*number - 1)];
+            mChestTexture->Object().SetLocalPosition(place.LocalPosition());
+            mChestTexture->Object().SetLocalScale(place.LocalScale());
         }
     }
     if (mChestEffect)
@@ -277,7 +267,7 @@ void UIClearOneLife::TakeChest() {
 void UIClearOneLife::OnRewardShown() {
     mUpPhaseEffect->SetActive(true);
     if (mEffectObj1)
-        Tween::MoveLocal(*mEffectObj1, kLeavingPicture, kSlideSeconds);
+        Tween::MoveLocal(*mEffectObj1, mSlideOut, kSlideSeconds);
     play_condition = true;
     TrySlide();
 }

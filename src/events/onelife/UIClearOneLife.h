@@ -65,6 +65,12 @@ private:
     ClearOneLifeLevelResult level_result = ClearOneLifeLevelResult::None;
     Ref<SceneObject> mCenter;
     Ref<Picture> mChestTexture;
+    /// Where the chest of each phase sits, closed and open.
+    std::vector<Ref<SceneObject>> mClosedChestPlaces;
+    std::vector<Ref<SceneObject>> mOpenChestPlaces;
+    /// Where a phase's picture waits before it slides in, and where the finished one slides to.
+    Vec2 mSlideIn;
+    Vec2 mSlideOut;
     Ref<SceneObject> mChestEffect;
     Ref<Label> mChestValue;
     Ref<Widget> mChestPlan;
