@@ -14,21 +14,18 @@ namespace {
 
 /// Every group counts against three stars for each of fifteen levels, however many it has.
 constexpr int kGroupStars = 3 * MapLayout::kLevelsPerGroup;
-constexpr Color kBarText{1, 1, 1, 1};
-constexpr Color kFullBarText{0.42f, 0.2f, 0.02f, 1};
 constexpr int kIconCount = 6;
 
 struct RowLook {
     const char* background;
-    float height;
     const char* iconBg;
     const char* openButton;
     const char* progressBg;
 };
 
-constexpr RowLook kCurrentRow{"UI/UITexture/Map_Btn_Now", 288, "Map_Icon_bg", "Map_Btn", "Pb_Now"};
-constexpr RowLook kPastRow{"UI/UITexture/Map_Btn_Past", 288, "Map_Icon_bg2", "Map_Btn2", "Pb_Past"};
-constexpr RowLook kLockedRow{"UI/UITexture/Map_Btn_Not unlocked_d", 290, nullptr, nullptr, nullptr};
+constexpr RowLook kCurrentRow{"UI/UITexture/Map_Btn_Now", "Map_Icon_bg", "Map_Btn", "Pb_Now"};
+constexpr RowLook kPastRow{"UI/UITexture/Map_Btn_Past", "Map_Icon_bg2", "Map_Btn2", "Pb_Past"};
+constexpr RowLook kLockedRow{"UI/UITexture/Map_Btn_Not unlocked_d", nullptr, nullptr, nullptr};
 
 int ParseGroupNumber(const std::string& id) {
     const std::optional<int> number = text::ParseInt(id);
@@ -45,6 +42,8 @@ void UIMapGroupItem::Describe(Fields& fields) {
     fields.Part("stars", m_Progress).Part("lockedRange", m_Levellock).Part("range", m_Level);
     fields.Part("progress", m_ProgressBar).Part("progressBg", m_ProgressBg);
     fields.Part("open", m_OpenState).Part("locked", m_LockState).Part("shine", m_SaoGuang);
+    fields.Attribute("rowHeight", mRowHeight).Attribute("lockedRowHeight", mLockedRowHeight);
+    fields.Attribute("starsColor", mStarsColor).Attribute("fullStarsColor", mFullStarsColor);
 }
 
 void UIMapGroupItem::OnCreate() {
@@ -76,7 +75,7 @@ void UIMapGroupItem::SetData(const Record_LevelGroup& group, OpenCallback callba
     const bool isCurrent = group.MinLevel <= current && current <= group.MaxLevel;
     const RowLook& look = isCurrent ? kCurrentRow : group.MaxLevel < current ? kPastRow : kLockedRow;
     m_Bg->SetTexture(look.background);
-    m_Bg->SetHeight(look.height);
+    m_Bg->SetHeight(&look == &kLockedRow ? mLockedRowHeight : mRowHeight);
     if (look.iconBg) {
         m_IconBg->SetSpriteName(look.iconBg);
         m_OpenButton->SetSpriteName(look.openButton);
@@ -91,8 +90,7 @@ void UIMapGroupItem::SetData(const Record_LevelGroup& group, OpenCallback callba
     for (int level = group.MinLevel; level <= group.MaxLevel; ++level)
         stars += GlobalData::GetLevelStar(level);
     m_Progress->SetText(fmt::format("{}/{}", stars, kGroupStars));
-    // White would vanish on a full gold bar.
-    m_Progress->SetTint(stars >= kGroupStars ? kFullBarText : kBarText);
+    m_Progress->SetTint(stars >= kGroupStars ? mFullStarsColor : mStarsColor);
     m_ProgressBar->SetValue(float(stars) / float(kGroupStars));
     m_PassEff.Show(stars >= kGroupStars, "UIEffect/Eff_MapFullStar", m_ProgressBar->Object());
 }

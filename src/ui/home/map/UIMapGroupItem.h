@@ -48,6 +48,10 @@ private:
     Ref<SceneObject> m_OpenState;
     Ref<SceneObject> m_LockState;
     Ref<SceneObject> m_SaoGuang;
+    float mRowHeight = 0;
+    float mLockedRowHeight = 0;
+    Color mStarsColor;
+    Color mFullStarsColor;
     bool showCurDetail = false;
     bool bOpen = false;
     LazyEffect m_PassEff;
