@@ -49,17 +49,6 @@ constexpr float kOpenSeconds = 0.5f;
 constexpr int kReturnExtraBalls = 10;
 constexpr int kVideoExtraBalls = 5;
 
-/// Without the pre-level props the miniature grows into their room.
-constexpr float kMiniatureScaleAlone = 1.25f;
-constexpr float kMiniatureDropAlone = -200;
-constexpr float kFlagDropAlone = -210;
-constexpr float kOpenEffectDropAlone = -130;
-constexpr Vec2 kAddBallIconAlone{485, -75};
-constexpr float kAddBallIconScaleAlone = 0.7f;
-// Both buttons keep the same room from the card's edges.
-constexpr Vec2 kStartBesideOffer{-215, -545};
-constexpr Vec2 kStartAlone{0, -545};
-
 } // namespace
 
 void UILevelReviewPanel::Describe(Fields& fields) {
@@ -72,6 +61,10 @@ void UILevelReviewPanel::Describe(Fields& fields) {
     fields.Part("goldLineVideo", m_GoldLineRewardADBtn).Part("goldLineTaken", GoldLineIsAD);
     fields.Part("preLevelProps", mPreWar).Part("returnBalls", mAddBallIcon).Part("propsHelp", mHelp);
     fields.Parts("preLevelProp", mPrewWarProps);
+    fields.Attribute("startBesideVideo", mStartBesideVideo).Attribute("aloneScale", mAlone.scale);
+    fields.Attribute("aloneMiniatureDrop", mAlone.miniatureDrop).Attribute("aloneFlagDrop", mAlone.flagDrop);
+    fields.Attribute("aloneEffectDrop", mAlone.openEffectDrop).Attribute("aloneReturnBalls", mAlone.returnBalls);
+    fields.Attribute("aloneReturnBallsScale", mAlone.returnBallsScale);
 }
 
 void UILevelReviewPanel::OnCreate() {
@@ -177,16 +170,16 @@ void UILevelReviewPanel::PreWarPanelState() {
     const int from = GameConfig::PreWarPropOpenLevel();
     isUsePreWarProp = m_Playable && m_CurrentLevel >= from && GlobalData::CurrentLevel() >= from;
     mPreWar->SetActive(isUsePreWarProp);
-    mLevelRevPanel->SetLocalScale(Vec2(isUsePreWarProp ? 1 : kMiniatureScaleAlone));
+    mLevelRevPanel->SetLocalScale(Vec2(isUsePreWarProp ? 1 : mAlone.scale));
     const float drop = isUsePreWarProp ? 0 : 1;
-    mLevelRevPanel->SetLocalPosition(mTemplate.miniature + Vec2{0, drop * kMiniatureDropAlone});
-    mFlag->SetLocalPosition(mTemplate.flag + Vec2{0, drop * kFlagDropAlone});
-    mOpenEff->SetLocalPosition(mTemplate.openEffect + Vec2{0, drop * kOpenEffectDropAlone});
+    mLevelRevPanel->SetLocalPosition(mTemplate.miniature + Vec2{0, drop * mAlone.miniatureDrop});
+    mFlag->SetLocalPosition(mTemplate.flag + Vec2{0, drop * mAlone.flagDrop});
+    mOpenEff->SetLocalPosition(mTemplate.openEffect + Vec2{0, drop * mAlone.openEffectDrop});
 }
 
 void UILevelReviewPanel::ReturnAddBallIcon() {
-    mAddBallIcon->SetLocalPosition(isUsePreWarProp ? mTemplate.addBallIcon : kAddBallIconAlone);
-    mAddBallIcon->SetLocalScale(isUsePreWarProp ? mTemplate.addBallIconScale : Vec2(kAddBallIconScaleAlone));
+    mAddBallIcon->SetLocalPosition(isUsePreWarProp ? mTemplate.addBallIcon : mAlone.returnBalls);
+    mAddBallIcon->SetLocalScale(isUsePreWarProp ? mTemplate.addBallIconScale : Vec2(mAlone.returnBallsScale));
 }
 
 void UILevelReviewPanel::ShowGlodLineAD() {
@@ -198,7 +191,7 @@ void UILevelReviewPanel::ShowGlodLineAD() {
 void UILevelReviewPanel::ShowAddBallRewardAD() {
     const bool extraBalls = m_Playable && LevelEntry::OffersExtraBallVideo(m_CurrentLevel);
     m_AddBallRewardADBtn->SetActive(extraBalls);
-    m_StartButton->SetLocalPosition(extraBalls ? kStartBesideOffer : kStartAlone);
+    m_StartButton->SetLocalPosition(extraBalls ? mStartBesideVideo : mTemplate.startButton);
     m_AddBallRewardADBtn->Refresh();
 }
 

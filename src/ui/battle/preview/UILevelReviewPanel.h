@@ -85,6 +85,15 @@ private:
         Vec2 miniature, flag, openEffect, startButton, addBallIcon;
         Vec2 addBallIconScale;
     } mTemplate;
+    /// The start button beside the extra-ball offer; both keep the same room from the card's edges.
+    Vec2 mStartBesideVideo;
+    /// Without the pre-level props the miniature grows into their room.
+    struct AlonePlacement {
+        float scale = 1;
+        float miniatureDrop = 0, flagDrop = 0, openEffectDrop = 0;
+        Vec2 returnBalls;
+        float returnBallsScale = 1;
+    } mAlone;
 
     std::shared_ptr<LevelData> levelData;
     std::optional<LuckyPropData> luckyPropData;
