@@ -19,13 +19,7 @@
 #include "ui/shop/store/UIShopShow.h"
 
 namespace vexa {
-namespace {
-
-constexpr float kKnobTravel = 266;
-/// The description's height at which it just fills its window.
-constexpr int kWindowHeight = 1181;
-
-} // namespace
+namespace {} // namespace
 
 std::vector<AwardItem> UISubScriptionBase::ShowAward() {
     std::vector<AwardItem> shown;
@@ -54,7 +48,7 @@ void UISubScription::Describe(Fields& fields) {
     fields.Part("yearPrice", mYearPrice).Part("chinese", mChineseIcon).Part("english", mEnglishIcon);
     fields.Part("other", mOtherObj).Part("close", mCloseBtn).Part("week", mWeekBtn).Part("month", mMonthBtn);
     fields.Part("year", mYearBtn).Parts("award", mAwardObj).Parts("awardIcon", mAwardIcon);
-    fields.Parts("awardCount", mAwardCount);
+    fields.Parts("awardCount", mAwardCount).Part("track", mTrack).Attribute("fullHeight", mFullHeight);
 }
 
 void UISubScription::OnCreate() {
@@ -70,6 +64,9 @@ void UISubScription::OnCreate() {
     AddMessageListener(UIEvt::PanelClose, &UISubScription::OnPanelClose);
     mScrollView->DragStarted.Add({this, [this] { m_move = true; }});
     mScrollView->StoppedMoving.Add({this, [this] { m_move = false; }});
+    m_min_y = int(mScrollView->Object().LocalPosition().y);
+    if (const Widget* knob = mSlide->Get<Widget>())
+        mKnobTravel = mTrack->Height() - knob->Height();
 }
 
 void UISubScription::ShowPanel() {
@@ -78,11 +75,10 @@ void UISubScription::ShowPanel() {
     mPaid = false;
     ShowText();
     ShowAward();
-    m_min_y = -851;
-    int travel = int(mDescribe->Size().y) - kWindowHeight;
+    int travel = int(mDescribe->Size().y) - mFullHeight;
     if (travel == m_min_y)
         travel = m_min_y + 1;
-    scroll_rate = kKnobTravel / float(travel - m_min_y);
+    scroll_rate = mKnobTravel / float(travel - m_min_y);
 }
 
 void UISubScription::ShowText() {
@@ -104,7 +100,7 @@ void UISubScription::OnAfterFrame() {
     if (!m_move)
         return;
     const float offset =
-        std::clamp(scroll_rate * (mScrollView->Object().LocalPosition().y - float(m_min_y)), 0.0f, kKnobTravel);
+        std::clamp(scroll_rate * (mScrollView->Object().LocalPosition().y - float(m_min_y)), 0.0f, mKnobTravel);
     mSlide->SetLocalPosition({0, -offset});
 }
 
