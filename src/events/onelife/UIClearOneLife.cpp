@@ -32,9 +32,6 @@ constexpr int kHelpPause = 20;
 constexpr int kHelpLitPieces = 4;
 constexpr float kSlideSeconds = 0.5f;
 
-constexpr Color kMarkerLit{0.992f, 0.992f, 1.0f, 1};
-constexpr Color kMarkerAhead{0.46f, 0.62f, 0.98f, 1};
-
 Activity_ClearOneLife* OneLifeEvent() {
     return ActivityManager::GetActivity<Activity_ClearOneLife>();
 }
@@ -69,12 +66,12 @@ void ClearOneLifeEffect::Close() {
             clips->Play("Anm_ClearOneLife_tu_off");
 }
 
-void OneLifeMarkers::SetAt(int current) const {
+void OneLifeMarkers::SetAt(int current, Color lit, Color ahead) const {
     for (size_t i = 0; i < icons.size(); ++i) {
         const int at = int(i);
         icons[i]->SetSpriteName(at == current ? "OL_leve_bg2" : at < current ? "OL_level_bg1" : "OL_leve_bg3");
         if (i < texts.size())
-            texts[i]->SetTint(at <= current ? kMarkerLit : kMarkerAhead);
+            texts[i]->SetTint(at <= current ? lit : ahead);
     }
 }
 
@@ -90,6 +87,7 @@ void UIClearOneLife::Describe(Fields& fields) {
     fields.Parts("marker1", mMarkers[0].icons).Parts("markerText1", mMarkers[0].texts);
     fields.Parts("marker2", mMarkers[1].icons).Parts("markerText2", mMarkers[1].texts);
     fields.Parts("marker3", mMarkers[2].icons).Parts("markerText3", mMarkers[2].texts);
+    fields.Attribute("markerLitColor", mMarkerLit).Attribute("markerAheadColor", mMarkerAhead);
     fields.Part("addVit", mAddVit).Part("vit", mVitText).Part("help", mHelpBtn).Part("close", mCloseBtn);
     fields.Part("start", mStartBtn).Part("take", mGetBtn).Part("chest", mChestBtn).Part("finished", mFinished);
 }
@@ -138,7 +136,7 @@ void UIClearOneLife::ShowStages() {
     for (size_t i = 0; i < mPhaseObj.size(); ++i)
         mPhaseObj[i]->SetActive(int(i) + 1 == mPhase);
     mShown = &mMarkers[size_t(mPhase - 1)];
-    mShown->SetAt(initial_num);
+    mShown->SetAt(initial_num, mMarkerLit, mMarkerAhead);
     m_level_lenght = int(mShown->icons.size());
     slide_base_value = 1.0f / float(std::max(1, m_level_lenght - 1));
     target_value = slide_base_value * float(info.level_index);
@@ -180,7 +178,7 @@ void UIClearOneLife::OnUpdate() {
     if (size_t(mPhase - 1) < mPhaseSlide.size())
         mPhaseSlide[size_t(mPhase - 1)]->SetValue(slide_value);
     if (mShown)
-        mShown->SetAt(int(slide_value / slide_base_value + 0.9f));
+        mShown->SetAt(int(slide_value / slide_base_value + 0.9f), mMarkerLit, mMarkerAhead);
 }
 
 void UIClearOneLife::LoadPicture() {
@@ -364,6 +362,7 @@ void UIClearOneLifeHelp::Describe(Fields& fields) {
     fields.Part("center", mEffectCenter).Part("notFinished", mNoFinshed).Part("ok", mBtn).Part("okText", mBtnText);
     fields.Part("text", mDescribe).Part("slide", mSlide);
     fields.Parts("marker", mMarkers.icons).Parts("markerText", mMarkers.texts);
+    fields.Attribute("markerLitColor", mMarkerLit).Attribute("markerAheadColor", mMarkerAhead);
 }
 
 void UIClearOneLifeHelp::OnStart() {
@@ -382,7 +381,7 @@ void UIClearOneLifeHelp::OnStart() {
     initial_value = slide_value = mSlide->Value();
     length = std::max(2, int(mMarkers.icons.size()));
     base_value = 1.0f / float(length - 1);
-    mMarkers.SetAt(int(slide_value / base_value + 0.9f));
+    mMarkers.SetAt(int(slide_value / base_value + 0.9f), mMarkerLit, mMarkerAhead);
 }
 
 void UIClearOneLifeHelp::OnButton() {
@@ -408,7 +407,7 @@ void UIClearOneLifeHelp::OnUpdate() {
             mNoFinshed->SetActive(false);
         }
         mSlide->SetValue(slide_value);
-        mMarkers.SetAt(int(slide_value / base_value + 0.9f));
+        mMarkers.SetAt(int(slide_value / base_value + 0.9f), mMarkerLit, mMarkerAhead);
     } else if (play_state == PlaySlideState::Stop && ++frame >= kHelpPause) {
         frame = 0;
         mNoFinshed->SetActive(true);
