@@ -36,8 +36,6 @@ std::string StreakText(int streak) {
 }
 
 constexpr int kRankedRows = 5;
-constexpr float kScrollFollow = -0.36f;
-constexpr float kScrollFollowLimit = -730;
 
 Activity_Weekly* WeeklyEvent() {
     return ActivityManager::GetActivity<Activity_Weekly>();
@@ -70,6 +68,7 @@ VEXA_COMPONENT(UIWeeklyIcon);
 void WeeklyRankItem::Describe(Fields& fields) {
     fields.Part("back", mBack).Part("rank", mRankNum).Part("name", mName).Part("gems", mGemText);
     fields.Part("avatar", mIcon).Part("self", mIcon_bg_self).Part("prize", mChestIcon);
+    fields.Attribute("effectTop", mEffectTop).Attribute("effectBottom", mEffectBottom);
 }
 
 void WeeklyRankItem::OnCreate() {
@@ -105,7 +104,7 @@ void WeeklyRankItem::CheckEffect() {
     if (!mEffect || !mScorllView)
         return;
     const float y = mScorllView->LocalPosition().y + Object().LocalPosition().y;
-    const bool wanted = y >= kEffectBottom && y <= kEffectTop;
+    const bool wanted = y >= mEffectBottom && y <= mEffectTop;
     if (wanted == effect_state)
         return;
     effect_state = wanted;
@@ -128,6 +127,7 @@ void UIWeekly::Describe(Fields& fields) {
     fields.Part("chest", mChestBtn).Part("vit", mVitText).Part("time", mTime).Part("gemCount", mAllGemCount);
     fields.Part("bar", mProgressSprite).Part("chestTexture", mChestTexture).Parts("chestPlace", mChestPlaces);
     fields.Part("row", mItem).Attribute("barWidth", progress_max_width);
+    fields.Attribute("podiumFollow", mPodiumFollow).Attribute("podiumFollowLimit", mPodiumFollowLimit);
 }
 
 void UIWeekly::OnCreate() {
@@ -198,7 +198,7 @@ void UIWeekly::AddRow(const RobotWeeklyItem& entry, int index) {
 void UIWeekly::OnAfterFrame() {
     if (!m_move)
         return;
-    const float y = std::clamp((mScrollTrans->LocalPosition().y - m_min_y) * kScrollFollow, kScrollFollowLimit, 0.f);
+    const float y = std::clamp((mScrollTrans->LocalPosition().y - m_min_y) * mPodiumFollow, mPodiumFollowLimit, 0.f);
     mScroll->SetLocalPosition({mScroll->LocalPosition().x, y});
     for (const Ref<WeeklyRankItem>& row : item_list)
         if (row)
