@@ -389,10 +389,8 @@ void UIWeeklyRankReward::OnCreate() {
 
 void UIWeeklyRankReward::ShowPanel() {
     const int index = std::clamp(m_Param.Or(0), 0, kRankedRows - 1);
-    if (const auto* row = TableManager::GetRecord<Record_WeeklyRankChest>(index + 1)) {
-        if (const std::vector<AwardItem> awards = CommonTools::AnalysisAward(row->Award); !awards.empty())
-            EventScreens::FillAward(mReward.Get(), awards.front());
-    }
+    if (const std::vector<AwardItem> awards = Activity_Weekly::RankPrize(index + 1); !awards.empty())
+        EventScreens::FillAward(mReward.Get(), awards.front());
     mContent->SetText(CommonTools::FormatLan(fmt::format("UI_Weekgame_text{}", index + 6)));
     EventScreens::SetChestTexture(mChest.Get(), RankChestTexture(index));
     UIView::ShowPanel();
@@ -411,9 +409,7 @@ void UIWeeklyGetReward::ShowPanel() {
     if (info && !mInfo && info->rank_num >= 1 && info->rank_num <= kRankedRows) {
         mInfo = *info;
         mDescribe->SetText(CommonTools::FormatLan(fmt::format("UI_Weekgame_text3{}", info->rank_num)));
-        const auto* row = TableManager::GetRecord<Record_WeeklyRankChest>(info->rank_num);
-        const std::vector<AwardItem> awards = row ? CommonTools::AnalysisAward(row->Award) : std::vector<AwardItem>{};
-        if (!awards.empty()) {
+        if (const std::vector<AwardItem> awards = Activity_Weekly::RankPrize(info->rank_num); !awards.empty()) {
             if (const Record_Prop* prop = TableManager::GetProp(awards.front().propId)) {
                 mIcon->SetSpriteName(prop->Icon);
                 mIcon->SetNativeSize();
