@@ -346,7 +346,7 @@ void UIWeeklyChestItem::Describe(Fields& fields) {
         .Part("need", mGem)
         .Part("awards", mGrid)
         .Part("award", mReward);
-    fields.Part("bar", mProgressSprite).Attribute("barWidth", progress_max_width);
+    fields.Part("bar", mProgressSprite).Attribute("barWidth", progress_max_width).Attribute("takenAlpha", mTakenAlpha);
 }
 
 void UIWeeklyChestItem::ShowInfo(int chest, bool taken, int gems) {
@@ -356,7 +356,7 @@ void UIWeeklyChestItem::ShowInfo(int chest, bool taken, int gems) {
     mGem->SetText(fmt::format("{}/{}", gems, row->Count));
     mProgressSprite->SetWidth(float(EventScreens::BarWidth(gems, row->Count, progress_max_width)));
     mOpen->SetActive(taken);
-    mWidget->SetAlpha(taken ? 0.5f : 1.0f);
+    mWidget->SetAlpha(taken ? mTakenAlpha : 1.0f);
     EventScreens::FillAwards(&*mReward, &*mGrid, CommonTools::AnalysisAward(row->Award));
 }
 

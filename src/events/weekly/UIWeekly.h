@@ -129,6 +129,7 @@ public:
 private:
     Ref<SceneObject> mOpen;
     Ref<Widget> mWidget;
+    float mTakenAlpha = 1;
     Ref<Label> mGem;
     Ref<SceneObject> mGrid;
     Ref<SceneObject> mReward;
