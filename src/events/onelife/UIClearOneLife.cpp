@@ -81,7 +81,9 @@ void UIClearOneLife::Describe(Fields& fields) {
     EventScreen::Describe(fields);
     fields.Part("center", mCenter).Part("chestTexture", mChestTexture).Part("chestValue", mChestValue);
     fields.Parts("closedChestPlace", mClosedChestPlaces).Parts("openChestPlace", mOpenChestPlaces);
-    fields.Attribute("slideIn", mSlideIn).Attribute("slideOut", mSlideOut);
+    fields.Attribute("slideIn", mSlideIn)
+        .Attribute("slideOut", mSlideOut)
+        .Attribute("finishedChestAlpha", mFinishedChestAlpha);
     fields.Part("bar", mChestPlan).Part("upLevel", mUpLevelEffect).Part("upPhase", mUpPhaseEffect);
     fields.Parts("phase", mPhaseObj).Parts("slide", mPhaseSlide);
     fields.Parts("marker1", mMarkers[0].icons).Parts("markerText1", mMarkers[0].texts);
@@ -231,7 +233,7 @@ void UIClearOneLife::ShowChest() {
         mChestValue->SetText(fmt::format("{}/{}", info.level_index, m_level_lenght));
         mChestPlan->SetWidth(float(EventScreens::BarWidthCut(info.level_index, m_level_lenght, kMaxWidth)));
     }
-    mChestTexture->SetAlpha(finished ? 0.5f : 1.0f);
+    mChestTexture->SetAlpha(finished ? mFinishedChestAlpha : 1.0f);
     if (EventScreens::SetChestTexture(mChestTexture.Get(), open ? row->Open_Texture : row->Close_Texture)) {
         const std::vector<Ref<SceneObject>>& places = open ? mOpenChestPlaces : mClosedChestPlaces;
         if (const auto number = text::ParseInt(row->ID); number && *number >= 1 && *number <= int(places.size())) {

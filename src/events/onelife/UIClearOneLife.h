@@ -72,6 +72,7 @@ private:
     /// Where a phase's picture waits before it slides in, and where the finished one slides to.
     Vec2 mSlideIn;
     Vec2 mSlideOut;
+    float mFinishedChestAlpha = 1;
     Ref<SceneObject> mChestEffect;
     Ref<Label> mChestValue;
     Ref<Widget> mChestPlan;
