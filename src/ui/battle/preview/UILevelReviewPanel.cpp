@@ -64,7 +64,7 @@ void UILevelReviewPanel::Describe(Fields& fields) {
     fields.Attribute("startBesideVideo", mStartBesideVideo).Attribute("aloneScale", mAlone.scale);
     fields.Attribute("aloneMiniatureDrop", mAlone.miniatureDrop).Attribute("aloneFlagDrop", mAlone.flagDrop);
     fields.Attribute("aloneEffectDrop", mAlone.openEffectDrop).Attribute("aloneReturnBalls", mAlone.returnBalls);
-    fields.Attribute("aloneReturnBallsScale", mAlone.returnBallsScale);
+    fields.Attribute("aloneReturnBallsScale", mAlone.returnBallsScale).Attribute("unplayableAlpha", mUnplayableAlpha);
 }
 
 void UILevelReviewPanel::OnCreate() {
@@ -148,7 +148,7 @@ void UILevelReviewPanel::InitBrik(int level) {
     m_Playable = m_Miniature->Draw(levelData.get());
     mNoLevel->SetActive(!m_Playable);
     m_StartButton->GetOrAdd<TapArea>().SetEnabled(m_Playable);
-    m_StartButton->Get<Widget>()->SetAlpha(m_Playable ? 1.f : 0.5f);
+    m_StartButton->Get<Widget>()->SetAlpha(m_Playable ? 1.f : mUnplayableAlpha);
 }
 
 void UILevelReviewPanel::ShowOpenAnim() {

@@ -87,6 +87,7 @@ private:
     } mTemplate;
     /// The start button beside the extra-ball offer; both keep the same room from the card's edges.
     Vec2 mStartBesideVideo;
+    float mUnplayableAlpha = 1;
     /// Without the pre-level props the miniature grows into their room.
     struct AlonePlacement {
         float scale = 1;
