@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/DamagedInstallation.h"
 #include "app/EmbeddedBackend.h"
 #include "config/GameConfig.h"
 #include "data/GlobalData.h"
@@ -70,8 +71,6 @@ std::string BackendAddress(std::string url) {
 } // namespace
 
 Application::Application(LaunchOptions options) : mOptions(std::move(options)), mDataFolder(mOptions.dataFolder) {
-    if (const std::string problem = AssetLibrary::Get().Verify(); !problem.empty())
-        throw std::runtime_error(problem);
     SetUpClockAndRandom(mOptions.simulation);
     Device::Current().dataFolder = mDataFolder.Path();
     Prefs::Open(mDataFolder.Path() + kStoreFile);
@@ -80,10 +79,15 @@ Application::Application(LaunchOptions options) : mOptions(std::move(options)), 
     GameConfig::UseBackend(BackendAddress(mOptions.backendUrl));
 }
 
+// Files that are lost or damaged do not stop the game here: without the start scene the window tells the player so,
+// and any other bundle's assets are missing, each logged when it is asked for.
 void Application::Start() {
     const auto scene = AssetLibrary::Get().Load<Template>(kStartScene);
-    if (!scene)
-        throw std::runtime_error("the start scene is missing or damaged");
+    if (!scene) {
+        Log::Error("the start scene is missing or damaged");
+        DamagedInstallation::Show();
+        return;
+    }
     scene->Instantiate();
 }
 

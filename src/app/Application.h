@@ -26,11 +26,11 @@ struct LaunchOptions {
 /// Ending it quits in order: a last after-frame pass, the scene's end, then the store is written.
 class Application {
 public:
-    /// Checks the assets, claims the data folder, opens the store and finds the backend. Throws one plain sentence when
-    /// it cannot.
+    /// Claims the data folder, opens the store and finds the backend. Throws one plain sentence when it cannot.
     explicit Application(LaunchOptions options);
 
-    /// Makes the start scene. A host fills in `Device` before this.
+    /// Makes the start scene, or the notice of a damaged installation when that scene cannot be read. A host fills in
+    /// `Device` before this.
     void Start();
 
     Engine& GetEngine() { return mEngine; }

@@ -10,7 +10,8 @@ namespace vexa {
 
 EmbeddedBackend::EmbeddedBackend()
     : mServer(backend::Server::Options{.dataFolder = Device::Current().dataFolder,
-                                       .clock = [&clock = Engine::Service<Clock>()] { return clock.UtcMillis(); }}) {}
+                                       .clock = [&clock = Engine::Service<Clock>()] { return clock.UtcMillis(); },
+                                       .recoversDamage = true}) {}
 
 void EmbeddedBackend::Restart(bool keepsData) {
     const backend::Server::Options options = mServer->GetOptions();

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 #include "backend/AttemptLimit.h"
 #include "backend/Refusal.h"
 #include "backend/Rules.h"
-#include "platform/base/Database.h"
+#include "backend/Store.h"
 
 namespace vexa::backend {
 
@@ -26,8 +29,13 @@ public:
         std::string address;
     };
 
-    /// With an empty path, nothing is kept.
-    Api(const std::string& databasePath, Rules rules, Clock clock);
+    /// `database` is a SQLite file, empty for one that keeps nothing, or a PostgreSQL URL. A SQLite file takes one
+    /// request at a time; PostgreSQL takes as many at once as there are `connections`, and other processes may share
+    /// it. A damaged SQLite file is left as it is and stops the constructor with the reason, unless `recoversDamage`:
+    /// then it is set aside and the backend starts without accounts, but never gives a new player the id of one that
+    /// was lost.
+    Api(const std::string& database, Rules rules, Clock clock, bool recoversDamage = false, int connections = 1);
+    ~Api();
 
     /// Answers the envelope {code, data, message, time}. Never throws for anything a request holds.
     Json Handle(const Request& request);
@@ -36,13 +44,16 @@ public:
     void RefuseNext(int code);
 
 private:
-    Json Run(const Request& request, Millis now);
-    Json LogIn(const Request& request, Millis now);
+    class Lease;
+
+    Json Run(Store& store, const Request& request, Millis now);
+    Json LogIn(Store& store, const Request& request, Millis now);
 
     const Rules mRules;
     const Clock mClock;
     std::mutex mMutex;
-    Database mDatabase;
+    std::condition_variable mHasFreeStore;
+    std::vector<std::unique_ptr<Store>> mFreeStores;
     std::optional<Code> mNextRefusal;
     /// A household, or many phones behind one carrier's address, makes a few accounts; a script makes thousands.
     AttemptLimit mNewAccounts{30, 20'000};

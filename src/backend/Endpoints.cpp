@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "backend/Contest.h"
 #include "backend/Refusal.h"
 #include "platform/base/Text.h"
@@ -293,6 +295,9 @@ GiftCodeState StateOf(const Call& call, const GiftCode* gift) {
 
 Json RedeemGiftCode(const Call& call) {
     const GiftCode* gift = call.rules.FindGiftCode(call.body.OptionalText("GiftKey", Body::kAnyLength));
+    // Two players must not both take the last use of a code.
+    if (gift && gift->maxUses)
+        call.player.LockName(kRedemptions, gift->code);
     const GiftCodeState state = StateOf(call, gift);
     Json reward = Json::Array();
     if (state == GiftCodeState::Granted) {

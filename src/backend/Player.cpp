@@ -58,12 +58,29 @@ std::optional<std::int64_t> WholeNumber(const Json& value) {
 
 } // namespace
 
-const char* Player::Schema() {
+const char* Player::Schema(Store::Kind kind) {
+    if (kind == Store::Kind::PostgreSQL)
+        return R"(
+        CREATE TABLE IF NOT EXISTS players (
+            id BIGSERIAL PRIMARY KEY, device_hash TEXT UNIQUE, token_hash TEXT, origin TEXT, created BIGINT,
+            day BIGINT DEFAULT -1, revision BIGINT DEFAULT 0, writer TEXT, record TEXT,
+            writer_save BIGINT DEFAULT -1, journal_bytes BIGINT DEFAULT 0);
+        CREATE TABLE IF NOT EXISTS user_data (
+            player BIGINT, main_key TEXT, key TEXT, value TEXT, PRIMARY KEY (player, main_key, key));
+        CREATE TABLE IF NOT EXISTS journal (
+            position BIGSERIAL PRIMARY KEY, player BIGINT, id TEXT, key TEXT, body TEXT, received BIGINT,
+            UNIQUE (player, id));
+        CREATE INDEX IF NOT EXISTS journal_by_player ON journal (player, position);
+        CREATE TABLE IF NOT EXISTS entries (
+            kind TEXT, name TEXT, player BIGINT, details TEXT, received BIGINT, PRIMARY KEY (kind, name, player));
+        CREATE TABLE IF NOT EXISTS contest (
+            player BIGINT, round TEXT, gems BIGINT DEFAULT 0, rewarded BIGINT DEFAULT 0, PRIMARY KEY (player, round));
+    )";
     return R"(
         CREATE TABLE IF NOT EXISTS players (
             id INTEGER PRIMARY KEY, device_hash TEXT UNIQUE, token_hash TEXT, origin TEXT, created INTEGER,
             day INTEGER DEFAULT -1, revision INTEGER DEFAULT 0, writer TEXT, record TEXT,
-            writer_save INTEGER DEFAULT -1);
+            writer_save INTEGER DEFAULT -1, journal_bytes INTEGER DEFAULT 0);
         CREATE TABLE IF NOT EXISTS user_data (
             player INTEGER, main_key TEXT, key TEXT, value TEXT, PRIMARY KEY (player, main_key, key));
         CREATE TABLE IF NOT EXISTS journal (
@@ -79,24 +96,27 @@ const char* Player::Schema() {
     )";
 }
 
-void Player::Upgrade(Database& database) {
-    // The count of the writer's saves came after the first databases.
-    if (!database.Query("SELECT 1 FROM pragma_table_info('players') WHERE name = 'writer_save'").Next())
-        database.Run("ALTER TABLE players ADD COLUMN writer_save INTEGER DEFAULT -1");
-    // The size of each account's journal, and the contest table that ranks are read from, came later still.
-    if (database.Query("SELECT 1 FROM pragma_table_info('players') WHERE name = 'journal_bytes'").Next())
+void Player::Upgrade(Store& store) {
+    // A PostgreSQL store began with the whole schema.
+    if (store.GetKind() != Store::Kind::SQLite)
         return;
-    database.Run("ALTER TABLE players ADD COLUMN journal_bytes INTEGER DEFAULT 0");
-    database.Run(
+    // The count of the writer's saves came after the first databases.
+    if (!store.Query("SELECT 1 FROM pragma_table_info('players') WHERE name = 'writer_save'").Next())
+        store.Run("ALTER TABLE players ADD COLUMN writer_save INTEGER DEFAULT -1");
+    // The size of each account's journal, and the contest table that ranks are read from, came later still.
+    if (store.Query("SELECT 1 FROM pragma_table_info('players') WHERE name = 'journal_bytes'").Next())
+        return;
+    store.Run("ALTER TABLE players ADD COLUMN journal_bytes INTEGER DEFAULT 0");
+    store.Run(
         "UPDATE players SET journal_bytes = (SELECT coalesce(sum(length(body)), 0) FROM journal WHERE player = id)");
-    database.Run(R"(
+    store.Run(R"(
         INSERT INTO contest (player, round, gems)
         SELECT player, json ->> '$.weeklyData.ID', max(CAST(json ->> '$.weeklyData.gemCount' AS INTEGER)) FROM (
             SELECT player, iif(json_valid(body), body, NULL) AS json FROM journal WHERE key = 'WeeklyData'
             UNION ALL SELECT id, iif(json_valid(record), record, NULL) FROM players)
         WHERE json ->> '$.weeklyData.ID' IS NOT NULL GROUP BY 1, 2
         ON CONFLICT DO UPDATE SET gems = max(gems, excluded.gems))");
-    database.Run(R"(
+    store.Run(R"(
         INSERT INTO contest (player, round, rewarded)
         SELECT player, iif(json_valid(body), body, NULL) ->> '$.ID' AS round, 1 FROM journal
         WHERE key = 'weeklyRankReward' AND round IS NOT NULL
@@ -105,28 +125,39 @@ void Player::Upgrade(Database& database) {
 
 template <class... Arguments>
 std::int64_t Player::QueryNumber(const char* sql, const Arguments&... arguments) const {
-    auto row = mDatabase.Query(sql, arguments...);
+    auto row = mStore.Query(sql, arguments...);
     return row.Next() ? row.Int(0) : 0;
 }
 
-bool Player::HasDevice(Database& database, const std::string& deviceId) {
-    return database.Query("SELECT 1 FROM players WHERE device_hash = ?", Hash(deviceId)).Next();
+void Player::ReserveIds(Store& store, std::int64_t last) {
+    // A row that no device and no token can reach.
+    if (last > 0)
+        store.Run("INSERT OR IGNORE INTO players (id, origin, created) VALUES (?, '', 0)", last);
 }
 
-Player Player::OfDevice(Database& database, const std::string& deviceId, Millis now) {
+bool Player::HasDevice(Store& store, const std::string& deviceId) {
+    return store.Query("SELECT 1 FROM players WHERE device_hash = ?", Hash(deviceId)).Next();
+}
+
+Player Player::OfDevice(Store& store, const std::string& deviceId, Millis now) {
     const std::string device = Hash(deviceId);
-    database.Run("INSERT OR IGNORE INTO players (device_hash, origin, created) VALUES (?, ?, ?)", device, RandomText(),
-                 now);
-    auto row = database.Query("SELECT id FROM players WHERE device_hash = ?", device);
+    store.Run("INSERT INTO players (device_hash, origin, created) VALUES (?, ?, ?) ON CONFLICT DO NOTHING", device,
+              RandomText(), now);
+    auto row = store.Query("SELECT id FROM players WHERE device_hash = ?", device);
     row.Next();
-    return {database, row.Int(0)};
+    return {store, row.Int(0)};
 }
 
-std::optional<Player> Player::Authenticate(Database& database, const std::string& userId, const std::string& token) {
+std::optional<Player> Player::Authenticate(Store& store, const std::string& userId, const std::string& token) {
     const std::int64_t id = text::ParseInt64(userId).value_or(0);
-    if (!database.Query("SELECT 1 FROM players WHERE id = ? AND token_hash = ?", id, Hash(token)).Next())
+    // On a server that many processes share, the player's row is locked until the request ends, so that the requests of
+    // one player are taken one at a time, and each sees the revision that the one before it left.
+    const char* sql = store.GetKind() == Store::Kind::PostgreSQL
+                          ? "SELECT 1 FROM players WHERE id = ? AND token_hash = ? FOR UPDATE"
+                          : "SELECT 1 FROM players WHERE id = ? AND token_hash = ?";
+    if (!store.Query(sql, id, Hash(token)).Next())
         return std::nullopt;
-    return Player(database, id);
+    return Player(store, id);
 }
 
 Millis Player::CreatedAt() const {
@@ -135,20 +166,20 @@ Millis Player::CreatedAt() const {
 
 std::string Player::IssueToken() {
     std::string token = RandomText();
-    mDatabase.Run("UPDATE players SET token_hash = ? WHERE id = ?", Hash(token), mId);
+    mStore.Run("UPDATE players SET token_hash = ? WHERE id = ?", Hash(token), mId);
     return token;
 }
 
 Values Player::AllValues() const {
     Values values;
-    for (auto row = mDatabase.Query("SELECT main_key, key, value FROM user_data WHERE player = ?", mId); row.Next();)
+    for (auto row = mStore.Query("SELECT main_key, key, value FROM user_data WHERE player = ?", mId); row.Next();)
         values[row.Text(0)][row.Text(1)] = row.Text(2);
     return values;
 }
 
 std::optional<std::string> Player::Get(Key key) const {
-    auto row = mDatabase.Query("SELECT value FROM user_data WHERE player = ? AND main_key = ? AND key = ?", mId,
-                               key.main, key.name);
+    auto row = mStore.Query("SELECT value FROM user_data WHERE player = ? AND main_key = ? AND key = ?", mId, key.main,
+                            key.name);
     return row.Next() ? std::optional(row.Text(0)) : std::nullopt;
 }
 
@@ -157,38 +188,40 @@ std::int64_t Player::GetNumber(Key key, std::int64_t fallback) const {
 }
 
 void Player::Set(Key key, const std::string& value) {
-    mDatabase.Run("REPLACE INTO user_data VALUES (?, ?, ?, ?)", mId, key.main, key.name, value);
+    mStore.Run("INSERT INTO user_data VALUES (?, ?, ?, ?) "
+               "ON CONFLICT (player, main_key, key) DO UPDATE SET value = excluded.value",
+               mId, key.main, key.name, value);
 }
 
 bool Player::BeginDay(Millis now) {
     if (QueryNumber("SELECT day FROM players WHERE id = ?", mId) == now / kDay)
         return false;
-    mDatabase.Run("UPDATE players SET day = ? WHERE id = ?", now / kDay, mId);
+    mStore.Run("UPDATE players SET day = ? WHERE id = ?", now / kDay, mId);
     return true;
 }
 
 Player::Record Player::LoadRecord() const {
-    auto row = mDatabase.Query("SELECT record, revision, writer, writer_save, origin FROM players WHERE id = ?", mId);
+    auto row = mStore.Query("SELECT record, revision, writer, writer_save, origin FROM players WHERE id = ?", mId);
     row.Next();
     return {row.Text(0), row.Int(1), row.Text(2), row.Int(3), row.Text(4)};
 }
 
 void Player::SaveRecord(const std::string& text, std::int64_t revision, const std::string& writer, std::int64_t save) {
-    mDatabase.Run("UPDATE players SET record = ?, revision = ?, writer = ?, writer_save = ? WHERE id = ?", text,
-                  revision, writer, save, mId);
+    mStore.Run("UPDATE players SET record = ?, revision = ?, writer = ?, writer_save = ? WHERE id = ?", text, revision,
+               writer, save, mId);
     NoteContestGems(ReadJson(text)["weeklyData"]);
 }
 
 bool Player::AddAction(const std::string& id, const std::string& key, const std::string& body, Millis now) {
-    mDatabase.Run("INSERT OR IGNORE INTO journal (player, id, key, body, received) VALUES (?, ?, ?, ?, ?)", mId, id,
-                  key, body, now);
-    if (mDatabase.Changes() == 0)
+    mStore.Run("INSERT INTO journal (player, id, key, body, received) VALUES (?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
+               mId, id, key, body, now);
+    if (mStore.Changes() == 0)
         return false;
     if (key == "WeeklyData")
         NoteContestGems(ReadJson(body)["weeklyData"]);
     else if (key == "weeklyRankReward")
         NoteContestReward(ReadJson(body)["ID"]);
-    mDatabase.Run("UPDATE players SET journal_bytes = journal_bytes + ? WHERE id = ?", std::int64_t(body.size()), mId);
+    mStore.Run("UPDATE players SET journal_bytes = journal_bytes + ? WHERE id = ?", std::int64_t(body.size()), mId);
     return true;
 }
 
@@ -196,16 +229,16 @@ void Player::TrimJournal(std::int64_t mostBytes) {
     if (QueryNumber("SELECT journal_bytes FROM players WHERE id = ?", mId) <= mostBytes)
         return;
     // The newest actions that fit are kept. Nothing reads the older ones: ranks and rewards are in the contest table.
-    mDatabase.Run(R"(
+    mStore.Run(R"(
         DELETE FROM journal WHERE player = ?1 AND position NOT IN (
             SELECT position FROM (
                 SELECT position, sum(length(body)) OVER (ORDER BY position DESC) AS kept
                 FROM journal WHERE player = ?1)
             WHERE kept <= ?2))",
-                  mId, mostBytes);
-    mDatabase.Run("UPDATE players SET journal_bytes = "
-                  "(SELECT coalesce(sum(length(body)), 0) FROM journal WHERE player = ?1) WHERE id = ?1",
-                  mId);
+               mId, mostBytes);
+    mStore.Run("UPDATE players SET journal_bytes = "
+               "(SELECT coalesce(sum(length(body)), 0) FROM journal WHERE player = ?1) WHERE id = ?1",
+               mId);
 }
 
 // Actions and records are stored as they come, so a value is taken only where it is of the right kind.
@@ -214,17 +247,18 @@ void Player::NoteContestGems(const Json& weeklyData) {
     const std::optional<std::int64_t> gems = WholeNumber(weeklyData["gemCount"]);
     if (round.empty() || !gems || *gems < 0 || *gems > kMostContestGems)
         return;
-    mDatabase.Run("INSERT INTO contest (player, round, gems) VALUES (?, ?, ?) "
-                  "ON CONFLICT DO UPDATE SET gems = max(gems, excluded.gems)",
-                  mId, round, *gems);
+    mStore.Run("INSERT INTO contest (player, round, gems) VALUES (?, ?, ?) "
+               "ON CONFLICT (player, round) DO UPDATE "
+               "SET gems = CASE WHEN excluded.gems > contest.gems THEN excluded.gems ELSE contest.gems END",
+               mId, round, *gems);
 }
 
 void Player::NoteContestReward(const Json& roundId) {
     const std::string round = RoundId(roundId);
     if (!round.empty())
-        mDatabase.Run("INSERT INTO contest (player, round, rewarded) VALUES (?, ?, 1) "
-                      "ON CONFLICT DO UPDATE SET rewarded = 1",
-                      mId, round);
+        mStore.Run("INSERT INTO contest (player, round, rewarded) VALUES (?, ?, 1) "
+                   "ON CONFLICT (player, round) DO UPDATE SET rewarded = 1",
+                   mId, round);
 }
 
 int Player::ContestGems(const std::string& roundId) const {
@@ -237,7 +271,14 @@ bool Player::HasContestReward(const std::string& roundId) const {
 }
 
 void Player::AddEntry(const char* kind, const std::string& name, const Json& details, Millis now) {
-    mDatabase.Run("REPLACE INTO entries VALUES (?, ?, ?, ?, ?)", kind, name, mId, details.Dump(), now);
+    mStore.Run("INSERT INTO entries VALUES (?, ?, ?, ?, ?) ON CONFLICT (kind, name, player) "
+               "DO UPDATE SET details = excluded.details, received = excluded.received",
+               kind, name, mId, details.Dump(), now);
+}
+
+void Player::LockName(const char* kind, const std::string& name) {
+    if (mStore.GetKind() == Store::Kind::PostgreSQL)
+        mStore.Run("SELECT pg_advisory_xact_lock(hashtext(?))", std::string(kind) + ":" + name);
 }
 
 bool Player::HasEntry(const char* kind, const std::string& name) const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/Rules.h"
-#include "platform/base/Database.h"
+#include "backend/Store.h"
 
 namespace vexa::backend {
 
@@ -29,14 +29,16 @@ public:
         std::string origin;
     };
 
-    static const char* Schema();
+    static const char* Schema(Store::Kind kind);
     /// Brings a database of an earlier backend up to the schema. Run once, after opening.
-    static void Upgrade(Database& database);
-    static bool HasDevice(Database& database, const std::string& deviceId);
+    static void Upgrade(Store& store);
+    /// New accounts get ids above that one.
+    static void ReserveIds(Store& store, std::int64_t last);
+    static bool HasDevice(Store& store, const std::string& deviceId);
     /// The device's account, made if need be.
-    static Player OfDevice(Database& database, const std::string& deviceId, Millis now);
+    static Player OfDevice(Store& store, const std::string& deviceId, Millis now);
     /// None unless the token is the newest that this user was given.
-    static std::optional<Player> Authenticate(Database& database, const std::string& userId, const std::string& token);
+    static std::optional<Player> Authenticate(Store& store, const std::string& userId, const std::string& token);
 
     std::int64_t Id() const { return mId; }
     Millis CreatedAt() const;
@@ -62,6 +64,9 @@ public:
     int ContestGems(const std::string& roundId) const;
     bool HasContestReward(const std::string& roundId) const;
 
+    /// Until the end of the request, no other request of any process may pass the same call: for counts that many
+    /// players change at once.
+    void LockName(const char* kind, const std::string& name);
     /// Keeps a rating, an order or a redeemed gift code. A second entry of the same kind and name replaces the first.
     void AddEntry(const char* kind, const std::string& name, const Json& details, Millis now);
     bool HasEntry(const char* kind, const std::string& name) const;
@@ -69,7 +74,7 @@ public:
     std::int64_t CountPlayersWithEntry(const char* kind, const std::string& name) const;
 
 private:
-    Player(Database& database, std::int64_t id) : mDatabase(database), mId(id) {}
+    Player(Store& store, std::int64_t id) : mStore(store), mId(id) {}
 
     void NoteContestGems(const Json& weeklyData);
     void NoteContestReward(const Json& roundId);
@@ -77,7 +82,7 @@ private:
     template <class... Arguments>
     std::int64_t QueryNumber(const char* sql, const Arguments&... arguments) const;
 
-    Database& mDatabase;
+    Store& mStore;
     std::int64_t mId;
 };
 

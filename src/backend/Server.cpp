@@ -22,6 +22,7 @@
 
 #include "backend/HttpRequest.h"
 #include "platform/base/Log.h"
+#include "platform/base/Text.h"
 
 namespace vexa::backend {
 namespace {
@@ -196,7 +197,8 @@ private:
             polled.clear();
             ids.clear();
             polled.push_back({mWake.Get(), POLLIN, 0});
-            polled.push_back({mSocket.Get(), short(mConnections.size() < kMaxConnections ? POLLIN : 0), 0});
+            const bool accepts = mConnections.size() < kMaxConnections && SteadyClock::now() >= mAcceptsAgainAt;
+            polled.push_back({mSocket.Get(), short(accepts ? POLLIN : 0), 0});
             for (const auto& [id, connection] : mConnections) {
                 if (connection.phase == Phase::Working)
                     continue;
@@ -233,8 +235,12 @@ private:
             socklen_t length = sizeof peer;
             Descriptor socket(
                 accept4(mSocket.Get(), reinterpret_cast<sockaddr*>(&peer), &length, SOCK_NONBLOCK | SOCK_CLOEXEC));
-            if (socket.Get() < 0)
+            if (socket.Get() < 0) {
+                // Until a connection closes, or for a while, the queue waits in the system rather than spin this loop.
+                if (errno == EMFILE || errno == ENFILE)
+                    mAcceptsAgainAt = SteadyClock::now() + std::chrono::milliseconds(100);
                 return;
+            }
             std::string address = AddressOf(peer);
             if (mConnections.size() >= kMaxConnections ||
                 (mOptions.connectionsPerAddress > 0 && mPerAddress[address] >= mOptions.connectionsPerAddress)) {
@@ -254,7 +260,10 @@ private:
     }
 
     void Serve(std::uint64_t id) {
-        Connection& connection = mConnections.at(id);
+        const auto found = mConnections.find(id);
+        if (found == mConnections.end())
+            return;
+        Connection& connection = found->second;
         if (connection.phase == Phase::Reading)
             Read(id, connection);
         else if (connection.phase == Phase::Writing)
@@ -368,6 +377,7 @@ private:
         const auto found = mConnections.find(id);
         if (found == mConnections.end())
             return;
+        mAcceptsAgainAt = {};
         if (--mPerAddress[found->second.address] == 0)
             mPerAddress.erase(found->second.address);
         mConnections.erase(found);
@@ -403,8 +413,17 @@ private:
             return JsonResponse(kNotFound, mApi.ErrorEnvelope(Code::BadRequest, "not a request of this API"));
         if (request.Header("content-type").starts_with("multipart/form-data"))
             return JsonResponse(kHttpOk, mApi.ErrorEnvelope(Code::BadRequest, "the body is too large or unreadable"));
-        return JsonResponse(
-            kHttpOk, mApi.Handle({endpoint, request.Header("userid"), request.Header("token"), request.body, address}));
+        return JsonResponse(kHttpOk, mApi.Handle({endpoint, request.Header("userid"), request.Header("token"),
+                                                  request.body, ClientOf(request, address)}));
+    }
+
+    /// Behind a proxy, the address that the proxy itself saw: the last that was added to X-Forwarded-For.
+    std::string ClientOf(const HttpRequest& request, const std::string& peer) const {
+        if (!mOptions.isProxied)
+            return peer;
+        const std::string forwarded = request.Header("x-forwarded-for");
+        const std::string last(text::Trim(forwarded.substr(forwarded.rfind(',') + 1)));
+        return last.empty() ? peer : last;
     }
 
     Api& mApi;
@@ -418,6 +437,7 @@ private:
     std::map<std::uint64_t, Connection> mConnections;
     std::map<std::string, int> mPerAddress;
     std::uint64_t mNextId = 1;
+    SteadyClock::time_point mAcceptsAgainAt;
 
     std::mutex mMutex;
     std::condition_variable mHasWork;
@@ -430,8 +450,9 @@ private:
 
 Server::Server(Options options)
     : mOptions(std::move(options)),
-      mApi(PathIn(mOptions.dataFolder, "backend.db"), Rules::Load(PathIn(mOptions.dataFolder, "backend-rules.json")),
-           mOptions.clock) {
+      mApi(mOptions.database.empty() ? PathIn(mOptions.dataFolder, "backend.db") : mOptions.database,
+           Rules::Load(PathIn(mOptions.dataFolder, "backend-rules.json")), mOptions.clock, mOptions.recoversDamage,
+           mOptions.workers) {
     SetListening(true);
 }
 

@@ -17,6 +17,8 @@ public:
     struct Options {
         /// Holds the database and, if the operator put one there, backend-rules.json. Empty: nothing is kept.
         std::string dataFolder;
+        /// A PostgreSQL URL, for a database that several processes share; empty for backend.db in the data folder.
+        std::string database;
         Api::Clock clock;
         std::string host = "127.0.0.1";
         /// 0 picks a free one.
@@ -24,10 +26,14 @@ public:
         /// How many connections one address may hold open at once. 0: any number, for a backend behind a proxy that
         /// limits them itself.
         int connectionsPerAddress = 32;
+        /// Behind a proxy, each request's address is the last one that the proxy added to X-Forwarded-For.
+        bool isProxied = false;
         /// How long a client has to send its whole request, and then to take the whole answer.
         std::chrono::milliseconds deadline = std::chrono::seconds(15);
         /// The threads that run requests.
         int workers = 4;
+        /// Sets a damaged database aside and starts anew, as the game's own backend may; a server refuses to start.
+        bool recoversDamage = false;
     };
 
     /// Throws when the data folder, the rules or the address cannot be used.

@@ -2,6 +2,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include <sys/resource.h>
+
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
@@ -25,7 +27,17 @@ void SetAddress(Server::Options& options, const std::string& address) {
     options.host = address.substr(0, colon);
 }
 
+/// Each connection takes a descriptor, and the usual soft limit is barely above the backend's own cap on connections.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
 void ServeUntilInterrupted(Server::Options options) {
+    RaiseDescriptorLimit();
     // Blocked before the server's threads exist, so that only this one receives them.
     sigset_t signals;
     sigemptyset(&signals);
@@ -55,6 +67,16 @@ int main(int argc, char** argv) try {
     app.add_option("--data-dir", options.dataFolder, "Holds the database, and backend-rules.json if there is one")
         ->type_name("DIR")
         ->required();
+    app.add_option("--database", options.database,
+                   "A PostgreSQL database that several processes may share, in place of backend.db in the data folder")
+        ->type_name("URL");
+    app.add_option("--workers", options.workers, "How many requests it runs at once; with SQLite, one runs at a time")
+        ->capture_default_str();
+    app.add_option("--connections-per-address", options.connectionsPerAddress,
+                   "How many connections one address may hold open; 0 for any number")
+        ->capture_default_str();
+    app.add_flag("--proxied", options.isProxied,
+                 "Behind a proxy: take each request's address from the last entry of X-Forwarded-For");
     app.set_version_flag("--print-rules", std::string(Rules::ShippedText()), "Print the shipped rules and exit");
     CLI11_PARSE(app, argc, argv);
 

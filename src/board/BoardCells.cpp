@@ -1,10 +1,10 @@
 #include "board/BoardCells.h"
 
 #include <algorithm>
-#include <array>
 
 #include "board/BoardTypes.h"
 #include "board/Brick.h"
+#include "board/GameHelp.h"
 #include "board/Lattice.h"
 #include "board/effects/GameEffect.h"
 #include "game/GameBase.h"
@@ -74,9 +74,7 @@ std::vector<Lattice*> CellsInReach(const GameBase& game, const Lattice& centre, 
 }
 
 bool DrawsLightning(const Brick& brick) {
-    using enum BlockType;
-    constexpr std::array kIncTypes{Normal, Triangle, Door, ContainBall, Bomb, Fission, Door_Nail};
-    return std::ranges::any_of(kIncTypes, [&](BlockType type) { return brick.IsType(type); });
+    return brick.SharedData() && FactsOf(brick.Data().mBlockType).drawsLightning;
 }
 
 CellStep StepOf(DirctionType heading) {

@@ -25,7 +25,7 @@ std::vector<Lattice*> CellsWithBrick(const GameBase& game, bool (*accepts)(const
 /// a reach gives none.
 std::vector<Lattice*> CellsInReach(const GameBase& game, const Lattice& centre, DirctionType reach);
 
-/// Whether the brick is of a kind that draws lightning.
+/// Whether the brick is of a kind that draws lightning (BrickFacts).
 bool DrawsLightning(const Brick& brick);
 
 /// The step in columns (x) and lines (y, downward) of the headings L, U, R and D; zero for any other direction.

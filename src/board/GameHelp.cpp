@@ -20,6 +20,10 @@ struct Kind {
     std::unique_ptr<Base> (*make)();
 };
 
+struct BrickKind : Kind<BlockType, Behavior> {
+    BrickFacts facts;
+};
+
 template <class T, auto... args>
 std::unique_ptr<Behavior> Rules() {
     return std::make_unique<T>(args...);
@@ -31,41 +35,91 @@ std::unique_ptr<BallBev> Flight() {
 }
 
 constexpr bool kPrewar = true;
+constexpr bool kStruck = true; // by lightning
 constexpr const char* kEmptyShape = "GameNew/BrickEmpty";
 
-// The first row of each table also serves the kinds that are not listed.
-constexpr Kind<BlockType, Behavior> kBricks[] = {
-    {BlockType::None, kEmptyShape, Rules<Behavior_Empty>},
-    {BlockType::Normal, "GameNew/BrickSquare", Rules<Behavior_Brick>},
-    {BlockType::Iron, "GameNew/BrickIron", Rules<Behavior_Iron>},
-    {BlockType::Triangle, kEmptyShape, Rules<Behavior_Brick>},
-    {BlockType::Door, "GameNew/BrickDoor", Rules<Behavior_Door>},
-    {BlockType::Door_Nail, "GameNew/BrickDing", Rules<Behavior_Ding>},
-    {BlockType::AddBall, "GameNew/BrickAddBall", Rules<Behavior_AddBall>},
-    {BlockType::ContainBall, "GameNew/BrickContainBall", Rules<Behavior_ContainBall>},
-    {BlockType::Bomb, "GameNew/BrickBomb", Rules<Behavior_Bomb, !kPrewar>},
-    {BlockType::Laser, "GameNew/BrickLaser", Rules<Behavior_Laser>},
-    {BlockType::Scatter, "GameNew/BrickScatte", Rules<Behavior_Scatte>},
-    {BlockType::Prism, "GameNew/BrickPrism", Rules<Behavior_Prism>},
-    {BlockType::Lightning, "GameNew/BrickLightning", Rules<Behavior_Lightning, !kPrewar>},
-    {BlockType::Fission, "GameNew/BrickSplit", Rules<Behavior_Split>},
-    {BlockType::Gold, "GameNew/BrickCoin", Rules<Behavior_Coin>},
-    {BlockType::Board, "GameNew/BrickReBound", Rules<Behavior_Board>},
-    {BlockType::Brust, "GameNew/BrickBrust", Rules<Behavior_Brust>},
-    {BlockType::WhiteSquare, "GameNew/BrickWhiteSquare", Rules<Behavior_WhiteSquare>},
-    {BlockType::Rocket, "GameNew/BrickRocket", Rules<Behavior_Rocket, !kPrewar>},
-    {BlockType::SendIn, "GameNew/BrickSend", Rules<Behavior_SendIn>},
-    {BlockType::SendOut, "GameNew/BrickSend", Rules<Behavior_SendOut>},
-    {BlockType::Cannon, "GameNew/BrickCannon", Rules<Behavior_Cannon>},
-    {BlockType::Circle, "GameNew/BrickCircle", Rules<Behavior_Circle>},
-    {BlockType::Snow, "GameNew/BrickSnow", Rules<Behavior_Snow>},
-    {BlockType::Gem, "GameNew/BrickGem", Rules<Behavior_Gem>},
-    {BlockType::Gift, "GameNew/BrickGift", Rules<Behavior_Gift>},
-    {BlockType::Rotate, "GameNew/Brick_Rotate", Rules<Behavior_Rotate>},
-    {BlockType::MoveBound, "GameNew/Brick_MoveBound", Rules<Behavior_MoveBound>},
-    {BlockType::Lightning_Prewar, "GameNew/BrickLightning", Rules<Behavior_Lightning, kPrewar>},
-    {BlockType::Rocket_Prewar, "GameNew/BrickRocket", Rules<Behavior_Rocket, kPrewar>},
-    {BlockType::Bomb_Prewar, "GameNew/BrickBombPrewar", Rules<Behavior_Bomb, kPrewar>},
+using Fit = PreviewLook::Fit;
+using Pick = PreviewLook::Pick;
+constexpr PreviewLook kUnseen{Fit::Unseen, nullptr};
+// The level preview's sprites of the kinds that it draws in several ways.
+constexpr const char* kSquares[] = {"Preview_Bricks",  "Preview_Bricks3",  "Preview_Bricks5", "Preview_Bricks7",
+                                    "Preview_Bricks9", "Preview_Bricks14", "Preview_Bricks12"};
+constexpr const char* kSlopes[] = {
+    // corners
+    "Preview_Bricks2", "Preview_Bricks4", "Preview_Bricks6", "Preview_Bricks8", "Preview_Bricks10", "Preview_Bricks15",
+    "Preview_Bricks13",
+    // sides
+    "Preview_Bricks26", "Preview_Bricks28", "Preview_Bricks30", "Preview_Bricks31", "Preview_Bricks27",
+    "Preview_Bricks25", "Preview_Bricks29"};
+constexpr const char* kCircles[] = {"Preview_Bricks19", "Preview_Bricks20", "Preview_Bricks17", "Preview_Bricks21",
+                                    "Preview_Bricks22", "Preview_Bricks23", "Preview_Bricks18"};
+constexpr const char* kBombs[] = {"Preview_Icon1", "Preview_Icon2", "Preview_Icon3", "Preview_Icon4"};
+constexpr const char* kLasers[] = {"Preview_Icon5", "Preview_Icon6", "Preview_Icon7", "Preview_Icon18"};
+
+// The first row of each table also serves the kinds that are not listed. A brick's row is {kind, template,
+// behaviour}, {what a ball that meets its obstacle view is told, whether lightning strikes it, its look in the
+// preview}.
+constexpr BrickKind kBricks[] = {
+    {{BlockType::None, kEmptyShape, Rules<Behavior_Empty>}, {SceneEvt::MeetBrick, !kStruck, kUnseen}},
+    {{BlockType::Normal, "GameNew/BrickSquare", Rules<Behavior_Brick>},
+     {SceneEvt::MeetBrick, kStruck, {Fit::Tile, Pick::ByColour, kSquares}}},
+    {{BlockType::Iron, "GameNew/BrickIron", Rules<Behavior_Iron>},
+     {SceneEvt::MeetBrick, !kStruck, {Fit::Tile, "Preview_Icon14"}}},
+    {{BlockType::Triangle, kEmptyShape, Rules<Behavior_Brick>},
+     {SceneEvt::MeetBrick, kStruck, {Fit::Slope, Pick::BySlope, kSlopes}}},
+    {{BlockType::Door, "GameNew/BrickDoor", Rules<Behavior_Door>},
+     {SceneEvt::MeetBrick, kStruck, {Fit::Icon, "Preview_Icon19"}}},
+    {{BlockType::Door_Nail, "GameNew/BrickDing", Rules<Behavior_Ding>},
+     {SceneEvt::MeetBrick, kStruck, {Fit::Icon, "Preview_Icon20"}}},
+    {{BlockType::CoverIce, kEmptyShape, Rules<Behavior_Empty>}, {SceneEvt::MeetBrick, !kStruck, kUnseen}},
+    {{BlockType::ContainIce, kEmptyShape, Rules<Behavior_Empty>}, {SceneEvt::MeetBrick, !kStruck, kUnseen}},
+    {{BlockType::AddBall, "GameNew/BrickAddBall", Rules<Behavior_AddBall>},
+     {SceneEvt::MeetAddBall, !kStruck, {Fit::Icon, "Preview_Icon8"}}},
+    {{BlockType::ContainBall, "GameNew/BrickContainBall", Rules<Behavior_ContainBall>},
+     {SceneEvt::MeetBrick, kStruck, {Fit::Tile, "Preview_Icon10"}}},
+    {{BlockType::Bomb, "GameNew/BrickBomb", Rules<Behavior_Bomb, !kPrewar>},
+     {SceneEvt::MeetBrick, kStruck, {Fit::Tile, Pick::ByReach, kBombs}}},
+    {{BlockType::Laser, "GameNew/BrickLaser", Rules<Behavior_Laser>},
+     {SceneEvt::MeetLaser, !kStruck, {Fit::Icon, Pick::ByReach, kLasers}}},
+    {{BlockType::Scatter, "GameNew/BrickScatte", Rules<Behavior_Scatte>},
+     {SceneEvt::MeetScatte, !kStruck, {Fit::Icon, "Preview_Icon9"}}},
+    {{BlockType::Prism, "GameNew/BrickPrism", Rules<Behavior_Prism>},
+     {SceneEvt::MeetPrism, !kStruck, {Fit::Icon, "Preview_Icon11"}}},
+    {{BlockType::Lightning, "GameNew/BrickLightning", Rules<Behavior_Lightning, !kPrewar>},
+     {SceneEvt::MeetBrick, !kStruck, {Fit::Icon, "Preview_Icon15"}}},
+    {{BlockType::Fission, "GameNew/BrickSplit", Rules<Behavior_Split>},
+     {SceneEvt::MeetBrick, kStruck, {Fit::Tile, "Preview_Icon13"}}},
+    {{BlockType::Gold, "GameNew/BrickCoin", Rules<Behavior_Coin>}, {SceneEvt::MeetCoin, !kStruck, kUnseen}},
+    {{BlockType::Board, "GameNew/BrickReBound", Rules<Behavior_Board>}, {SceneEvt::MeetBrick, !kStruck, kUnseen}},
+    {{BlockType::Brust, "GameNew/BrickBrust", Rules<Behavior_Brust>},
+     {SceneEvt::MeetBrick, !kStruck, {Fit::Tile, "Preview_Icon23"}}},
+    {{BlockType::WhiteSquare, "GameNew/BrickWhiteSquare", Rules<Behavior_WhiteSquare>},
+     {SceneEvt::MeetBrick, !kStruck, {Fit::Tile, "Preview_Bricks11"}}},
+    {{BlockType::Rocket, "GameNew/BrickRocket", Rules<Behavior_Rocket, !kPrewar>},
+     {SceneEvt::MeetBrick, !kStruck, {Fit::Icon, "Preview_Icon21"}}},
+    {{BlockType::SendIn, "GameNew/BrickSend", Rules<Behavior_SendIn>},
+     {SceneEvt::MeetSend, !kStruck, {Fit::Icon, "Preview_Icon16"}}},
+    {{BlockType::SendOut, "GameNew/BrickSend", Rules<Behavior_SendOut>},
+     {SceneEvt::MeetBrick, !kStruck, {Fit::Icon, "Preview_Icon17"}}},
+    {{BlockType::Cannon, "GameNew/BrickCannon", Rules<Behavior_Cannon>},
+     {SceneEvt::MeetCannon, !kStruck, {Fit::Icon, "Preview_Icon12"}}},
+    {{BlockType::Circle, "GameNew/BrickCircle", Rules<Behavior_Circle>},
+     {SceneEvt::MeetBrick, !kStruck, {Fit::Icon, Pick::ByColour, kCircles}}},
+    {{BlockType::Snow, "GameNew/BrickSnow", Rules<Behavior_Snow>},
+     {SceneEvt::MeetBrick, !kStruck, {Fit::Icon, "Preview_Icon22"}}},
+    {{BlockType::Gem, "GameNew/BrickGem", Rules<Behavior_Gem>},
+     {SceneEvt::MeetBrick, !kStruck, {Fit::Icon, "Preview_Icon24"}}},
+    {{BlockType::Gift, "GameNew/BrickGift", Rules<Behavior_Gift>}, {SceneEvt::MeetGift, !kStruck, kUnseen}},
+    {{BlockType::Rotate, "GameNew/Brick_Rotate", Rules<Behavior_Rotate>},
+     {SceneEvt::MeetBrick, !kStruck, {Fit::Rotor, "Preview_Icon25"}}},
+    {{BlockType::MoveBound, "GameNew/Brick_MoveBound", Rules<Behavior_MoveBound>},
+     {SceneEvt::MeetBrick, !kStruck, {Fit::Icon, Pick::ByColour, kSquares}}},
+    {{BlockType::Lightning_Prewar, "GameNew/BrickLightning", Rules<Behavior_Lightning, kPrewar>},
+     {SceneEvt::MeetBrick, !kStruck, kUnseen}},
+    {{BlockType::Rocket_Prewar, "GameNew/BrickRocket", Rules<Behavior_Rocket, kPrewar>},
+     {SceneEvt::MeetBrick, !kStruck, kUnseen}},
+    {{BlockType::Bomb_Prewar, "GameNew/BrickBombPrewar", Rules<Behavior_Bomb, kPrewar>},
+     {SceneEvt::MeetBrick, !kStruck, kUnseen}},
 };
 
 constexpr Kind<BallType, BallBev> kBalls[] = {
@@ -126,6 +180,14 @@ const char* GameHelp::BallShape(BallType ballType) {
 
 std::unique_ptr<BallBev> GameHelp::BallBehavior(BallType ballType) {
     return Find(kBalls, ballType).make();
+}
+
+const BrickFacts& FactsOf(BlockType kind) {
+    return Find(kBricks, kind).facts;
+}
+
+bool IsListed(BlockType kind) {
+    return std::ranges::find(kBricks, kind, &BrickKind::type) != std::end(kBricks);
 }
 
 } // namespace vexa

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "board/BoardTypes.h"
 #include "config/LevelData.h"
+#include "framework/events/SceneEvt.h"
 
 namespace vexa {
 
@@ -19,5 +21,48 @@ public:
     static const char* BallShape(BallType ballType);
     static std::unique_ptr<BallBev> BallBehavior(BallType ballType);
 };
+
+/// How the level preview draws a kind of brick, with sprites of the UI kit's atlas. It has no default: every row of the
+/// kind table says how its kind looks there, or that the preview leaves it out.
+struct PreviewLook {
+    enum class Fit {
+        Unseen, ///< Left out.
+        Tile,   ///< Fills the cells that the brick covers.
+        Slope,  ///< A tile flipped or turned to the triangle's direction.
+        Icon,   ///< Centred on its cell, at its own size but no larger than the cell.
+        Rotor,  ///< A flat icon that spins the way the brick turns.
+    };
+    enum class Pick {
+        One,
+        ByColour, ///< One for each colour, 0 to 6.
+        ByReach,  ///< One for each reach: horizontal, vertical, cross, around.
+        BySlope,  ///< One for each colour of a corner triangle, then one for each colour of a side triangle.
+    };
+
+    constexpr PreviewLook(Fit fit, const char* sprite) : fit(fit), pick(Pick::One), sprite(sprite) {}
+    constexpr PreviewLook(Fit fit, Pick pick, std::span<const char* const> sprites)
+        : fit(fit), pick(pick), sprites(sprites) {}
+
+    Fit fit;
+    Pick pick;
+    const char* sprite = nullptr;           ///< For Pick::One.
+    std::span<const char* const> sprites{}; ///< For the other picks.
+};
+
+/// What the rest of the game asks of a kind of brick besides its template and behaviour. Every row of the kind table
+/// states each of these.
+struct BrickFacts {
+    /// What a ball that meets the brick's obstacle view is told. The behaviour adds what the event carries
+    /// (Behavior::MeetBall).
+    SceneEvt ballMeets;
+    /// Whether a lightning strike may pick it.
+    bool drawsLightning;
+    PreviewLook preview;
+};
+
+/// The kind's facts; the empty kind's for a number that the table does not list.
+const BrickFacts& FactsOf(BlockType kind);
+/// Whether the kind table has a row of its own for the kind.
+bool IsListed(BlockType kind);
 
 } // namespace vexa

@@ -45,6 +45,8 @@ enum class BlockType : int {
     Rocket_Prewar = 31,
     Bomb_Prewar = 32,
 };
+/// A new kind takes the next number and becomes the last.
+inline constexpr BlockType kLastBlockType = BlockType::Bomb_Prewar;
 
 /// A triangle's shape or a mover's heading (1 to 8), a blast's reach (9 to 12), or a conveyor's turn (13 to 20).
 enum class DirctionType : int {

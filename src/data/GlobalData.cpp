@@ -1,5 +1,7 @@
 #include "data/GlobalData.h"
 
+#include <algorithm>
+
 #include "config/CommonTools.h"
 #include "config/TableManager.h"
 #include "data/KeyedList.h"
@@ -18,11 +20,39 @@
 namespace vexa {
 namespace {
 
-/// A copy of the record for people who look into the key-value store. The game never reads it.
+/// A copy of the record in the key-value store, read only when the account library has lost its own.
 constexpr const char* kRecordMirrorKey = "vexa_Record";
+
+/// Members that this version of the record does not have, as a newer version writes. An object that is empty by
+/// default has members of any name.
+bool HasUnknownMembers(const Json& value, const Json& known) {
+    if (!value.IsObject() || !known.IsObject() || known.Members().empty())
+        return false;
+    return std::ranges::any_of(value.Members(), [&](const auto& member) {
+        const Json* knownMember = known.Find(member.first);
+        return !knownMember || HasUnknownMembers(member.second, *knownMember);
+    });
+}
+
+bool IsRecordOfANewerVersion(const std::string& text) {
+    static const Json kKnown = Json::Parse(ToJsonText(GameRecord()));
+    try {
+        return HasUnknownMembers(Json::Parse(text), kKnown);
+    } catch (const JsonError&) {
+        return false;
+    }
+}
 
 bool ReadSwitch(const char* key, bool fallback) {
     return Prefs::GetInt(key, fallback) == 1;
+}
+
+bool IsWholeRecord(const std::string& text) {
+    try {
+        return !text.empty() && FromJsonText<std::optional<GameRecord>>(text).has_value();
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 } // namespace
@@ -65,15 +95,28 @@ void GlobalData::SaveSettings() {
 }
 
 bool GlobalData::LoadData() {
-    const std::string stored = AbLoginNative::x9ablogin_loadStringRecord();
-    std::optional<GameRecord> record =
-        stored.empty() ? CreatNewRecord() : CommonTools::Deserialization<GameRecord>(stored);
-
     GlobalData& self = Instance();
+    const std::string stored = AbLoginNative::x9ablogin_loadStringRecord();
+    if (IsRecordOfANewerVersion(stored))
+        self.mIsFromNewerVersion = true;
+    std::optional<GameRecord> record = self.mIsFromNewerVersion ? std::nullopt
+                                       : stored.empty()         ? CreatNewRecord()
+                                                                : CommonTools::Deserialization<GameRecord>(stored);
+
     self.mHasRecord = record.has_value();
     self.mRecord = std::move(record).value_or(GameRecord());
     self.mRecordDirty = false;
     return self.mHasRecord;
+}
+
+std::string GlobalData::InitialRecordText() {
+    std::string mirror = Prefs::GetString(kRecordMirrorKey);
+    if (IsRecordOfANewerVersion(mirror) || IsWholeRecord(mirror)) {
+        Log::Warning(
+            "neither the account library nor the backend has a record: taking the copy in the key-value store");
+        return mirror;
+    }
+    return ToJsonText(CreatNewRecord());
 }
 
 GameRecord GlobalData::CreatNewRecord() {

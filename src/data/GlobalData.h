@@ -39,9 +39,15 @@ public:
 
     // The record as a whole.
 
-    /// Takes the record from the account library, or makes a new player's. When the stored text is damaged it answers
-    /// false and nothing is saved until a later load succeeds.
+    /// Takes the record from the account library, or makes a new player's. When the stored text is damaged, or comes
+    /// from a newer version, it answers false and nothing is saved until a later load succeeds.
     static bool LoadData();
+    /// What an account starts with when neither the account library nor the backend has a record: the copy in the
+    /// key-value store if it is whole, else a new player's.
+    static std::string InitialRecordText();
+    /// Some of the player's data was written by a newer version of the game, which this one would lose by saving.
+    static bool IsFromNewerVersion() { return Instance().mIsFromNewerVersion; }
+    static void NoteNewerVersion() { Instance().mIsFromNewerVersion = true; }
     static GameRecord CreatNewRecord();
     static bool HasRecord() { return Instance().mHasRecord; }
     static const GameRecord& Record() { return Instance().mRecord; }
@@ -238,6 +244,7 @@ private:
     GameRecord mRecord;
     bool mHasRecord = false;
     bool mRecordDirty = false;
+    bool mIsFromNewerVersion = false;
     Settings mSettings;
     bool mSettingsDirty = false;
 

@@ -13,8 +13,11 @@ GameBase::GameBase() {
 
 void GameBase::Update() {
     if (!IsPaused()) {
+        const GameState* ticking = mSm.CurState();
         mClock.Advance(Time::Delta());
-        mSm.LogicFrame();
+        // A state that a delayed call has entered has its first frame in the next one, as the turn has always run.
+        if (mSm.CurState() == ticking)
+            mSm.LogicFrame();
     }
     SceneEffectManager::Instance().ReleaseFinish();
 }

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardClock.h"
 #include "config/LevelData.h"
 #include "framework/Subject.h"
 #include "framework/events/SceneEvt.h"
@@ -12,6 +11,7 @@
 #include "game/GameType.h"
 #include "game/MachineState.h"
 #include "platform/base/Math.h"
+#include "platform/engine/Scheduler.h"
 
 namespace vexa {
 
@@ -98,8 +98,9 @@ public:
     GameStatistics& Statistics() { return mGameStatistics; }
     const GameStatistics& Statistics() const { return mGameStatistics; }
 
-    /// Runs the bricks' delayed calls; it stands still while the game is paused.
-    BoardClock& Clock() { return mClock; }
+    /// What the game does later, as its turn states' and its bricks' delayed calls and the patrols of moving bricks,
+    /// waits on this clock: it stands still while the game is paused, and a rollback or the end of the game clears it.
+    PausableClock& Clock() { return mClock; }
     /// Where the game and its turn states bind the play scene's events.
     Observer<SceneEvt>& SceneObserver() { return mObserver; }
     MachineState& Sm() { return mSm; }
@@ -110,7 +111,7 @@ protected:
 
     Observer<SceneEvt> mObserver;
     MachineState mSm;
-    BoardClock mClock;
+    PausableClock mClock;
     std::shared_ptr<LevelData> mLevelData;
     Ref<SceneObject> mBrickRoot;
     Ref<SceneObject> mLineRoot;

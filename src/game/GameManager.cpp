@@ -88,6 +88,7 @@ void GameManager::StartGame(GameType type, int levelId) {
 void GameManager::LeaveGame() {
     if (mGameIns) {
         Guard([this] { mGameIns->Stop(); });
+        mGameIns->Clock().Clear(); // nothing that the game asked for runs once it is left
         mSubject.Unregister(mGameIns->SceneObserver());
         Engine::Retire(std::move(mGameIns));
     }

@@ -9,6 +9,10 @@ namespace vexa {
 namespace {
 
 /// The balls of one volley are gone when its round ends, so a snapshot holds only those that stay.
+bool Stays(const Ball& ball) {
+    return ball.Type() == BallType::Normal || ball.Type() == BallType::NewUser;
+}
+
 Ball& RebuildBall(Game_Normal& game, const auto& saved) {
     if (saved.mType == BallType::NewUser)
         return game.AddNewBall<Ball_NewUser>(false);
@@ -24,9 +28,7 @@ void GameRecord_Normal::Save(const GameBase& base) {
     mMinHp = game.mMinHp;
     mStartPos = game.mStartPos;
     mGameStatistics = game.mGameStatistics;
-    mBallList.clear();
-    for (const auto& ball : game.AllBall())
-        mBallList.push_back({.mType = ball->Type(), .bExtre = ball->bExtre});
+    SaveBalls(game);
 
     mBrickList.clear();
     mBrickList.reserve(game.Bricks().size());
@@ -42,6 +44,14 @@ void GameRecord_Normal::Save(const GameBase& base) {
                               .mIsInstant = brick->IsInstant(),
                               .mIsOpen = brick->IsOpen()});
     }
+}
+
+void GameRecord_Normal::SaveBalls(const GameBase& base) {
+    const auto& game = dynamic_cast<const Game_Normal&>(base);
+    mBallList.clear();
+    for (const auto& ball : game.AllBall())
+        if (Stays(*ball))
+            mBallList.push_back({.mType = ball->Type(), .bExtre = ball->bExtre});
 }
 
 void GameRecord_Normal::Recover(GameBase& base) const {

@@ -16,6 +16,7 @@ class GameRecord_Normal final : public GameDataRecord {
 public:
     /// Both throw std::bad_cast for a game that is no Game_Normal.
     void Save(const GameBase& game) override;
+    void SaveBalls(const GameBase& game) override;
     void Recover(GameBase& game) const override;
     int RoundCount() const override { return mRoundCount; }
 

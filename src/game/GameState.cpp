@@ -1,26 +1,19 @@
 #include "game/GameState.h"
 
 #include "game/GameBase.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scheduler.h"
 
 namespace vexa {
-
-void GameState::LogicFrame() {
-    // By index and from the back: a call may schedule others, which first count down in the next frame.
-    for (size_t i = mDelayList.size(); i-- > 0;) {
-        mDelayList[i].delay -= Time::Delta();
-        if (mDelayList[i].delay > 0)
-            continue;
-        const Action call = std::move(mDelayList[i].call);
-        mDelayList.erase(mDelayList.begin() + i);
-        call();
-    }
-}
 
 void GameState::Leave() {
     for (const Action& unbind : std::exchange(mUnbinders, {}))
         unbind();
+    Scheduler::CancelCalls(*this);
     OnLeave();
+}
+
+void GameState::DelayCall(float delay, Action call) {
+    Scheduler::After(mGameIns.Clock(), delay, {this, std::move(call)});
 }
 
 void GameState::BindEvt(SceneEvt evt, Action callback) {

@@ -12,34 +12,29 @@ class GameBase;
 struct InputEvent;
 
 /// One phase of a game's turn. A state is made anew for every visit. What it binds is unbound when it is left, and its
-/// delayed calls count down only while it is the current state of a game that is not paused.
+/// delayed calls wait on the game's clock, so they stand still while the game is paused and are cancelled when the
+/// state is left.
 class GameState : public Trackable {
 public:
     explicit GameState(GameBase& game) : mGameIns(game) {}
 
     virtual void OnEnter() {}
     virtual void OnLeave() {}
-    /// Runs the delayed calls that are due, the last scheduled first.
-    virtual void LogicFrame();
+    virtual void LogicFrame() {}
     virtual void FixedUpdate() {}
 
-    /// Releases the bindings and calls OnLeave.
+    /// Releases the bindings, cancels the delayed calls and calls OnLeave.
     void Leave();
 
 protected:
     void BindEvt(SceneEvt evt, Action callback);
     void BindEvtN(SceneEvt evt, Delegate<void(const EventArgs&)> callback);
     void BindTouch(Event<const InputEvent&>& touches, Delegate<void(const InputEvent&)> callback);
-    void DelayCall(float delay, Action call) { mDelayList.push_back({delay, std::move(call)}); }
+    /// Calls after `delay` seconds of the game's clock. Calls that fall due together run in the order asked for.
+    void DelayCall(float delay, Action call);
 
 private:
-    struct DelayCallItem {
-        float delay;
-        Action call;
-    };
-
     GameBase& mGameIns;
-    std::vector<DelayCallItem> mDelayList;
     std::vector<Action> mUnbinders;
 };
 

@@ -213,6 +213,15 @@ std::shared_ptr<GameDataRecord> Game_Normal::Save() const {
     return snapshot;
 }
 
+void Game_Normal::AddBonusBalls(int count) {
+    for (; count > 0; --count)
+        AddNewBall<Ball_NewUser>(false).bExtre = true;
+    GameManager& manager = GameManager::Instance();
+    const GameManager::Snapshots& snapshots = manager.DataRecord();
+    if (manager.CurrentGame() == this && !snapshots.empty() && snapshots.back()->RoundCount() == mRoundCount)
+        snapshots.back()->SaveBalls(*this);
+}
+
 void Game_Normal::RoundBegin() {
     BeginRoundOnBoard();
     UIManager::Notify(UIEvt::RoundBeg);

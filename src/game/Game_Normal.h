@@ -75,6 +75,9 @@ public:
     }
     /// Gives every ball another sprite.
     void TryUseBall(std::string icon);
+    /// Gives the player balls for the rest of the level, counted apart on the launcher. They are granted while the
+    /// player aims, and the snapshot of the board aimed at keeps them, so that a rollback to it gives them back.
+    void AddBonusBalls(int count);
 
     /// Where the next volley starts: where the first ball of the last one came back.
     Vec2 StartPos() const { return mStartPos; }

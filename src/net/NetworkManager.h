@@ -77,6 +77,8 @@ private:
     void BeginLogin();
     void RequestLogin();
     void OnLoginFailed();
+    /// Says that the data is from a newer version, and quits: playing on would save over what this version cannot keep.
+    void StopForNewerVersion();
     void ReplaceDamagedRecord();
     void OnLoggedIn();
     void EnterGame();

@@ -13,6 +13,9 @@
 #include "net/HttpResponses.h"
 #include "net/X9SdkHandler.h"
 #include "net/bindings/HttpNative.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Prefs.h"
 #include "sdk/SDKHelper.h"
 #include "sdk/SDKManager.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
@@ -54,7 +57,8 @@ void AdoptCreationTime() {
     GlobalData::SafeModifyValue([](GameRecord& record) {
         record.CreateTime = GlobalData::GetUserData(UserMainKey::UserBaseInfo, UserDataKey::CreateTime);
     });
-    AnalyticsThinkingdata::Instance().EnterGame();
+    // The day of play is known only now; the rest of what entering the game sets has gone already.
+    AnalyticsThinkingdata::Instance().SetDaysSinceRegister();
 }
 
 void Announce(DataEvt event) {
@@ -64,7 +68,11 @@ void Announce(DataEvt event) {
 } // namespace
 
 void NetworkManager::BeginLogin() {
-    if (GameConfig::kUseAccountBook)
+    if (Prefs::IsFromNewerVersion())
+        GlobalData::NoteNewerVersion();
+    if (GlobalData::IsFromNewerVersion())
+        StopForNewerVersion();
+    else if (GameConfig::kUseAccountBook)
         Login(true);
 }
 
@@ -99,7 +107,10 @@ void NetworkManager::LoginResult(bool result, const std::string& userId, const s
     GlobalData::SetUserToken(token);
     GlobalData::SetSceneID(scene);
 
-    if (GlobalData::LoadData())
+    const bool isLoaded = !GlobalData::IsFromNewerVersion() && GlobalData::LoadData();
+    if (GlobalData::IsFromNewerVersion())
+        StopForNewerVersion();
+    else if (isLoaded)
         OnLoggedIn();
     else if (wasReplacingRecord)
         OnLoginFailed();
@@ -121,6 +132,11 @@ void NetworkManager::AddHeaders(const char* set, const std::string& userId, cons
 void NetworkManager::OnLoginFailed() {
     Debuger::Log("LoginFail");
     ShowDialog(CommonTools::FormatLan("Net_Text1"), {this, &NetworkManager::RequestLogin});
+}
+
+void NetworkManager::StopForNewerVersion() {
+    Log::Warning("the player's data comes from a newer version of the game: stopping before anything is saved");
+    ShowDialog(CommonTools::FormatLan("Net_NewerData"), {this, [] { Engine::RequestQuit(); }});
 }
 
 void NetworkManager::ReplaceDamagedRecord() {

@@ -80,6 +80,9 @@ void X9SdkHandler::ForceSyncCallback(bool, int, int, const std::string&) {
 }
 
 void X9SdkHandler::OnReportRow(const std::string& table, const std::string& data) {
+    // It comes before the login's result.
+    if (table == "x9_account" && data == "incident=newer_copy")
+        GlobalData::NoteNewerVersion();
     AnalyticsThinkingdata::Instance().BreakDownReportRow(table, data);
 }
 
@@ -88,7 +91,7 @@ void X9SdkHandler::OnOutSync(AbNative::eErrCode outSyncCode, const std::string& 
 }
 
 std::string X9SdkHandler::AsInitAbRecord() {
-    return ToJsonText(GlobalData::CreatNewRecord());
+    return GlobalData::InitialRecordText();
 }
 
 void X9SdkHandler::AfterLoginSuc(const std::string& userId, const std::string& token, const std::string& scene, int) {

@@ -133,8 +133,12 @@ void ADManager::HideBannerAd() {
 }
 
 void ADManager::SetClearAD() {
-    if (SDKHelper::IsBuyADFree())
-        HideBannerAd();
+    if (!SDKHelper::IsBuyADFree())
+        return;
+    HideBannerAd();
+    // The native ad that a screen still shows goes too.
+    if (mNativeView)
+        mNativeView->SetActive(false);
 }
 
 void ADManager::ShowNativeAd(NativeUI& view) {
@@ -142,6 +146,7 @@ void ADManager::ShowNativeAd(NativeUI& view) {
         if (const std::shared_ptr<NativeAd> ad = Ads().getNativeAd()) {
             view.SetActive(true);
             view.SetInfo(*ad);
+            mNativeView = &view;
         } else {
             view.SetActive(false);
             Log::Error("The native ad is ready but missing");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Ref.h"
 #include "platform/services/AdNetwork.h"
 #include "sdk/ISDK.h"
 #include "sdk/RewardADSource.h"
@@ -67,6 +68,8 @@ private:
 
     RewardCallback mRewardCallback;
     RewardADSource mRewardSource = RewardADSource::None;
+    /// The view that last showed a native ad, while it lives.
+    Ref<NativeUI> mNativeView;
 };
 
 } // namespace vexa

@@ -10,6 +10,7 @@
 #include "sdk/ads/VORKAAdmobManager.h"
 #include "sdk/analytics/FBManager.h"
 #include "sdk/bridges/VorkaNativeUtil.h"
+#include "sdk/bridges/VorkaPurchaseUtils.h"
 #include "ui/core/UIManager.h"
 
 namespace vexa {
@@ -75,6 +76,12 @@ void SDKManager::RecoverNoConsumption() {
     if (!mPay.InitPay())
         mPay.LoingPayGame();
     mPay.RestorePurchases();
+}
+
+void SDKManager::ManageSubscriptions() {
+    if (!VorkaNativeUtil::isGPAvailable())
+        return PayManager::Tell("UI_Google_Text1");
+    VorkaPurchaseUtils::Instance().manageSubscriptions();
 }
 
 void SDKManager::BuyProduct(const PayData& request) {

@@ -88,6 +88,8 @@ public:
     double GetPriceValue(std::string_view storeId) const;
     /// What the restore buttons do: asks the store what the player owns, and credits again what is missing.
     void RecoverNoConsumption();
+    /// Shows the store's sheet of the player's subscription, where its renewal can be cancelled.
+    void ManageSubscriptions();
     /// The store keeps what was bought; the game asks it nothing of the kind.
     bool IsBoughtProduct(std::string_view /*storeId*/) const { return false; }
 

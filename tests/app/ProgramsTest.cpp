@@ -14,8 +14,15 @@ namespace vexa {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::AnyOf;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 
 /// Runs the built programs as a player or a script would.
 class Programs : public testing::Test {
@@ -44,6 +51,25 @@ protected:
         return Run(fmt::format("vexa-drive --data-dir data {}script", redirection));
     }
 
+    /// Sets up a copy of the driver that finds beside itself the built assets less the named bundles, and runs it.
+    Outcome DriveInstalledWithout(const std::vector<std::string>& lost, const std::string& commands) const {
+        const fs::path built = mPrograms.parent_path();
+        const fs::path prefix = mFolder / "install";
+        const fs::path bundles = "assets/AssetBundle/Linux";
+        fs::create_directories(prefix / "bin");
+        fs::create_directories(prefix / bundles);
+        fs::copy_file(mPrograms / "vexa-drive", prefix / "bin/vexa-drive");
+        fs::create_directory_symlink(built / "lib", prefix / "lib");
+        for (const fs::directory_entry& entry : fs::directory_iterator(built / "assets"))
+            if (entry.path().filename() != "AssetBundle")
+                fs::create_symlink(entry.path(), prefix / "assets" / entry.path().filename());
+        for (const fs::directory_entry& entry : fs::directory_iterator(built / bundles))
+            if (std::ranges::find(lost, entry.path().filename().string()) == lost.end())
+                fs::create_symlink(entry.path(), prefix / bundles / entry.path().filename());
+        std::ofstream(mFolder / "script") << commands;
+        return Run("install/bin/vexa-drive --data-dir data <script");
+    }
+
     std::vector<std::string> Lines(const char* name) const {
         std::vector<std::string> lines;
         std::ifstream file(mFolder / name);
@@ -65,7 +91,6 @@ TEST_F(Programs, TheGameRefusesBadInputWithOneLine) {
         {"vexa --data-dir taken", "already running"},
         {"HOME= vexa", "--data-dir"},
         {"vexa", "no display"},
-        {"mkdir bin && cp \"$(command -v vexa)\" bin && bin/vexa", "bundle"},
     };
     for (const auto& [command, complaint] : cases) {
         const Outcome outcome = Run(fmt::format("unset SDL_VIDEODRIVER; {}", command));
@@ -73,6 +98,25 @@ TEST_F(Programs, TheGameRefusesBadInputWithOneLine) {
         EXPECT_THAT(outcome.errors, ElementsAre(HasSubstr(complaint))) << command;
     }
     EXPECT_FALSE(fs::exists(mFolder / "taken/prefs.db"));
+}
+
+TEST_F(Programs, WithoutItsManifestTheGameSaysInTheWindowThatItIsDamagedAndAsksForNothing) {
+    const Outcome outcome =
+        DriveInstalledWithout({"assets.resources.manifest.asset"}, "frames 60\ncount Sentence\nevents\nscreens\n");
+    EXPECT_EQ(outcome.status, 0);
+    ASSERT_EQ(outcome.out.size(), 4U);
+    EXPECT_EQ(Json::Parse(outcome.out[1])["count"].AsInt(), 1);
+    EXPECT_THAT(outcome.errors, Contains(AllOf(StartsWith("error: Init bundle manifest.asset failed. "),
+                                               EndsWith("/AssetBundle/Linux/assets.resources.manifest.asset"))));
+    EXPECT_THAT(outcome.out[2], Not(AnyOf(HasSubstr("\"request\""), HasSubstr("\"consent\""))));
+    EXPECT_EQ(outcome.out[3], R"({"ok":true,"screens":[]})");
+}
+
+TEST_F(Programs, ALostBundleOtherThanTheManifestCostsOnlyItsAssets) {
+    const Outcome outcome = DriveInstalledWithout({"sound.bundle"}, "service consent yes\nuntil UIBattlePanel\n");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.out, Each(HasSubstr("\"ok\":true")));
+    EXPECT_THAT(outcome.errors, Contains(HasSubstr("sound.bundle")));
 }
 
 TEST_F(Programs, ProgressIsKeptInTheXdgFolderForItsOwnerOnly) {

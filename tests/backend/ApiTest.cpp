@@ -2,7 +2,9 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <span>
+#include <thread>
 #include <tuple>
 
 #include <fmt/core.h>
@@ -11,6 +13,7 @@
 #include <unistd.h>
 
 #include "backend/Player.h"
+#include "platform/base/Database.h"
 #include "platform/base/Text.h"
 #include "support/TempFolder.h"
 
@@ -30,12 +33,56 @@ Rules RulesWithGiftCodes() {
     return Rules::Parse(rules.Dump());
 }
 
-class Backend : public testing::Test {
+enum class StoreKind { SQLite, PostgreSQL };
+
+/// Where a test keeps its data: nowhere, or in a schema of its own on the PostgreSQL server that scripts/test starts
+/// and names in VEXA_TEST_POSTGRES.
+class TestStore {
+public:
+    explicit TestStore(StoreKind kind) {
+        const char* server = std::getenv("VEXA_TEST_POSTGRES");
+        if (kind != StoreKind::PostgreSQL || !server || !*server)
+            return;
+        static int count = 0;
+        mSchema = fmt::format("test_{}_{}", getpid(), ++count);
+        mServer = server;
+        Store::OpenPostgres(mServer)->RunScript(fmt::format("CREATE SCHEMA {}", mSchema).c_str());
+        mAddress = fmt::format("{}{}options=-csearch_path%3D{}", mServer,
+                               mServer.find('?') == std::string::npos ? "?" : "&", mSchema);
+    }
+    ~TestStore() {
+        if (!mSchema.empty())
+            Store::OpenPostgres(mServer)->RunScript(fmt::format("DROP SCHEMA {} CASCADE", mSchema).c_str());
+    }
+    TestStore(const TestStore&) = delete;
+    TestStore& operator=(const TestStore&) = delete;
+
+    /// Empty when a PostgreSQL case has no server, and is skipped.
+    const std::string& Address() const { return mAddress; }
+    bool IsMissing(StoreKind kind) const { return kind == StoreKind::PostgreSQL && mSchema.empty(); }
+
+private:
+    std::string mServer;
+    std::string mSchema;
+    std::string mAddress;
+};
+
+class Backend : private TestStore, public testing::TestWithParam<StoreKind> {
 protected:
+    /// The store of the test's parameter.
+    Backend() : Backend(GetParam(), "") {}
     /// With an empty path, nothing is kept.
-    explicit Backend(const std::string& databasePath = "")
-        : api{databasePath, RulesWithGiftCodes(), [this] { return now; }} {
+    explicit Backend(const std::string& databasePath) : Backend(StoreKind::SQLite, databasePath) {}
+
+    Backend(StoreKind kind, const std::string& databasePath)
+        : TestStore(kind), mKind(kind), api{Address().empty() ? databasePath : Address(), RulesWithGiftCodes(),
+                                            [this] { return now; }, false, 2} {
         LogIn("first device");
+    }
+
+    void SetUp() override {
+        if (IsMissing(mKind))
+            GTEST_SKIP() << "no PostgreSQL server: scripts/test starts one and names it in VEXA_TEST_POSTGRES";
     }
 
     void LogIn(const std::string& device) {
@@ -79,13 +126,14 @@ protected:
         Ask("sync", Json(Json::Object{{"actions", Json::Array{action}}}).Dump());
     }
 
+    const StoreKind mKind;
     Millis now = kMondayNoon;
     Api api;
     std::string userId;
     std::string token;
 };
 
-TEST_F(Backend, GivesANewPlayerEveryValueThatAFeatureNeedsToStart) {
+TEST_P(Backend, GivesANewPlayerEveryValueThatAFeatureNeedsToStart) {
     const std::tuple<const char*, const char*, std::string> expected[] = {
         {"signInfo", "signTimes", "0"},
         {"signInfo", "lastSignTime", "0"},
@@ -106,7 +154,7 @@ TEST_F(Backend, GivesANewPlayerEveryValueThatAFeatureNeedsToStart) {
     EXPECT_EQ(Json::Parse(Value("activityData", "weeklyInfo"))["rank_num"], -1);
 }
 
-TEST_F(Backend, LetsATokenActOnlyForItsOwnUserAndOnlyUntilTheNextLogin) {
+TEST_P(Backend, LetsATokenActOnlyForItsOwnUserAndOnlyUntilTheNextLogin) {
     const auto [firstUser, firstToken] = std::pair(userId, token);
     LogIn("second device");
     EXPECT_EQ(api.Handle({"doLogin", firstUser, token})["code"], -999);
@@ -122,7 +170,7 @@ TEST_F(Backend, LetsATokenActOnlyForItsOwnUserAndOnlyUntilTheNextLogin) {
     EXPECT_EQ(api.Handle({"doLogin", firstUser, firstToken})["code"], -999);
 }
 
-TEST_F(Backend, RefusesMalformedRequestsAndChangesNothing) {
+TEST_P(Backend, RefusesMalformedRequestsAndChangesNothing) {
     const Json before = Ask("doLogin");
     const std::pair<const char*, const char*> requests[] = {
         {"noSuchThing", "{}"},
@@ -142,7 +190,7 @@ TEST_F(Backend, RefusesMalformedRequestsAndChangesNothing) {
     EXPECT_EQ(Ask("doLogin"), before);
 }
 
-TEST_F(Backend, TakesARecordOnlyOnTopOfTheRevisionItBuildsOn) {
+TEST_P(Backend, TakesARecordOnlyOnTopOfTheRevisionItBuildsOn) {
     const auto put = [this](const char* record, int base, const char* writer) {
         return CodeOf("sync", Json(Json::Object{{"record", record}, {"revision", base}, {"writer", writer}}).Dump());
     };
@@ -154,7 +202,7 @@ TEST_F(Backend, TakesARecordOnlyOnTopOfTheRevisionItBuildsOn) {
     EXPECT_EQ(Ask("getRecord")["record"], "second");
 }
 
-TEST_F(Backend, RefusesARecordWithWhatNoPlayCouldReach) {
+TEST_P(Backend, RefusesARecordWithWhatNoPlayCouldReach) {
     const auto put = [this](const std::string& record) {
         return CodeOf("sync", Json(Json::Object{{"record", record}, {"revision", 0}, {"writer", "a"}}).Dump());
     };
@@ -174,7 +222,7 @@ TEST_F(Backend, RefusesARecordWithWhatNoPlayCouldReach) {
     EXPECT_EQ(put(R"({"coin":1200,"weeklyData":{"ID":"5","gemCount":300},"propData":[{"ownNum":2}]})"), 0);
 }
 
-TEST_F(Backend, LimitsHowFastOneAddressMakesAccountsAndTriesGiftCodes) {
+TEST_P(Backend, LimitsHowFastOneAddressMakesAccountsAndTriesGiftCodes) {
     const auto logIn = [this](const std::string& device, const char* address) {
         const std::string body = Json(Json::Object{{"deviceId", device}}).Dump();
         return api.Handle({"deviceLogin", "", "", body, address})["code"].AsInt();
@@ -201,7 +249,7 @@ TEST_F(Backend, LimitsHowFastOneAddressMakesAccountsAndTriesGiftCodes) {
     EXPECT_EQ(tryCode(tried), 0);
 }
 
-TEST_F(Backend, KeepsAWritersLaterSaveWhenAnEarlierOneIsProcessedAfterIt) {
+TEST_P(Backend, KeepsAWritersLaterSaveWhenAnEarlierOneIsProcessedAfterIt) {
     const auto put = [this](const char* record, int base, const char* writer, int save) {
         const Json body = Json::Object{{"record", record}, {"revision", base}, {"writer", writer}, {"save", save}};
         const Json envelope = api.Handle({"sync", userId, token, body.Dump()});
@@ -222,7 +270,7 @@ TEST_F(Backend, KeepsAWritersLaterSaveWhenAnEarlierOneIsProcessedAfterIt) {
     EXPECT_EQ(Ask("getRecord")["record"], "fourth");
 }
 
-TEST_F(Backend, SignsOnceADayAndRepeatsTheLastWeekOfTheCalendar) {
+TEST_P(Backend, SignsOnceADayAndRepeatsTheLastWeekOfTheCalendar) {
     std::vector<int> counts;
     for (int day = 0; day < 99; ++day, now += kDay) {
         ASSERT_EQ(Value("signInfo", "IfSign"), "0");
@@ -233,7 +281,7 @@ TEST_F(Backend, SignsOnceADayAndRepeatsTheLastWeekOfTheCalendar) {
     EXPECT_THAT(std::span(counts).last(4), ElementsAre(96, 97, 91, 92));
 }
 
-TEST_F(Backend, CountsVideosAndDiscountsDownToZeroAndRefillsThemAtMidnight) {
+TEST_P(Backend, CountsVideosAndDiscountsDownToZeroAndRefillsThemAtMidnight) {
     EXPECT_EQ(Ask("doVideo", R"({"key":"signVideo"})").Dump(), R"({"key":"signVideo","value":"0"})");
     Ask("doVideo", R"({"key":"shopVideo"})");
     for (int i = 0; i < 6; ++i)
@@ -247,7 +295,7 @@ TEST_F(Backend, CountsVideosAndDiscountsDownToZeroAndRefillsThemAtMidnight) {
     EXPECT_EQ(Value("disCounts", "threeDiscounts"), "4");
 }
 
-TEST_F(Backend, SchedulesEveryEventWithinAWeekOfAnyDateWithAGapBetweenRounds) {
+TEST_P(Backend, SchedulesEveryEventWithinAWeekOfAnyDateWithAGapBetweenRounds) {
     for (int step = 0; step < 100; ++step, now += 37 * kHour + step * kDay) {
         for (const char* event : {"bank", "giftpack", "starcollect", "weekly", "onelife"}) {
             const std::vector<Round> rounds = Schedule(event);
@@ -260,7 +308,7 @@ TEST_F(Backend, SchedulesEveryEventWithinAWeekOfAnyDateWithAGapBetweenRounds) {
     }
 }
 
-TEST_F(Backend, AdvancesTheGiftPackAndRestartsACycleThatNobodyWasThereFor) {
+TEST_P(Backend, AdvancesTheGiftPackAndRestartsACycleThatNobodyWasThereFor) {
     const std::string start = std::to_string(now);
     EXPECT_EQ(Ask("giftStateParameter", R"({"curGiftState":"curGiftState"})"), "1");
     now += 4 * kDay - 1;
@@ -271,7 +319,7 @@ TEST_F(Backend, AdvancesTheGiftPackAndRestartsACycleThatNobodyWasThereFor) {
         EXPECT_EQ(Ask("giftStateParameter", R"({"curGiftState":"buyGiftState"})"), stage);
 }
 
-TEST_F(Backend, KeepsTheSameRivalsAllRoundAndRanksThePlayerAgainstTheirLastGems) {
+TEST_P(Backend, KeepsTheSameRivalsAllRoundAndRanksThePlayerAgainstTheirLastGems) {
     const Round round = Schedule("weekly")[0];
     const std::string id = fmt::format(R"("ID":"{}")", round.id);
     std::map<int, int> gems;
@@ -299,7 +347,7 @@ TEST_F(Backend, KeepsTheSameRivalsAllRoundAndRanksThePlayerAgainstTheirLastGems)
     EXPECT_EQ(rankAtLogin(), -1);
 }
 
-TEST_F(Backend, GrantsAGiftCodeOnceAndSaysWhyItRefusesOthers) {
+TEST_P(Backend, GrantsAGiftCodeOnceAndSaysWhyItRefusesOthers) {
     const auto redeem = [this](const std::string& code) {
         return Ask("activityCode", R"({"GiftKey":")" + code + "\"}");
     };
@@ -310,6 +358,56 @@ TEST_F(Backend, GrantsAGiftCodeOnceAndSaysWhyItRefusesOthers) {
     EXPECT_EQ(redeem("Soon")["state"], 5);
     LogIn("second device");
     EXPECT_EQ(redeem("Once")["state"], 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, Backend, testing::Values(StoreKind::SQLite, StoreKind::PostgreSQL),
+                         [](const auto& info) { return info.param == StoreKind::SQLite ? "SQLite" : "PostgreSQL"; });
+
+TEST(BackendProcesses, ShareOnePostgresAndTakeEachPlayersWritesInTheOrderOfTheRevisions) {
+    const TestStore store(StoreKind::PostgreSQL);
+    if (store.IsMissing(StoreKind::PostgreSQL))
+        GTEST_SKIP() << "no PostgreSQL server: scripts/test starts one and names it in VEXA_TEST_POSTGRES";
+    // Two backends, as two processes behind one proxy would be.
+    const auto open = [&] {
+        return std::make_unique<Api>(
+            store.Address(), RulesWithGiftCodes(), [] { return kMondayNoon; }, false, 4);
+    };
+    const std::unique_ptr<Api> apis[] = {open(), open()};
+    const auto ask = [](Api& api, const Json& identity, const char* endpoint, const Json& body) {
+        return api.Handle({endpoint, identity["userId"].AsString(), identity["token"].AsString(), body.Dump()});
+    };
+    const auto logIn = [](Api& api, const std::string& device) {
+        return Json::Parse(
+            api.Handle({"deviceLogin", "", "", Json(Json::Object{{"deviceId", device}}).Dump()})["data"].AsString());
+    };
+    const Json player = logIn(*apis[0], "shared");
+
+    constexpr int kThreads = 8;
+    constexpr int kTries = 40;
+    std::atomic<int> accepted = 0;
+    std::atomic<int> granted = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&, t] {
+                Api& api = *apis[t % 2];
+                for (int i = 0; i < kTries; ++i) {
+                    const Json record = Json::Parse(ask(api, player, "getRecord", Json::Object())["data"].AsString());
+                    const Json body = Json::Object{{"record", fmt::format(R"({{"coin":{}}})", i)},
+                                                   {"revision", record["revision"]},
+                                                   {"writer", "writer " + std::to_string(t)}};
+                    accepted += ask(api, player, "sync", body)["code"] == 0;
+                }
+                // The only use of a code, wanted by players of both backends at once.
+                const Json other = logIn(api, "player " + std::to_string(t));
+                const Json reply = ask(api, other, "activityCode", Json::Object{{"GiftKey", "Once"}});
+                granted += Json::Parse(reply["data"].AsString())["state"] == 0;
+            });
+    }
+    const Json record = Json::Parse(ask(*apis[1], player, "getRecord", Json::Object())["data"].AsString());
+    EXPECT_GT(accepted, kThreads);
+    EXPECT_EQ(record["revision"], accepted.load()) << "each accepted write moved the record on by one";
+    EXPECT_EQ(granted, 1);
 }
 
 struct DatabaseFolder {
@@ -340,7 +438,7 @@ protected:
         return rows;
     }
 
-    Database database{folder.File("backend.db"), Player::Schema()};
+    Database database{folder.File("backend.db"), Player::Schema(Store::Kind::SQLite)};
 };
 
 // Every endpoint but the login, with a body that it takes; those marked change what the player has.
@@ -480,6 +578,48 @@ TEST(BackendDisk, RanksFromTheJournalOfAnEarlierBackend) {
     Api api = open();
     const Json rank = ask(api, logIn(api), "getRankNumber", fmt::format(R"({{"ID":"{}"}})", id));
     EXPECT_EQ(rank["data"], "1") << rank.Dump();
+}
+
+TEST(BackendDisk, RefusesADamagedDatabaseOrInTheGamesOwnBackendNeverReusesItsIds) {
+    const TempFolder folder;
+    const std::string path = folder.File("backend.db");
+    const auto open = [&](bool recovers) {
+        return Api(
+            path, Rules::Parse(Rules::ShippedText()), [] { return kMondayNoon; }, recovers);
+    };
+    const auto logIn = [](Api& api, const std::string& device) {
+        const std::string body = Json(Json::Object{{"deviceId", device}}).Dump();
+        const Json identity = Json::Parse(api.Handle({"deviceLogin", "", "", body})["data"].AsString());
+        return identity;
+    };
+    {
+        Api api = open(false);
+        for (int player = 1; player <= 3; ++player) {
+            const Json identity = logIn(api, "device " + std::to_string(player));
+            Json::Array actions;
+            for (int i = 0; i < 100; ++i)
+                actions.push_back(
+                    Json::Object{{"id", std::to_string(i)}, {"key", "k"}, {"body", std::string(500, 'j')}});
+            api.Handle({"sync", identity["userId"].AsString(), identity["token"].AsString(),
+                        Json(Json::Object{{"actions", actions}}).Dump()});
+        }
+    }
+    // Thirty-two bytes in a page of the journal, halfway into the file.
+    const auto size = std::filesystem::file_size(path);
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(std::streamoff(size / 2 / 4096 * 4096 + 16));
+        file.write(std::string(32, '\xff').data(), 32);
+    }
+    const std::string damaged = folder.Read("backend.db");
+
+    EXPECT_THAT([&] { open(false); }, testing::ThrowsMessage<DatabaseError>(testing::HasSubstr("damaged")));
+    EXPECT_EQ(folder.Read("backend.db"), damaged);
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+
+    Api api = open(true);
+    EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
+    EXPECT_EQ(logIn(api, "a new device")["userId"], "4");
 }
 
 TEST(BackendDisk, RefusesWhatAFullDiskCannotTakeAndKeepsWhatItHad) {

@@ -179,3 +179,27 @@ TEST_F(BackendSocketWithCap, TurnsAwayAnAddressThatHoldsTooManyConnections) {
 
 } // namespace
 } // namespace vexa::backend
+
+namespace vexa::backend {
+namespace {
+
+TEST(BackendBehindAProxy, CountsNewAccountsByTheAddressThatTheProxySaw) {
+    Server server(Server::Options{.clock = [] { return Millis(1); }, .isProxied = true});
+    const auto logIn = [&](int device, const std::string& forwarded) {
+        RawClient client(server.GetOptions().port);
+        client.Send(Post("deviceLogin", fmt::format(R"({{"deviceId":"d{}"}})", device),
+                         "X-Forwarded-For: " + forwarded + "\r\n"));
+        return client.ReadAll().find(R"("code":0)") != std::string::npos;
+    };
+    int fromMany = 0;
+    for (int i = 0; i < 100; ++i)
+        fromMany += logIn(i, fmt::format("203.0.113.9, 10.0.{}.{}", i / 250, i % 250));
+    EXPECT_EQ(fromMany, 100);
+    int fromOne = 0;
+    for (int i = 100; i < 200; ++i)
+        fromOne += logIn(i, "198.51.100.7");
+    EXPECT_LT(fromOne, 100);
+}
+
+} // namespace
+} // namespace vexa::backend

@@ -23,7 +23,8 @@ int CountLive(const GameBase& game) {
 }
 
 TEST_F(BrickTest, EveryKindAndLookCanBeBuiltHitAndBroken) {
-    for (int kind = -1; kind <= 33; ++kind) {
+    // From one below the first to one past the last: unknown numbers make the empty brick.
+    for (int kind = -1; kind <= int(kLastBlockType) + 1; ++kind) {
         for (int variant = 0; variant <= 12; ++variant) {
             const int size = kind == int(Kind::Normal) ? 1 + variant % 3 * 2 : 1;
             Brick& brick = Put(6, 3,

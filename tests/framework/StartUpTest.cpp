@@ -98,6 +98,16 @@ TEST_F(StartUpTest, WaitsBehindTheLogoWithMusicAndNoTrafficUntilThePlayerConsent
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
+TEST_F(StartUpTest, AHiddenWindowHoldsTheMusicAlsoWhileConsentIsAsked) {
+    Launch(std::nullopt);
+    RunUntil(3);
+    ASSERT_EQ(StartedModules().back(), "GDPRManager");
+    game->GetEngine().SetPaused(true);
+    EXPECT_TRUE(Audio::Get().IsPaused());
+    game->GetEngine().SetPaused(false);
+    EXPECT_FALSE(Audio::Get().IsPaused());
+}
+
 TEST_F(StartUpTest, RefusingConsentQuitsAndTheExitTimeIsKept) {
     Launch(false);
     RunUntil(1);

@@ -37,7 +37,7 @@ TEST_F(Machine, AStateMayReplaceItselfWhileItIsEnteredAndThenHearsNoMore) {
     EXPECT_EQ(story, "leave second end ");
 }
 
-TEST_F(Machine, DelaysStandStillInAPauseAndRunLastScheduledFirst) {
+TEST_F(Machine, DelaysStandStillInAPauseAndRunInTheOrderAskedFor) {
     Enter([&](Scripted& state) {
         state.DelayCall(0.5f, [&] { story += "a "; });
         state.DelayCall(0.5f, [&] { story += "b "; });
@@ -48,7 +48,7 @@ TEST_F(Machine, DelaysStandStillInAPauseAndRunLastScheduledFirst) {
     EXPECT_EQ(story, "");
     Manager().PauseGame(false);
     RunSeconds(0.15);
-    EXPECT_EQ(story, "b a ");
+    EXPECT_EQ(story, "a b ");
 }
 
 TEST_F(Machine, ACallbackThatLeavesTheGameCannotStartItAgain) {

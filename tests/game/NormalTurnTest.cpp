@@ -1,6 +1,7 @@
 #include "board/BoardCells.h"
 #include "config/CommonTools.h"
 #include "game/GameTest.h"
+#include "game/buffs/BallBuffs.h"
 #include "game/turn/VolleyPace.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
@@ -268,6 +269,25 @@ TEST_F(NormalTurn, ARoundBeginsOnceHoweverOftenThePlayerComesBackToAiming) {
     EXPECT_EQ(begun(), 2);
     Send(SceneEvt::PropBackRound, kFree);
     EXPECT_EQ(begun(), 3) << "the round that a rollback rebuilds begins again";
+}
+
+TEST_F(NormalTurn, BonusBallsGrantedWhileAimingComeBackWithTheBoardAimedAt) {
+    Game_Normal& game = Play(Level({"60 50", ". . . . 1"}, 3));
+    // As the extra-ball window does when the game begins, before the first volley.
+    Send(SceneEvt::NewUserAddBall, 5);
+    Send(SceneEvt::AddBuff,
+         BuffList{std::make_shared<GameBuf_AddBall>(2, false), std::make_shared<GameBuf_BombBall>(1)});
+    RunUntil("State_NL_Aim");
+    const auto balls = [&] {
+        const auto bonus = std::ranges::count_if(game.AllBall(), [](const std::shared_ptr<Ball>& ball) {
+            return ball->bExtre && ball->Type() == BallType::NewUser;
+        });
+        return fmt::format("round {} balls {} bonus {}", game.RoundCount(), game.BallCount(), bonus);
+    };
+    PassRound();
+    ASSERT_EQ(balls(), "round 1 balls 10 bonus 7");
+    Send(SceneEvt::PropBackRound, kFree);
+    EXPECT_EQ(balls(), "round 0 balls 10 bonus 7") << "the bomb ball was for one volley only";
 }
 
 TEST_F(NormalTurn, ARollbackDuringAVolleyRestoresTheBoardAimedAtWithItsBallsAndScoring) {

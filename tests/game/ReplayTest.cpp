@@ -191,8 +191,8 @@ const RecordedRun kRecordedRuns[] = {
     {"every kind of brick", [] { return Session().PlayLevel("every-kind.json"); }, 0xa6b7aaec2ed6f7bc},
     {"a wide level", [] { return Session().PlayLevel("wide.json"); }, 0x28e4646756d00663},
     {"the endless mode", [] { return Session().PlayEndless(); }, 0xa3210e26ffbc5889},
-    {"the merge mode", [] { return Session().PlayMerge(); }, 0x36998862eeb957c1},
-    {"the demo", [] { return Session().PlayDemo("every-kind.json"); }, 0x15fe35175f1728b7},
+    {"the merge mode", [] { return Session().PlayMerge(); }, 0x6326a2b65a2ce245},
+    {"the demo", [] { return Session().PlayDemo("every-kind.json"); }, 0x03f9301b3714b007},
 };
 
 TEST(Golden, TheGamePlaysAsRecorded) {
@@ -216,9 +216,9 @@ struct RecordedTry {
 };
 
 const RecordedTry kRecordedTries[] = {
-    {1, 1, true, {true, 13, 3, 2110}},         {3, 1, true, {true, 10, 3, 3700}},
-    {7, 2, true, {true, 7, 3, 3170}},          {17, 1, false, {true, 7, 3, 490}},
-    {39, 1, false, {true, 10, 3, 1030}},       {64, 1, false, {true, 9, 2, 1170}},
+    {1, 1, true, {true, 13, 3, 2110}},         {3, 1, true, {true, 13, 3, 2030}},
+    {7, 2, true, {true, 7, 3, 3170}},          {17, 1, false, {true, 6, 3, 700}},
+    {39, 1, false, {true, 10, 3, 1030}},       {64, 1, false, {true, 9, 1, 1230}},
     {150, 3, true, {true, 9, 3, 14000}},       {277, 1, false, {true, 14, 2, 930}},
     {816, 816003, false, {true, 12, 3, 3690}}, {1241, 1241001, false, {true, 11, 3, 1170}},
     {2155, 1, false, {true, 14, 1, 8290}},     {2769, 2769004, false, {true, 12, 3, 1370}},

@@ -14,6 +14,7 @@
 #include "net/bindings/AbNative.h"
 #include "net/bindings/CoreNative.h"
 #include "net/bindings/HttpNative.h"
+#include "platform/base/Database.h"
 #include "support/TempFolder.h"
 
 namespace vexa {
@@ -79,7 +80,8 @@ class AccountLibrary : public testing::Test {
 protected:
     backend::Server& Server() {
         if (!server)
-            server.emplace(backend::Server::Options{serverFolder.Path(), [] { return 1; }});
+            server.emplace(backend::Server::Options{
+                .dataFolder = serverFolder.Path(), .clock = [] { return 1; }, .recoversDamage = true});
         return *server;
     }
 
@@ -92,8 +94,10 @@ protected:
         if (!keepsData)
             for (const char* suffix : {"", "-wal", "-shm"})
                 std::filesystem::remove(serverFolder.File(std::string("backend.db") + suffix));
-        server.emplace(backend::Server::Options{serverFolder.Path(), [] { return 1; }, "127.0.0.1",
-                                                std::stoi(url.substr(url.rfind(':') + 1))});
+        server.emplace(backend::Server::Options{.dataFolder = serverFolder.Path(),
+                                                .clock = [] { return 1; },
+                                                .port = std::stoi(url.substr(url.rfind(':') + 1)),
+                                                .recoversDamage = true});
     }
     static void Save(const std::string& record) { AbLoginNative::x9ablogin_saveStringRecord(record); }
     static std::string Load() { return AbLoginNative::x9ablogin_loadStringRecord(); }

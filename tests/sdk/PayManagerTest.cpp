@@ -177,6 +177,19 @@ TEST_F(PayManagerTest, AnOrderThatNeverReachedTheSavedRecordIsDeliveredExactlyOn
     EXPECT_EQ(GlobalData::Coins(), 0);
 }
 
+TEST_F(PayManagerTest, AnOrderDeliveredAtTheNextStartIsReportedWithItsPrice) {
+    bridge.buyProduct("player", "0", CommonTools::GetProductID(kPack));
+    RunFrames(2);
+    GlobalData::LoadData(); // As if the game had died before saving, and started again without prices.
+    bridge.productListReceivedEvent("[]");
+    Forget();
+    sdk.PayLogin();
+    RunFrames(4);
+    EXPECT_EQ(Names("action"), "replenishment PayProduct");
+    EXPECT_THAT(Names("analytics"), testing::HasSubstr("af_purchase"));
+    EXPECT_THAT(Bodies("analytics", "user_set"), testing::HasSubstr("sumpay"));
+}
+
 TEST_F(PayManagerTest, ASubscriptionGivesItsBenefitsButNoAwardsUntilItRunsOut) {
     Buy("24", [] {});
     EXPECT_EQ(GlobalData::Coins(), 0);
@@ -224,13 +237,21 @@ TEST_F(PayManagerTest, RestoreCreditsAgainWhatThePlayerOwnsButHasLost) {
     EXPECT_EQ(Names("action"), "replenishment");
     Forget();
 
-    // Once the month has run out and the item is back, there is nothing left to restore.
+    // With the item back it is not credited again; the month, renewed, is still restored.
     SkipSeconds(31 * 86'400);
     sdk.RecoverNoConsumption();
     RunFrames(2);
-    EXPECT_EQ(TakeNotice(), CommonTools::FormatLan("UI_Restore_Failed"));
+    EXPECT_EQ(TakeNotice(), CommonTools::FormatLan("UI_Restore_Success"));
     EXPECT_EQ(GlobalData::PropCount(PropId::ADFree), 1);
+    EXPECT_TRUE(sdk.SubscriptionInTime());
     EXPECT_EQ(Names("action"), "");
+
+    // A player who never bought anything has nothing to restore.
+    GlobalData::SetUserId("newcomer");
+    Connect();
+    sdk.RecoverNoConsumption();
+    RunFrames(2);
+    EXPECT_EQ(TakeNotice(), CommonTools::FormatLan("UI_Restore_Failed"));
 }
 
 TEST_F(PayManagerTest, AnItemThatCanBeOwnedOnlyOnceIsNotSoldTwice) {

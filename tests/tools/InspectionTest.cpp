@@ -58,6 +58,7 @@ TEST(Inspection, FindsEachKindOfFaultAtItsLine) {
              R"(Table_Ball: the game needs the row "2001")",
              R"(Table_Sign: the game needs the row "91")",
              R"(avatars: there is no sprite "Icon_Rabbit")",
+             R"(the kind of brick 2: there is no sprite "Preview_Icon14")", // the level preview's iron
              R"(Table_BeginGuide.json:1: PropItem must fill the 5 slots)",
              R"(Table_BeginGuide.json:1: there is no Table_Prop row "1011")",
              R"(Table_Confige.json:2: "startRow" must be a whole number)",

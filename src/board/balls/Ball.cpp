@@ -4,8 +4,7 @@
 #include "board/GameHelp.h"
 #include "board/Spawn.h"
 #include "board/balls/BallBev.h"
-#include "board/bricks/DoorBricks.h"
-#include "board/bricks/MovingBricks.h"
+#include "board/bricks/Behavior.h"
 #include "board/effects/SceneEffectManager.h"
 #include "board/views/BallShap.h"
 #include "board/views/Shape.h"
@@ -106,31 +105,12 @@ void Ball::AnswerHit(const Shape& shape) {
 
 void Ball::MeetObstacle(const Shape& shape) {
     const Brick* brick = shape.GetBrick();
-    switch (brick ? brick->Data().mBlockType : BlockType::None) {
-    case BlockType::AddBall:
-        return SubjectMsg(SceneEvt::MeetAddBall);
-    case BlockType::Laser:
-        return SubjectMsg(SceneEvt::MeetLaser);
-    case BlockType::Scatter:
-        return SubjectMsg(SceneEvt::MeetScatte);
-    case BlockType::Prism:
-        return SubjectMsg(SceneEvt::MeetPrism);
-    case BlockType::Gold:
-        return SubjectMsg(SceneEvt::MeetCoin);
-    case BlockType::Gift:
-        return SubjectMsg(SceneEvt::MeetGift);
-    // A brick that has been destroyed has no behaviour left to ask, and the ball then passes on as if unmet.
-    case BlockType::SendIn:
-        if (auto* entrance = dynamic_cast<Behavior_SendIn*>(brick->Action()))
-            return SubjectMsg(SceneEvt::MeetSend, entrance->GetSendOutPos());
-        return SubjectMsg(SceneEvt::MeetSend);
-    case BlockType::Cannon:
-        if (const auto* cannon = dynamic_cast<const Behavior_Cannon*>(brick->Action()))
-            return SubjectMsg(SceneEvt::MeetCannon, cannon->GetCurRotate());
-        return SubjectMsg(SceneEvt::MeetCannon);
-    default:
-        return SubjectMsg(SceneEvt::MeetBrick);
-    }
+    const SceneEvt meet = FactsOf(brick ? brick->Data().mBlockType : BlockType::None).ballMeets;
+    if (Behavior* rules = brick ? brick->Action() : nullptr)
+        return rules->MeetBall(*this, meet);
+    // A brick destroyed earlier in this frame has no behaviour left to ask. The ball hears the bare event, which lets
+    // it pass an entrance or a cannon as if unmet.
+    SubjectMsg(meet);
 }
 
 ShapType Ball::HitObjShapType(const SceneObject& object) {

@@ -42,16 +42,16 @@ void BallBev::Listen() {
 void BallBev::Init() {
     Listen();
     mObserver.BindEvt(SceneEvt::BallMove, {this, &BallBev::OnBallMove});
-    mObserver.BindEvt(SceneEvt::BallSpeedChange, {this, &BallBev::CastAgain});
+    mObserver.BindEvt(SceneEvt::BallSpeedChange, {this, &BallBev::OnSpeedChange});
     mObserver.BindEvt(SceneEvt::RoundEnd, {this, &BallBev::OnRoundEnd});
     mObserver.BindEvt(SceneEvt::MeetBrick, {this, &BallBev::OnMeetBrick});
-    mObserver.BindEvt(SceneEvt::MeetBound, {this, &BallBev::Bounce});
+    mObserver.BindEvt(SceneEvt::MeetBound, {this, &BallBev::OnMeetBound});
     mObserver.BindEvt(SceneEvt::MeetReBound, {this, &BallBev::OnMeetReBound});
     mObserver.BindEvt(SceneEvt::MeetAddBall, {this, &BallBev::OnMeetAddBall});
-    mObserver.BindEvt(SceneEvt::MeetCoin, {this, &BallBev::PickUp});
-    mObserver.BindEvt(SceneEvt::MeetGift, {this, &BallBev::PickUp});
-    mObserver.BindEvt(SceneEvt::MeetLaser, {this, &BallBev::PassThrough});
-    mObserver.BindEvt(SceneEvt::MeetPrism, {mBall, &Ball::Halt});
+    mObserver.BindEvt(SceneEvt::MeetCoin, {this, &BallBev::OnMeetCoin});
+    mObserver.BindEvt(SceneEvt::MeetGift, {this, &BallBev::OnMeetGift});
+    mObserver.BindEvt(SceneEvt::MeetLaser, {this, &BallBev::OnMeetLaser});
+    mObserver.BindEvt(SceneEvt::MeetPrism, {this, &BallBev::OnMeetPrism});
     mObserver.BindEvt(SceneEvt::MeetScatte, {this, &BallBev::OnMeetScatte});
     mObserver.BindEvtN(SceneEvt::MeetSend, {this, &BallBev::OnMeetSend});
     mObserver.BindEvtN(SceneEvt::MeetCannon, {this, &BallBev::OnMeetCannon});
@@ -146,13 +146,17 @@ void BallBev::BreakOrbit() {
 }
 
 void BallBev::OnRoundEnd() {
-    CastAgain();
+    OnSpeedChange();
     mIdleBounces = 0;
 }
 
 void BallBev::OnMeetReBound() {
     SceneEffectManager::Instance().ShowEffectPos(mHitObj.point, BrickEffect::Special);
     Reflect();
+}
+
+void BallBev::OnMeetPrism() {
+    mBall->Halt();
 }
 
 void BallBev::PickUp() {
@@ -165,7 +169,11 @@ void BallBev::PassThrough() {
 }
 
 void BallBev::OnMeetScatte() {
-    ShootFromCentre(Random::Pick(kScatterAngles));
+    ShootFromCentre(RandomAngle());
+}
+
+float BallBev::RandomAngle() {
+    return Random::Pick(kScatterAngles);
 }
 
 void BallBev::OnMeetCannon(const EventArgs& args) {

@@ -48,17 +48,26 @@ private:
     void DeailIgnore(bool flag);
     void BallProtect();
     void Reflect();
+    void OnMeetBound() { Bounce(); }
     void Bounce();
     void BreakOrbit();
     void OnRoundEnd();
+    void OnMeetCoin() { PickUp(); }
+    void OnMeetGift() { PickUp(); }
+    void OnMeetLaser() { PassThrough(); }
+    /// The prism takes the ball in and sends out its own.
+    void OnMeetPrism();
     void PickUp();
+    /// One of the scatter angles, at random.
+    static float RandomAngle();
     void ShootFromCentre(float angle);
     void MoveOn();
     void OnMeetReBound();
     void OnMeetScatte();
     void OnMeetSend(const EventArgs& args);
     void OnMeetCannon(const EventArgs& args);
-    void CastAgain() { mFrameDif = 0; }
+    /// The next step casts again.
+    void OnSpeedChange() { mFrameDif = 0; }
 
     std::vector<Ref<Collider>> mIgnore;
     CastHit mHitObj;

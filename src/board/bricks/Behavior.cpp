@@ -5,6 +5,7 @@
 #include "board/BoardSounds.h"
 #include "board/Brick.h"
 #include "board/Lattice.h"
+#include "board/balls/Ball.h"
 #include "board/effects/EffectPaths.h"
 #include "board/views/Shape.h"
 #include "game/GameBase.h"
@@ -24,6 +25,10 @@ void Behavior::Init() {
 
 void Behavior::Destory() {
     mBrick->Events().Unregister(mObserver);
+}
+
+void Behavior::MeetBall(Ball& ball, SceneEvt meet) {
+    ball.SubjectMsg(meet);
 }
 
 GameBase& Behavior::Game() const {

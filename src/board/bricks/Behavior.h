@@ -6,6 +6,7 @@
 
 namespace vexa {
 
+class Ball;
 class Brick;
 class GameBase;
 struct BlockData;
@@ -18,6 +19,9 @@ public:
     virtual void Init();
     /// Stops listening.
     virtual void Destory();
+    /// Tells a ball that has met the brick's obstacle view what it met: `meet`, the kind's event (BrickFacts), with
+    /// whatever that event carries.
+    virtual void MeetBall(Ball& ball, SceneEvt meet);
 
 protected:
     void BindEvt(SceneEvt evt, Delegate<void()> callBack) { mObserver.BindEvt(evt, std::move(callBack)); }

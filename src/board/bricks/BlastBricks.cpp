@@ -106,7 +106,8 @@ void Behavior_Rocket::LastBlow() {
     for (const Lattice* target : targets)
         Bezier::Launch(mBrick->ShowEffect(HuoJianFly), target->Position());
     // The strike belongs to the game: this brick may be cleared away while its rockets are in the air.
-    game.Clock().After(kRocketFlightTime, {&game, [&game, targets] { game.SubjectMsg(targets, SceneEvt::Rocket); }});
+    Scheduler::After(game.Clock(), kRocketFlightTime,
+                     {&game, [&game, targets] { game.SubjectMsg(targets, SceneEvt::Rocket); }});
 }
 
 void Behavior_Brust::OnCollide() {

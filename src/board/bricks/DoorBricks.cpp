@@ -3,6 +3,7 @@
 #include "board/BoardCells.h"
 #include "board/Brick.h"
 #include "board/Lattice.h"
+#include "board/balls/Ball.h"
 #include "board/effects/EffectPaths.h"
 #include "board/views/BrickShapes.h"
 #include "game/GameBase.h"
@@ -45,6 +46,10 @@ void Behavior_Ding::Init() {
 void Behavior_SendIn::OnEnterGrid() {
     FixedObstacle::OnEnterGrid();
     mSendNum = Game().BallCount();
+}
+
+void Behavior_SendIn::MeetBall(Ball& ball, SceneEvt meet) {
+    ball.SubjectMsg(meet, GetSendOutPos());
 }
 
 Vec2 Behavior_SendIn::GetSendOutPos() {

@@ -39,6 +39,8 @@ public:
     Vec2 GetSendOutPos();
 
 private:
+    /// The ball comes out at the exit.
+    void MeetBall(Ball& ball, SceneEvt meet) override;
     void OnEnterGrid() override;
     void OnRoundEnd() override;
     void SetOpen(bool open);

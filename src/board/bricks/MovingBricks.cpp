@@ -5,6 +5,7 @@
 #include "board/BoardCells.h"
 #include "board/Brick.h"
 #include "board/Lattice.h"
+#include "board/balls/Ball.h"
 #include "board/effects/EffectPaths.h"
 #include "board/effects/SceneEffectManager.h"
 #include "board/views/Shape.h"
@@ -38,23 +39,15 @@ void Patrol::Start(Brick& brick, float secondsPerCell, int lowestLine) {
     mBrick = &brick;
     mMoveTime = secondsPerCell;
     mLowestLine = lowestLine;
-    brick.Game().Clock().EachAdvance({this, &Patrol::Tick});
+    PausableClock& clock = brick.Game().Clock();
+    Scheduler::Every(clock, 0, 0, {this, &Patrol::Glide});
+    // The one-second countdown to the next try.
+    Scheduler::Every(clock, 1, 1, {this, &Patrol::LoopCheck});
 }
 
 void Patrol::Stop() {
     EndMove();
-    if (mBrick)
-        mBrick->Game().Clock().Drop({this, &Patrol::Tick});
-}
-
-void Patrol::Tick(float seconds) {
-    if (mFrom)
-        Glide(seconds);
-    // Once a second, as the moves began before.
-    if ((mSinceCheck += seconds) >= 1) {
-        mSinceCheck -= 1;
-        LoopCheck();
-    }
+    Scheduler::CancelCalls(*this);
 }
 
 void Patrol::LoopCheck() {
@@ -80,8 +73,10 @@ void Patrol::LoopMove() {
     mGlided = 0;
 }
 
-void Patrol::Glide(float seconds) {
-    mGlided += seconds;
+void Patrol::Glide() {
+    if (!mFrom)
+        return;
+    mGlided += mBrick->Game().Clock().Step();
     const float progress = std::min(1.f, static_cast<float>(mGlided / mMoveTime));
     if (SceneObject* view = mBrick->Trans())
         view->SetWorldPosition(Lerp(mGlideFrom, mGlideTo, progress));
@@ -138,6 +133,10 @@ void Behavior_MoveBound::Init() {
 void Behavior_MoveBound::Destory() {
     Behavior_Brick::Destory();
     mPatrol.Stop();
+}
+
+void Behavior_Cannon::MeetBall(Ball& ball, SceneEvt meet) {
+    ball.SubjectMsg(meet, GetCurRotate());
 }
 
 float Behavior_Cannon::GetCurRotate() const {

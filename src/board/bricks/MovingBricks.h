@@ -2,6 +2,7 @@
 
 #include "board/bricks/NumberedBricks.h"
 #include "config/LevelData.h"
+#include "platform/base/Math.h"
 
 namespace vexa {
 
@@ -9,7 +10,7 @@ class GameEffect;
 class Lattice;
 
 /// Slides a brick back and forth, a cell at a time, along the free stretch of its line or column. It runs on the
-/// board's clock, so it stands still while the game is paused.
+/// game's clock, so it stands still while the game is paused.
 class Patrol : public Trackable {
 public:
     /// The brick never moves down past `lowestLine`.
@@ -21,9 +22,9 @@ public:
 private:
     static constexpr int kRetrySeconds = 3;
 
-    void Tick(float seconds);
     void LoopCheck();
-    void Glide(float seconds);
+    /// Moves the brick on by the clock's latest step while it is under way.
+    void Glide();
     Lattice* FindNext();
     Lattice* FreeCellTowards(DirctionType heading) const;
     void MoveFin();
@@ -35,8 +36,7 @@ private:
     Ref<Lattice> mFrom; ///< The cell being left; set only during a move.
     Vec2 mGlideFrom{};
     Vec2 mGlideTo{};
-    double mGlided = 0;     ///< Seconds into the move.
-    double mSinceCheck = 0; ///< Seconds since the last check.
+    double mGlided = 0; ///< Seconds into the move.
     int mCheckTime = kRetrySeconds;
 };
 
@@ -71,6 +71,10 @@ class Behavior_Cannon final : public FixedObstacle {
 public:
     /// In degrees from 0 to 360.
     float GetCurRotate() const;
+
+private:
+    /// The ball leaves along the barrel.
+    void MeetBall(Ball& ball, SceneEvt meet) override;
 };
 
 /// The shield across the bottom of the board, which sends back as many balls as it has hit points.

@@ -45,14 +45,8 @@ void Shape::SetSolid(bool solid) {
 }
 
 void Shape::DelayCall(float delay, Action callBack) {
-    if (!mBrick || std::exchange(mCallPending, true))
-        return;
-    const auto call = [this, callBack] {
-        if (!IsDestroyed())
-            callBack();
-        mCallPending = false;
-    };
-    mBrick->Game().Clock().After(delay, {this, call});
+    if (mBrick && !Scheduler::IsPending(mDelayed))
+        mDelayed = Scheduler::After(mBrick->Game().Clock(), delay, {this, std::move(callBack)});
 }
 
 const BlockData& Shape::Data() const {

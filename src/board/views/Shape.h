@@ -58,7 +58,7 @@ protected:
 private:
     ShapType mType = ShapType::Empty;
     std::shared_ptr<Brick> mBrick;
-    bool mCallPending = false;
+    TaskId mDelayed{};
 };
 
 /// The name of a ShapType's member.

@@ -97,6 +97,8 @@ Routine FlyToIcon(UIView& screen, ClipPlayer& player, std::string clip, std::fun
                   float scale, std::function<void()> close) {
     constexpr double kClipSeconds = 0.7;
     constexpr float kFlightSeconds = 0.2f;
+    // A screen on its way out takes no more taps, also while it is still listed, as when its own button closes it.
+    screen.TakeNoInput();
     player.Play(clip);
     co_await Wait::Seconds(kClipSeconds);
     if (const std::optional<Vec2> to = target()) {

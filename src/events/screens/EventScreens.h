@@ -100,8 +100,9 @@ bool ClaimChest(int total, const std::vector<int>& taken, Journal journal, Open 
     return true;
 }
 
-/// The closing of a screen that belongs to an icon: plays `clip` on `player`, waits for it, flies to `target()` while
-/// shrinking to `scale`, and then calls `close`. Without a target it closes where it is, after the same wait.
+/// The closing of a screen that belongs to an icon: takes the screen's taps away, plays `clip` on `player`, waits for
+/// it, flies to `target()` while shrinking to `scale`, and then calls `close`. Without a target it closes where it is,
+/// after the same wait.
 Routine FlyToIcon(UIView& screen, ClipPlayer& player, std::string clip, std::function<std::optional<Vec2>()> target,
                   float scale, std::function<void()> close);
 /// The world position of the main screen's child at `path`, when the main screen is loaded.

@@ -112,7 +112,6 @@ void WeeklyRankItem::CheckEffect() {
 }
 
 void WeeklyRankItem::OnChest() {
-    SoundManager::Instance().Play("yxw05");
     UIManager::OpenUI<UIWeeklyRankReward>(mIndex);
 }
 

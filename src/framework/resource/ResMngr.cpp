@@ -69,9 +69,9 @@ std::shared_ptr<Res> ResMngr::LoadAssetSync(const std::string& path, AssetType t
 std::shared_ptr<Res> ResMngr::LoadAssetAsyncRes(const std::string& path, AssetType type, Res::Callback callback) {
     const Entry entry = CreateFreshRes(path, type);
     if (entry->IsInvalid())
-        mAsyncQueue.push_back(entry);
+        AppendResQueue(entry);
     else
-        mLoadList.push_back(entry);
+        AppendLoadedQueue(entry);
     auto handle = std::make_shared<ResImpl>(entry);
     handle->AddLoadedCallback(std::move(callback));
     entry->AwaitCallback(handle);
@@ -126,10 +126,23 @@ void ResMngr::UpdateLoadList() {
     }
 }
 
+void ResMngr::AppendResQueue(Entry entry) {
+    mAsyncQueue.push_back(std::move(entry));
+}
+
+void ResMngr::AppendLoadedQueue(Entry entry) {
+    mLoadList.push_back(std::move(entry));
+}
+
+ResMngr::Entry ResMngr::PopResQueue() {
+    Entry first = std::move(mAsyncQueue.front());
+    mAsyncQueue.pop_front();
+    return first;
+}
+
 void ResMngr::UpdateAsyncQueue() {
     while (mLoadList.size() < kMaxLoadNum && !mAsyncQueue.empty()) {
-        mLoadList.push_back(std::move(mAsyncQueue.front()));
-        mAsyncQueue.pop_front();
+        AppendLoadedQueue(PopResQueue());
         mLoadList.back()->BeginLoadAsync();
     }
 }

@@ -79,6 +79,11 @@ private:
 
     Entry CreateFreshRes(const std::string& path, AssetType type);
     void RemoveRes(const InternalRes& entry);
+    /// Requests wait in the queue, and are admitted to the load list, at most ten at a time, to load and call back.
+    void AppendResQueue(Entry entry);
+    void AppendLoadedQueue(Entry entry);
+    /// Takes the oldest request off the queue, which must not be empty.
+    Entry PopResQueue();
     void UpdateLoadList();
     void UpdateAsyncQueue();
 

@@ -6,7 +6,7 @@
 
 namespace vexa {
 
-/// Plays a sound when something happens to its object: `trigger="OnClick" audioName="yxw05"`.
+/// Plays a sound when something happens to its object, the click unless told otherwise: `trigger="OnClick"`.
 class AudioPlay final : public Component, public PointerHandler {
 public:
     enum class Trigger { OnAwake, OnStart, OnClick, OnPress, OnRelease, OnEnable, OnDisable, None };

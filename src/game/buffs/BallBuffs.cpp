@@ -38,7 +38,7 @@ void DressLauncherForLasers(Game_Normal& game, DirctionType dir) {
 } // namespace
 
 void GameBuf_AddBall::Execute(Game_Normal& game) {
-    AddBonusBalls<Ball_NewUser>(game, mAddNum, kAtTail);
+    game.AddBonusBalls(mAddNum);
     if (mPlayEff)
         game.ShootBall()->AddEffect(BuffEffect::AddBall);
 }

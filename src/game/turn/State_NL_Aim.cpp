@@ -191,8 +191,7 @@ void State_NL_Aim::OnBackRound(const EventArgs& args) {
 }
 
 void State_NL_Aim::OnNewUserAddBall(const EventArgs& args) {
-    for (int count = args.GetOr(0, 0); count > 0; --count)
-        mGame.AddNewBall<Ball_NewUser>(false).bExtre = true;
+    mGame.AddBonusBalls(args.GetOr(0, 0));
     FreshBallNum();
 }
 

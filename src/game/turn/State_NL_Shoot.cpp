@@ -53,7 +53,6 @@ void State_NL_Shoot::OnLeave() {
 }
 
 void State_NL_Shoot::LogicFrame() {
-    GameState::LogicFrame();
     if (!mRunning)
         return;
     if (mShootNum < mShootList.size())

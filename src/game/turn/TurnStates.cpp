@@ -31,7 +31,6 @@ void State_NL_Trans::OnArrived() {
 }
 
 void State_NL_Trans::LogicFrame() {
-    GameState::LogicFrame();
     if (mTransItems.empty() || !std::ranges::all_of(mTransItems, &TransItem::IsFinish))
         return;
     mTransItems.clear();

@@ -57,6 +57,7 @@ void Audio::SetMuted(bool muted) {
 }
 
 void Audio::SetPaused(bool paused) {
+    mPaused = paused;
     if (mDevice)
         mDevice->SetPaused(paused);
 }

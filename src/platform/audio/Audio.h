@@ -48,6 +48,7 @@ public:
     bool IsMuted() const { return mMuted; }
     /// Holds everything where it is.
     void SetPaused(bool paused);
+    bool IsPaused() const { return mPaused; }
 
     /// Raised with the item's name whenever one starts.
     Event<const std::string&> Played;
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<AudioDevice> mDevice;
     std::string mMusic;
     bool mMuted = false;
+    bool mPaused = false;
 };
 
 } // namespace vexa

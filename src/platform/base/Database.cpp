@@ -82,33 +82,79 @@ Database::Transaction::~Transaction() {
         sqlite3_exec(mDatabase.mConnection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-Database::Database(const std::string& path, const char* schema) : mConnection(nullptr, sqlite3_close_v2) {
+Database::Database(const std::string& path, const char* schema, OnDamage onDamage, Durability durability)
+    : mConnection(nullptr, sqlite3_close_v2) {
     try {
-        Open(path, schema);
+        Open(path, schema, durability);
     } catch (const DatabaseError& error) {
         if (!error.IsDamage())
             throw DatabaseError("cannot open " + path + ": " + error.what(), false);
+        if (onDamage == OnDamage::Refuse)
+            throw DatabaseError(path + " is damaged, and was left as it is: " + error.what(), true);
         mStatements.clear();
         mConnection.reset();
         mSetAsideFile = SetAside(path);
-        Open(path, schema);
+        Open(path, schema, durability);
     }
 }
 
-void Database::Open(const std::string& path, const char* schema) {
+std::optional<std::int64_t> Database::ReadNumber(const std::string& path, const char* sql) {
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> owner(connection, sqlite3_close_v2);
+    sqlite3_stmt* statement = nullptr;
+    if (opened != SQLITE_OK || sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> query(statement, sqlite3_finalize);
+    if (sqlite3_step(statement) != SQLITE_ROW)
+        return std::nullopt;
+    return sqlite3_column_int64(statement, 0);
+}
+
+void Database::Open(const std::string& path, const char* schema, Durability durability) {
     CreatePrivateFile(path);
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
     mConnection.reset(connection);
     Check(connection, result);
     sqlite3_busy_timeout(connection, kBusyTimeoutMs);
-    Execute("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+    Execute(durability == Durability::PowerFailure ? "PRAGMA synchronous = FULL; PRAGMA journal_mode = WAL"
+                                                   : "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
     if (Rows verdict = Query("PRAGMA quick_check(1)"); !verdict.Next() || verdict.Text(0) != "ok")
-        throw DatabaseError(path + " is damaged", true);
+        throw DatabaseError("the integrity check found " + verdict.Text(0), true);
 
+    if (HasColumnsUnknownTo(schema)) {
+        mIsFromNewerVersion = true;
+        Execute("PRAGMA query_only = 1");
+        return;
+    }
     Transaction transaction(*this);
     Execute(schema);
     transaction.Commit();
+}
+
+bool Database::HasColumnsUnknownTo(const char* schema) {
+    if (Rows tables = Query("SELECT count(*) FROM sqlite_schema"); !tables.Next() || tables.Int(0) == 0)
+        return false;
+    Database known("", schema);
+    for (auto table = known.Query("SELECT name FROM sqlite_schema WHERE type = 'table'"); table.Next();) {
+        for (auto column = Query("SELECT name FROM pragma_table_info(?)", table.Text(0)); column.Next();)
+            if (!known.Query("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", table.Text(0), column.Text(0)).Next())
+                return true;
+    }
+    return false;
+}
+
+Database::Rows Database::QueryBound(const char* sql, std::span<const std::variant<std::int64_t, std::string>> values) {
+    Rows rows(Prepare(sql));
+    int index = 0;
+    for (const auto& value : values)
+        std::visit([&](const auto& each) { rows.Bind(++index, each); }, value);
+    return rows;
+}
+
+bool Database::IsInTransaction() const {
+    return !sqlite3_get_autocommit(mConnection.get());
 }
 
 int Database::Changes() const {

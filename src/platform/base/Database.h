@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -61,9 +64,31 @@ public:
         Database& mDatabase;
     };
 
-    /// Opens or creates the file and runs `schema` on it. A damaged file is renamed to "<path>.damaged" and replaced
-    /// by an empty one. With an empty path, nothing is kept.
-    Database(const std::string& path, const char* schema);
+    /// What opening does with a damaged file.
+    enum class OnDamage {
+        /// Renames it to "<path>.damaged" and starts an empty one in its place.
+        SetAside,
+        /// Leaves it as it is, and throws.
+        Refuse,
+    };
+    /// When a commit returns.
+    enum class Durability {
+        /// Once it is in the log: the death of the process loses nothing, a power failure may lose the last commits.
+        Process,
+        /// Once it is on the disk, which costs a sync of the log for each commit.
+        PowerFailure,
+    };
+
+    /// Opens or creates the file and runs `schema` on it. With an empty path, nothing is kept.
+    Database(const std::string& path, const char* schema, OnDamage onDamage = OnDamage::SetAside,
+             Durability durability = Durability::Process);
+
+    /// The result of one query on a file that may be damaged, read as it is; none if it cannot be read.
+    static std::optional<std::int64_t> ReadNumber(const std::string& path, const char* sql);
+
+    /// The file has columns that `schema` does not know, so a newer program wrote it: nothing is changed in it, and
+    /// every statement that would change it fails.
+    bool IsFromNewerVersion() const { return mIsFromNewerVersion; }
 
     /// The new name of the damaged file that was found at opening; empty if there was none.
     const std::string& SetAsideFile() const { return mSetAsideFile; }
@@ -82,17 +107,27 @@ public:
         Query(sql, values...).Next();
     }
 
+    /// Query with values that are known only at run time: whole numbers and texts.
+    Rows QueryBound(const char* sql, std::span<const std::variant<std::int64_t, std::string>> values);
+
+    /// Runs statements that take no values.
+    void Execute(const char* script);
+
+    /// Whether a transaction is open.
+    bool IsInTransaction() const;
+
     /// How many rows the last statement inserted, changed or deleted.
     int Changes() const;
 
 private:
-    void Open(const std::string& path, const char* schema);
-    void Execute(const char* script);
+    void Open(const std::string& path, const char* schema, Durability durability);
+    bool HasColumnsUnknownTo(const char* schema);
     sqlite3_stmt* Prepare(const char* sql);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> mConnection;
     std::map<const char*, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> mStatements;
     std::string mSetAsideFile;
+    bool mIsFromNewerVersion = false;
 };
 
 } // namespace vexa

@@ -83,6 +83,10 @@ bool Prefs::Flush() {
     return !Store().mFile || Store().mFile->Flush();
 }
 
+bool Prefs::IsFromNewerVersion() {
+    return Store().mFile && Store().mFile->IsFromNewerVersion();
+}
+
 void Prefs::OnFrameEnd() {
     if (mFile)
         mFile->Commit();

@@ -39,6 +39,8 @@ public:
 
     /// Waits until every change is on disk, and answers whether that worked.
     static bool Flush();
+    /// A newer game wrote the file. Its values are read, and changes live in memory only.
+    static bool IsFromNewerVersion();
 
 private:
     template <class T>

@@ -21,6 +21,8 @@ Prefs::Value ValueOf(const std::string& type, const Database::Rows& row, int col
 PrefsFile::PrefsFile(const std::string& path, Prefs::Values& values) : mDatabase(path, kSchema) {
     if (!mDatabase.SetAsideFile().empty())
         Log::Warning("the settings store is damaged and was set aside as {}", mDatabase.SetAsideFile());
+    if (IsFromNewerVersion())
+        Log::Warning("the settings store {} comes from a newer version of the game, and is only read", path);
     values.clear();
     for (auto row = mDatabase.Query("SELECT key, typeof(value), value FROM prefs"); row.Next();)
         values[row.Text(0)] = ValueOf(row.Text(1), row, 2);
@@ -65,6 +67,8 @@ bool PrefsFile::WritePending() {
 }
 
 bool PrefsFile::Write(const Changes& changes) try {
+    if (IsFromNewerVersion())
+        return true;
     Database::Transaction transaction(mDatabase);
     for (const auto& change : changes) {
         const auto put = [&](const auto& value) {

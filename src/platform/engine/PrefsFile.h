@@ -23,6 +23,8 @@ public:
     /// Hands what was staged to the writer, which writes it in one transaction.
     void Commit();
     bool Flush();
+    /// A newer game wrote the file: its values are read, but nothing is written over them.
+    bool IsFromNewerVersion() const { return mDatabase.IsFromNewerVersion(); }
 
 private:
     using Changes = std::map<std::string, std::optional<Prefs::Value>>;

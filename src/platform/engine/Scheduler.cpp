@@ -7,13 +7,37 @@
 
 namespace vexa {
 
+namespace {
+
+/// Forgives rounding, so that 0.1 s is six frames and never seven.
+constexpr double kSlack = 1e-6;
+
+} // namespace
+
+void PausableClock::Advance(float seconds) {
+    mNow += seconds;
+    mStep = seconds;
+    ++mMoves;
+    if (Scheduler* scheduler = Engine::FindService<Scheduler>())
+        scheduler->RunOn(*this);
+}
+
+void PausableClock::Clear() {
+    Scheduler::EndWhere([this](const Scheduler::Task& task) { return task.clock == this; });
+}
+
 bool Scheduler::Task::IsDue() const {
-    // Forgives rounding, so that 0.1 s is six frames and never seven.
-    constexpr double kSlack = 1e-6;
+    if (clock)
+        return scheduledFrame != clock->mMoves && clock->mNow + kSlack >= due;
     return scheduledFrame != Time::Frame() && (realTime ? Time::Real() : Time::Game()) + kSlack >= due;
 }
 
 void Scheduler::Task::WaitFor(Wait wait) {
+    if (clock) {
+        due = clock->mNow + wait.seconds;
+        scheduledFrame = clock->mMoves;
+        return;
+    }
     realTime = wait.realTime;
     due = (realTime ? Time::Real() : Time::Game()) + wait.seconds;
     scheduledFrame = Time::Frame();
@@ -40,16 +64,29 @@ Scheduler::Task& Scheduler::Add(Lifeline owner) {
     return task;
 }
 
+Scheduler::Task& Scheduler::AddCall(PausableClock* clock, double delay, double interval, Action action) {
+    Task& task = Add(action.Owner());
+    task.action = std::move(action);
+    task.clock = clock;
+    task.interval = interval;
+    task.WaitFor(Wait::Seconds(delay));
+    return task;
+}
+
 TaskId Scheduler::After(double seconds, Action action) {
     return Every(seconds, -1, std::move(action));
 }
 
 TaskId Scheduler::Every(double delay, double interval, Action action) {
-    Task& task = Add(action.Owner());
-    task.action = std::move(action);
-    task.interval = interval;
-    task.WaitFor(Wait::Seconds(delay));
-    return task.id;
+    return AddCall(nullptr, delay, interval, std::move(action)).id;
+}
+
+TaskId Scheduler::After(PausableClock& clock, double seconds, Action action) {
+    return Every(clock, seconds, -1, std::move(action));
+}
+
+TaskId Scheduler::Every(PausableClock& clock, double delay, double interval, Action action) {
+    return AddCall(&clock, delay, interval, std::move(action)).id;
 }
 
 TaskId Scheduler::Start(const Trackable& owner, Routine routine) {
@@ -87,9 +124,16 @@ void Scheduler::StopRoutines(const Trackable& owner) {
 
 void Scheduler::Run() {
     for (Task& task : mTasks)
-        if (task.IsLive() && task.IsDue())
+        if (!task.clock && task.IsLive() && task.IsDue())
             task.Step();
     mTasks.remove_if([](const Task& task) { return !task.IsLive(); });
+}
+
+void Scheduler::RunOn(const PausableClock& clock) {
+    // Those asked for meanwhile join the end of the list, and wait for the next move.
+    for (Task& task : mTasks)
+        if (task.clock == &clock && task.IsLive() && task.IsDue())
+            task.Step();
 }
 
 } // namespace vexa

@@ -62,14 +62,43 @@ private:
     Handle mHandle;
 };
 
+/// A clock that its owner moves, as a game moves its own while it is not paused. Calls that wait on it run when it
+/// moves, in the order in which they were asked for, and end when it is cleared or destroyed.
+class PausableClock {
+public:
+    PausableClock() = default;
+    PausableClock(const PausableClock&) = delete;
+    PausableClock& operator=(const PausableClock&) = delete;
+    ~PausableClock() { Clear(); }
+
+    double Now() const { return mNow; }
+    /// The seconds of the latest move.
+    float Step() const { return mStep; }
+    /// Moves on, then makes the calls that fall due. They may ask for more, cancel others or clear the clock.
+    void Advance(float seconds);
+    /// Cancels every call that waits on the clock.
+    void Clear();
+
+private:
+    friend class Scheduler;
+
+    double mNow = 0;
+    float mStep = 0;
+    std::int64_t mMoves = 0;
+};
+
 /// Runs delayed calls and routines, after the components' update. They go on while their owner is hidden and end the
-/// moment it is destroyed. Nothing runs in the frame that scheduled it, however short the wait.
+/// moment it is destroyed. Nothing runs in the frame that scheduled it, however short the wait, nor on a pausable clock
+/// in the move that scheduled it.
 class Scheduler {
 public:
     /// Calls once, after `seconds` of game time. The delegate's owner, if it has one, owns the call.
     static TaskId After(double seconds, Action action);
     /// Calls after `delay` and from then on every `interval`.
     static TaskId Every(double delay, double interval, Action action);
+    /// As those, on a pausable clock: the call waits while the clock stands still, and runs when it moves.
+    static TaskId After(PausableClock& clock, double seconds, Action action);
+    static TaskId Every(PausableClock& clock, double delay, double interval, Action action);
     /// Runs the routine at once, up to its first wait.
     static TaskId Start(const Trackable& owner, Routine routine);
 
@@ -82,15 +111,18 @@ public:
     void Run();
 
 private:
+    friend class PausableClock;
+
     struct Task {
         TaskId id{};
         Lifeline owner;
         Action action;
         Routine routine;
+        PausableClock* clock = nullptr; ///< None for game and real time.
         double interval = -1;
         double due = 0;
         bool realTime = false;
-        std::int64_t scheduledFrame = 0;
+        std::int64_t scheduledFrame = 0; ///< Or, on a pausable clock, the move.
         bool ended = false;
 
         bool IsLive() const { return !ended && (!owner.IsTied() || owner.IsAlive()); }
@@ -100,6 +132,8 @@ private:
     };
 
     static Task& Add(Lifeline owner);
+    static Task& AddCall(PausableClock* clock, double delay, double interval, Action action);
+    void RunOn(const PausableClock& clock);
     template <class Predicate>
     static void EndWhere(Predicate matches);
 

@@ -134,8 +134,9 @@ public:
     virtual std::string CallToAction() const = 0;
 
     enum class Part { AdChoices, Body, CallToAction, Headline, Icon, Image };
-    /// The object stays the game's; the network drops it when it is destroyed.
-    virtual void RegisterView(Part part, const class SceneObject& view) = 0;
+    /// The object stays the game's; the network drops it when it is destroyed. It may listen to taps on it, as it
+    /// does on the call to action and the ad-choices mark.
+    virtual void RegisterView(Part part, class SceneObject& view) = 0;
 };
 
 class NativeAdLoader : public AdObject {

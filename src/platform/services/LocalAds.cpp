@@ -10,6 +10,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Atlases.h"
+#include "platform/services/ServiceDialog.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PointerListener.h"
 #include "platform/widgets/ProgressBar.h"
@@ -21,6 +22,7 @@ constexpr int kTipCount = 8;
 constexpr const char* kCardTemplate = "Services/AdCard";
 constexpr const char* kBannerTemplate = "Services/AdBanner";
 constexpr const char* kNativeArt = "Services/AdArt/";
+constexpr const char* kNativeInfo = "Services/NativeAdInfo";
 
 SceneObject* Instantiate(const char* path) {
     const auto layout = AssetLibrary::Get().Load<Template>(path);
@@ -187,15 +189,15 @@ public:
         if (!card)
             return;
         Network().Later([self] { self->onOpening(self); });
+        // Unless the script holds the reward back, it is told before the close.
         const auto reward = [self] {
             Network().Trace("rewarded", "rewarded", self->Unit(), nullptr);
-            self->onEarnedReward(self, {"coins", 1});
+            Network().Later([self] { self->onEarnedReward(self, {"coins", 1}); });
         };
-        // Unless the script holds the reward back, it is told before the close.
         const auto held = std::make_shared<std::optional<double>>();
         card->onReward = [reward, held] {
             if (!(*held = Network().LateReward()))
-                Network().Later(reward);
+                reward();
         };
         card->onClosed = [self, reward, held] {
             Network().Trace("closed", "rewarded", self->Unit(), nullptr);
@@ -263,7 +265,7 @@ class HouseNativeAd final : public NativeAd {
 public:
     /// Like a network's, its pictures are on their way by the time it is loaded: they start decoding now, rather than
     /// in the first picture of the screen that shows it.
-    explicit HouseNativeAd(int variant) : mVariant(variant) {
+    HouseNativeAd(int variant, std::shared_ptr<NativeAdLoader> loader) : mVariant(variant), mLoader(std::move(loader)) {
         for (const std::string& path : {Icon(), AdChoicesLogo().texture, Images().front().texture})
             mArt.push_back(Atlases::Get().LoadTexture(path));
     }
@@ -279,12 +281,25 @@ public:
     /// The tips in the other order from the cards', so that a banner and a native ad seldom say the same.
     std::string Body() const override { return Translate(TipKey(SuitingTip(kTipCount - mVariant % kTipCount, -1))); }
     std::string CallToAction() const override { return Translate("UI_Ad_NativeAction"); }
-    void RegisterView(Part part, const SceneObject& view) override {
+    void RegisterView(Part part, SceneObject& view) override {
         Trace::Report("ad", "native.view", Json::Object{{"part", int(part)}, {"object", view.Name()}});
+        // As a network's, the call to action counts a click; as this ad has no page to open, it and the ad-choices
+        // mark say where the card comes from.
+        if (part != Part::CallToAction && part != Part::AdChoices)
+            return;
+        PointerListener::Of(view).Clicked.Add({&Network(), [loader = mLoader, part] {
+                                                   if (part == Part::CallToAction && loader) {
+                                                       Network().Trace("clicked", "native", loader->Unit(), nullptr);
+                                                       Network().Later([loader] { loader->onClicked(loader); });
+                                                   }
+                                                   ServiceDialog::Show(kNativeInfo, {&Network(), [](bool) {}});
+                                               }});
     }
 
 private:
     int mVariant;
+    /// Which tells the ad's clicks; it loads no more once it has loaded this ad.
+    std::shared_ptr<NativeAdLoader> mLoader;
     std::vector<std::shared_ptr<Texture>> mArt;
 };
 
@@ -296,7 +311,7 @@ public:
         StartLoad(
             "native", request,
             [](const Sender& loader) {
-                loader->onLoaded(loader, std::make_shared<HouseNativeAd>(Network().NextVariant()));
+                loader->onLoaded(loader, std::make_shared<HouseNativeAd>(Network().NextVariant(), loader));
             },
             [](const Sender& loader, const AdFailure& failure) { loader->onFailedToLoad(loader, failure); });
     }

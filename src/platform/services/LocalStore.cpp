@@ -46,14 +46,14 @@ ProductInfo LocalStore::Product::Describe() const {
 }
 
 void LocalStore::Order::Fields(JsonFields& field) {
-    field("id", id)("userId", userId)("productId", productId)("number", number)("expires", expires);
+    field("id", id)("userId", userId)("productId", productId)("number", number)("expires", expires)("renews", renews);
 }
 
 void LocalStore::Connect(Connection connection) {
     mConnection = std::move(connection);
     mCatalogue = ReadList<Product>(AssetLibrary::Get().Read("Services/StoreCatalogue.asset").value_or(""));
     mOrders = ReadList<Order>(Prefs::GetString(kOrdersKey, "[]"));
-    Scheduler::After(0, {this, &LocalStore::DeliverInterruptedOrders});
+    mDeliveryDue = true;
 }
 
 void LocalStore::RequestProducts() {
@@ -61,7 +61,13 @@ void LocalStore::RequestProducts() {
     for (const std::string& id : ReadList<std::string>(mConnection.productIds))
         if (const Product* product = FindProduct(id))
             products.push_back(product->Describe());
-    AnswerLater(mConnection.onProducts, ToJsonText(products));
+    // As a store does, it reports what was paid for but never credited once the game knows its prices, which the
+    // game's reports of each order need.
+    Scheduler::After(0, {this, [this, answer = mConnection.onProducts, json = ToJsonText(products)] {
+                             answer(json);
+                             if (std::exchange(mDeliveryDue, false))
+                                 DeliverInterruptedOrders();
+                         }});
 }
 
 void LocalStore::Buy(const std::string& userId, const std::string&, const std::string& productId) {
@@ -74,6 +80,7 @@ void LocalStore::Buy(const std::string& userId, const std::string&, const std::s
 }
 
 void LocalStore::QuerySubscriptions(const std::string& productIds) {
+    RenewSubscription();
     std::vector<NoComsumableItem> running;
     for (const auto& ids : ReadList<std::vector<std::string>>(productIds))
         for (const Order& order : OrdersOfPlayer())
@@ -95,6 +102,7 @@ void LocalStore::SetNonConsumables(const std::string& productIds) {
 }
 
 void LocalStore::Restore() {
+    RenewSubscription();
     std::vector<NoComsumableItem> owned;
     const Order* subscription = nullptr;
     for (const Order& order : mOrders) {
@@ -118,6 +126,50 @@ void LocalStore::Restore() {
     answer.isSandBox = 1;
     answer.userId = mConnection.userId;
     AnswerLater(mConnection.onRestore, ToJsonText(answer));
+}
+
+void LocalStore::ManageSubscriptions() {
+    RenewSubscription();
+    Order* latest = LatestSubscription();
+    if (!latest || latest->expires <= Time::UtcMillis() || !latest->renews)
+        return ServiceDialog::Show("Services/SubscriptionEnds", {this, [](bool) {}});
+    ServiceDialog::Show("Services/SubscriptionSheet", {this, [this](bool cancel) {
+                                                           if (!cancel)
+                                                               return;
+                                                           for (Order& order : mOrders)
+                                                               if (order.userId == mConnection.userId)
+                                                                   order.renews = false;
+                                                           SaveOrders();
+                                                       }});
+}
+
+LocalStore::Order* LocalStore::LatestSubscription() {
+    Order* latest = nullptr;
+    for (Order& order : mOrders) {
+        const Product* product = FindProduct(order.productId);
+        if (order.userId == mConnection.userId && product && product->days > 0 &&
+            (!latest || order.expires > latest->expires))
+            latest = &order;
+    }
+    return latest;
+}
+
+void LocalStore::RenewSubscription() {
+    Order* latest = LatestSubscription();
+    if (!latest || !latest->renews || latest->expires > Time::UtcMillis())
+        return;
+    const std::int64_t period = FindProduct(latest->productId)->days * kMillisPerDay;
+    while (latest->expires <= Time::UtcMillis())
+        latest->expires += period;
+    SaveOrders();
+}
+
+void LocalStore::SaveOrders() {
+    Prefs::SetString(kOrdersKey, ToJsonText(mOrders));
+    // A real store has the order on its servers before it answers; this one has it on disk, or a game killed at once
+    // would lose an order it was told had been taken.
+    if (!Prefs::Flush())
+        Log::Error("Store: the orders could not be written");
 }
 
 void LocalStore::OpenRatingPage() {
@@ -167,11 +219,7 @@ LocalStore::Order LocalStore::PlaceOrder(const Product& product) {
                        .productId = product.id,
                        .number = lastNumber + 1,
                        .expires = product.days > 0 ? start + product.days * kMillisPerDay : 0});
-    Prefs::SetString(kOrdersKey, ToJsonText(mOrders));
-    // A real store has the order on its servers before it answers; this one has it on disk, or a game killed at once
-    // would lose an order it was told had been taken.
-    if (!Prefs::Flush())
-        Log::Error("Store: the order {} could not be written", mOrders.back().id);
+    SaveOrders();
     return mOrders.back();
 }
 

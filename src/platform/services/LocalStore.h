@@ -9,7 +9,7 @@
 namespace vexa {
 
 /// A store that charges nothing. It asks with a sheet that says so, and keeps its orders in the key-value store.
-/// Its subscriptions run for their period and do not renew.
+/// The player's latest subscription renews at the end of each period, free, until its sheet cancels the renewal.
 class LocalStore final : public StoreService, public Trackable {
 public:
     bool IsAvailable() const override { return mAvailable; }
@@ -20,6 +20,7 @@ public:
     void QuerySubscriptions(const std::string& productIds) override;
     void SetNonConsumables(const std::string& productIds) override;
     void Restore() override;
+    void ManageSubscriptions() override;
     /// There is no page to rate the game on: a notice says so, and thanks the player.
     void OpenRatingPage() override;
 
@@ -43,6 +44,7 @@ private:
         std::string productId;
         int number = 0; // it is credited once the player's count of this product has reached this
         std::int64_t expires = 0;
+        bool renews = true; // for a subscription
 
         void Fields(JsonFields& field);
     };
@@ -53,6 +55,11 @@ private:
     void Conclude(const std::string& productId, int status);
     Order PlaceOrder(const Product& product);
     void DeliverInterruptedOrders();
+    /// The player's subscription that ends last, if any.
+    Order* LatestSubscription();
+    /// Renews that subscription for each period that has ended, unless its renewal was cancelled.
+    void RenewSubscription();
+    void SaveOrders();
     void Report(const Order& order, int status) const;
     void AnswerLater(const Answer& answer, std::string json);
 
@@ -62,6 +69,7 @@ private:
     std::vector<std::string> mNonConsumables;
     std::optional<int> mScripted;
     bool mAvailable = true;
+    bool mDeliveryDue = false; // orders wait for the first product list after connecting
     bool mDebug = false;
 };
 

@@ -57,7 +57,7 @@ public:
 
     virtual bool IsAvailable() const = 0;
     virtual void SetDebug(bool debug) = 0;
-    /// Also reports the orders that were paid for but never credited.
+    /// Also reports the orders that were paid for but never credited, once it has answered the first product list.
     virtual void Connect(Connection connection) = 0;
     virtual void RequestProducts() = 0;
     virtual void Buy(const std::string& userId, const std::string& platformType, const std::string& productId) = 0;
@@ -68,6 +68,8 @@ public:
     /// Answers, with status "300", what the player owns: each product that can be bought only once, and the
     /// subscription that runs longest.
     virtual void Restore() = 0;
+    /// Shows the store's own sheet of the player's subscription, where its renewal can be cancelled.
+    virtual void ManageSubscriptions() = 0;
     /// Shows the game's page in the store, where the player can rate it.
     virtual void OpenRatingPage() = 0;
 };

@@ -89,8 +89,12 @@ void AnalyticsThinkingdata::EnterGame() {
     const std::string now = CommonTools::ConversionTimeStamp(CommonTools::ServerNow());
     sdk.UserSetOnce({{"taappinstall", now}});
     sdk.UserSet({{"lastopen", now}});
+    SetDaysSinceRegister();
+}
+
+void AnalyticsThinkingdata::SetDaysSinceRegister() {
     if (const int day = GlobalData::Record().CreationTime() ? CommonTools::GetInDay() : -1; day >= 0)
-        sdk.UserSet({{"days_since_register", day}});
+        SDKManager::Instance().UserSet({{"days_since_register", day}});
 }
 
 void AnalyticsThinkingdata::ConsumeCoin(ConsumeWay way) {

@@ -83,6 +83,8 @@ public:
 
     void TrackLogin();
     void EnterGame();
+    /// The day of play, once the record knows when the player began.
+    void SetDaysSinceRegister();
     void ConsumeCoin(ConsumeWay way);
     void SetRuby();
 

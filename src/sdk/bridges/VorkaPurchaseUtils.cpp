@@ -46,6 +46,10 @@ void VorkaPurchaseUtils::setNonConsumableProducts(const std::string& json) {
     StoreService::Get().SetNonConsumables(json);
 }
 
+void VorkaPurchaseUtils::manageSubscriptions() {
+    StoreService::Get().ManageSubscriptions();
+}
+
 void VorkaPurchaseUtils::restoreCompletedTransactions(const std::string&) {
     StoreService::Get().Restore();
 }

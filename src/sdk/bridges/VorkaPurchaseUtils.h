@@ -29,6 +29,8 @@ public:
     void buyProduct(const std::string& userID, const std::string& platformType, const std::string& productID);
     void requestNonConsumableProductStatusWithProductIDs(const std::string& json);
     void setNonConsumableProducts(const std::string& json);
+    /// Shows the store's sheet of the player's subscription, where its renewal can be cancelled.
+    void manageSubscriptions();
 
     /// Asks the store what the player owns; it answers with restoreCompleteEvent.
     void restoreCompletedTransactions(const std::string& json);

@@ -93,6 +93,16 @@ bool RecoverNoConsumption(const Record_Shop& item) {
 } // namespace
 
 bool PayManager::Init() {
+    InitData();
+    Store().productListReceivedEvent.Add({this, &PayManager::OnGetProductInfos});
+    Store().purchaseCompleteEvent.Add({this, &PayManager::OnPayCallBack});
+    Store().restoreCompleteEvent.Add({this, &PayManager::onRestoreCompletedTransactions});
+    Store().requestNonConsumableProductStatusCompleteEvent.Add(
+        {this, &PayManager::onNonConsumableProductStatusWithResult});
+    return true;
+}
+
+void PayManager::InitData() {
     for (const Record_Product* product : TableManager::Rows<Record_Product>()) {
         if (product->ProductType != kNotInStore)
             mProductIds.push_back(CommonTools::GetProductID(product));
@@ -101,12 +111,6 @@ bool PayManager::Init() {
         if (product->ProductType == kSubscription)
             mSubscriptionIds.push_back(CommonTools::GetProductID(product));
     }
-    Store().productListReceivedEvent.Add({this, &PayManager::OnGetProductInfos});
-    Store().purchaseCompleteEvent.Add({this, &PayManager::OnPayCallBack});
-    Store().restoreCompleteEvent.Add({this, &PayManager::onRestoreCompletedTransactions});
-    Store().requestNonConsumableProductStatusCompleteEvent.Add(
-        {this, &PayManager::onNonConsumableProductStatusWithResult});
-    return true;
 }
 
 void PayManager::Fini() {
@@ -207,6 +211,10 @@ void PayManager::CompletePurchase(const BuyProductItem& result, const std::strin
         if (const ProductInfo* info = GetProductInfo(result.productId))
             SDKManager::Instance().Purchase(*info);
     });
+    ActionPayInfo(result, product);
+}
+
+void PayManager::ActionPayInfo(const BuyProductItem& result, const Record_Product* product) {
     if (product)
         GlobalData::AddPayProduct(product->ID);
     else

@@ -40,6 +40,8 @@ public:
     static void Tell(const std::string& textKey);
 
 private:
+    /// The store ids of the products, the subscriptions and what can be owned only once.
+    void InitData();
     void SendGetUnixTime();
     void GetUnixTimeCallBack(bool success, const std::string& data, std::int64_t serverTime);
     void NonConsumableProductStatusWithResult();
@@ -51,6 +53,8 @@ private:
 
     void CompletePurchase(const BuyProductItem& result, const std::string& json);
     void Deliver(const BuyProductItem& result, const Record_Product* product, const std::string& json);
+    /// Counts the order in the record, which is what keeps the store from reporting it again.
+    void ActionPayInfo(const BuyProductItem& result, const Record_Product* product);
     void SetSubscriptionTime(const std::string& expires);
     bool IsSubScriptionProduct(const std::string& storeId) const;
     bool Restore(const NoComsumableItem& item);

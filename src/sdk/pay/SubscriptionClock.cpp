@@ -14,13 +14,13 @@ std::int64_t UptimeMillis() {
 
 void SubscriptionClock::SetServerTime(std::int64_t now) {
     mServerTimeAtStart = now - UptimeMillis();
-    AwaitRenewal();
+    TrySubscription();
 }
 
 void SubscriptionClock::SetEnd(std::int64_t end) {
     mReportedEnd = mEnd = end;
-    mAwaitsRenewal = false;
-    AwaitRenewal();
+    WaitRequestSubscription = false;
+    TrySubscription();
 }
 
 void SubscriptionClock::KeepEnd() {
@@ -29,20 +29,20 @@ void SubscriptionClock::KeepEnd() {
 }
 
 bool SubscriptionClock::TakeQueryDue() {
-    if (!mAwaitsRenewal || Now() < *mReportedEnd + kQueryDelay)
+    if (!WaitRequestSubscription || GetCurrentUnixTime() < *mReportedEnd + kQueryDelay)
         return false;
-    mAwaitsRenewal = false;
+    WaitRequestSubscription = false;
     return true;
 }
 
-std::int64_t SubscriptionClock::Now() const {
+std::int64_t SubscriptionClock::GetCurrentUnixTime() const {
     return mServerTimeAtStart ? *mServerTimeAtStart + UptimeMillis() : CommonTools::ServerNow();
 }
 
-void SubscriptionClock::AwaitRenewal() {
+void SubscriptionClock::TrySubscription() {
     if (!IsKnown() || !InTime())
         return;
-    mAwaitsRenewal = true;
+    WaitRequestSubscription = true;
     mEnd = *mReportedEnd + kGrace;
 }
 

@@ -21,18 +21,20 @@ public:
     void KeepEnd();
 
     bool IsKnown() const { return mServerTimeAtStart && mReportedEnd; }
-    bool InTime() const { return Now() < mEnd; }
+    bool InTime() const { return GetCurrentUnixTime() < mEnd; }
     /// True once for each end that passes.
     bool TakeQueryDue();
 
 private:
-    std::int64_t Now() const;
-    void AwaitRenewal();
+    /// The server's time, once known, else the device's, in milliseconds.
+    std::int64_t GetCurrentUnixTime() const;
+    /// A subscription in time waits for its end, to ask the store again.
+    void TrySubscription();
 
     std::optional<std::int64_t> mServerTimeAtStart;
     std::optional<std::int64_t> mReportedEnd;
     std::int64_t mEnd = 0; // with the grace, when there is any
-    bool mAwaitsRenewal = false;
+    bool WaitRequestSubscription = false;
 };
 
 } // namespace vexa

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/sound/SoundManager.h"
 #include "platform/engine/Component.h"
 #include "platform/widgets/PointerHandler.h"
 
@@ -27,7 +28,7 @@ private:
     bool bClickScale = true;
     /// With the sound, the handlers wait until the dip has played.
     bool bClickPlayAudio = true;
-    std::string AudioId = "yxw05";
+    std::string AudioId = SoundManager::kClick;
     float mScaleTime = 0.1f;
     float mScale = 0.9f;
     Vec2 mPressPos{};

@@ -38,7 +38,7 @@ void UITweenAfterAnimation::OnButtonPress(SceneObject&, bool down) {
 
 void UITweenAfterAnimation::OnButtonClick() {
     is_click = true;
-    SoundManager::Instance().Play("yxw05");
+    SoundManager::Instance().Play(SoundManager::kClick);
     TryClickEnd();
 }
 

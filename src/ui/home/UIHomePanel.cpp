@@ -195,13 +195,12 @@ void UIHomePanel::PlaceCorners() {
 
 void UIHomePanel::ShowLevel(int level) {
     const auto* row = TableManager::GetRecord<Record_Level>(level);
-    // Past the last level the button says what the preview it opens says.
+    // Past the last level the button says what the preview it opens says, in the plain look of no level in particular,
+    // also when the level just won had a look of its own.
     m_Level->SetText(row ? CommonTools::FormatLan("UI_Home_Button2", level)
                          : CommonTools::FormatLan("UI_Home_NoLevel"));
-    if (!row)
-        return;
-    m_StartButton->SetSpriteName(row->Type == 0 ? "Btn_bg_long_play" : "Btn_bg_long_play2");
-    m_Difficulty->SetSpriteName(DifficultyMark(*row));
+    m_StartButton->SetSpriteName(row && row->Type != 0 ? "Btn_bg_long_play2" : "Btn_bg_long_play");
+    m_Difficulty->SetSpriteName(row ? DifficultyMark(*row) : "");
     if (!m_Difficulty->SpriteName().empty())
         mDifficultyAnim->Play("Anm_UIhomepanel_diffculty");
 }
@@ -213,7 +212,7 @@ Routine UIHomePanel::CelebrateWin(int starNum) {
 
     AddEffect("UIEffect/Eff_startbutton_1", &m_StartButton->Object());
     const auto* next = TableManager::GetRecord<Record_Level>(GlobalData::CurrentLevel());
-    if (next && next->GameDifficulty == 0 && !m_Difficulty->SpriteName().empty())
+    if ((!next || next->GameDifficulty == 0) && !m_Difficulty->SpriteName().empty())
         mDifficultyAnim->Play("Anm_UIhomepanel_diffculty_off");
     co_await Wait::Seconds(kCelebrationStepSeconds);
 

@@ -8,7 +8,6 @@
 #include "events/weekly/UIWeekly.h"
 #include "framework/PlayerKey.h"
 #include "framework/TimeManager.h"
-#include "framework/sound/SoundManager.h"
 #include "platform/animation/Tween.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/audio/Audio.h"
@@ -180,7 +179,6 @@ void UIMainPanel::SelectTable(int index) {
         m_ViewList[index]->Refresh();
     for (int tab = 0; tab < kPageCount; ++tab)
         m_ButtonList[tab]->SetSelect(tab == index);
-    SoundManager::Instance().Play("yxw05");
     RefreshBallRedpoint();
     OnPageSelected(Page(index));
 }

@@ -51,6 +51,30 @@ TEST(Scheduler, RepeatingCallsEndWhenTheirOwnerIsRetired) {
     EXPECT_THAT(walker->frames, ElementsAre(1, 4, 7));
 }
 
+TEST(Scheduler, CallsOnAPausableClockWaitForItsMovesRunInTheOrderAskedAndEndWhenItIsCleared) {
+    Engine engine;
+    PausableClock clock;
+    std::string story;
+    Scheduler::After(clock, 0.1, [&] { story += "a "; });
+    Scheduler::After(clock, 0.05, [&] {
+        story += "b ";
+        Scheduler::After(clock, 0, [&] { story += "later "; });
+    });
+    Scheduler::After(clock, 0.1, [&] { story += "c "; });
+    RunFrames(engine, 20); // the clock stands still
+    EXPECT_EQ(story, "");
+    for (int move = 0; move < 6; ++move)
+        clock.Advance(1.f / 60);
+    EXPECT_EQ(story, "b later a c ");
+
+    Scheduler::Every(clock, 0, 0, [&] { story += "tick "; });
+    Scheduler::After(clock, 0.02, [&] { story += "gone "; });
+    clock.Advance(0.01f);
+    clock.Clear();
+    clock.Advance(0.05f);
+    EXPECT_EQ(story, "b later a c tick ");
+}
+
 TEST(Delegate, ComparesByOwnerAndMethodAndOutlivesItsOwner) {
     auto walker = std::make_unique<Walker>();
     Walker other;

@@ -3,6 +3,7 @@
 #include "framework/PlayerKey.h"
 #include "platform/engine/Prefs.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
 #include "ui/core/UIManager.h"
 #include "ui/home/PlayerScreenTest.h"
 #include "ui/home/settings/GiftCodes.h"
@@ -73,6 +74,25 @@ TEST_F(UIMainPanelTest, StarsWonTowardsAChestThatWasAlreadyReadyFlyIntoTheReadyC
     EXPECT_FALSE(starBar.FindDescendant("progress")->IsActiveInTree())
         << Text("UIMainPanel/DragPart/Main/UIHomePanel/StarReward/StarButton/progress/count");
     EXPECT_TRUE(starBar.FindDescendant("ready")->IsActiveInTree());
+}
+
+TEST_F(UIMainPanelTest, AfterTheLastLevelIsWonTheStartButtonLooksAsItDoesForAPlayerPastTheLastLevel) {
+    ReachLevel(3001); // the last level, a special and hard one, has just been won
+    Prefs::SetInt(PlayerKey::LevelPassStar, 3);
+    UIManager::OpenUI<UIMainPanel>();
+    RunSeconds(0.3);
+    const SceneObject& button = *UIManager::UIRoot()->Find("UIMainPanel/DragPart/Main/UIHomePanel/StartButton");
+    const auto sprite = [&button](const char* part) {
+        const SceneObject* object = part ? button.FindDescendant(part) : &button;
+        return object->Get<Sprite>()->SpriteName();
+    };
+    ASSERT_EQ(Text(kHomeLevel), "Level 3000");
+    ASSERT_NE(sprite("difficulty"), "");
+
+    RunSeconds(2);
+    EXPECT_EQ(Text(kHomeLevel), "New levels soon");
+    EXPECT_EQ(sprite(nullptr), "Btn_bg_long_play");
+    EXPECT_EQ(sprite("difficulty"), "") << "a level that does not exist has no difficulty";
 }
 
 } // namespace

@@ -112,7 +112,7 @@ constexpr Span kSpans[] = {
     {"Table_DailyTask", "Difficulty", 1, 3},
     {"Table_Prop", "Type", static_cast<int>(PropType::Coin), static_cast<int>(PropType::BrickBrokenEffect)},
     {"Table_AchiGoal", "Goal", static_cast<int>(AchiType::BrickNum), static_cast<int>(AchiType::FirstPassNum)},
-    {"Table_Brick", "blockType", static_cast<int>(BlockType::None), static_cast<int>(BlockType::Bomb_Prewar)},
+    {"Table_Brick", "blockType", static_cast<int>(BlockType::None), static_cast<int>(kLastBlockType)},
     {"Table_Brick", "dirType", static_cast<int>(DirctionType::None), static_cast<int>(DirctionType::DtoR)},
     {"Table_Sound", "volume", 1, 100}, // per cent; a row without one is never heard
     {"Table_GiftBarrier", "ShowRate", 0, 1},

@@ -60,9 +60,10 @@ Json ListPrefs(Driver&, Arguments&) {
 
 Json ListEvents(Driver& driver, Arguments& args) {
     const std::string kind = args.Empty() ? "" : args.Word();
+    const std::string name = args.Empty() ? "" : args.Word();
     Json events = Json::Array{};
     for (const TraceEvent& event : driver.TakeEvents())
-        if (kind.empty() || event.kind == kind)
+        if ((kind.empty() || event.kind == kind) && (name.empty() || event.name == name))
             events.Append(Json::Object{{"kind", event.kind}, {"name", event.name}, {"body", event.body}});
     return Json::Object{{"events", events}};
 }

@@ -3,6 +3,7 @@
 #include "levels/recipes/Kinds.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace vexa::levels {
 namespace {
@@ -21,6 +22,32 @@ int HitPoints(const Cell& cell, int strength, int percent) {
     const int size = cell.block.size_x + cell.block.size_y - 1;
     const int least = cell.Is(BlockType::Fission) ? 2 : 1;
     return std::max((strength * cell.weight * size * percent + kScale / 2) / kScale, least);
+}
+
+/// A brick's colour by how much stronger it is than an ordinary brick of the level's front row, in percent: mint,
+/// sky, violet and rose families from the weakest to the strongest, as the art has them.
+struct StrengthColour {
+    int below;
+    BrickColor colour;
+};
+constexpr StrengthColour kByStrength[] = {
+    {125, BrickColor::Green}, {160, BrickColor::Indigo}, {220, BrickColor::Purple}, {INT_MAX, BrickColor::Red}};
+
+/// Kinds that show their colour; the others have a look of their own.
+bool ShowsColour(BlockType kind) {
+    using enum BlockType;
+    return IsAnyOf(kind, {Normal, Triangle, Circle, MoveBound});
+}
+
+/// The colour goes by the brick's strength within the level, so that the preview and the board say the same and a
+/// brick keeps its colour as it wears down (only its shade follows the board). It depends on the brick and the rows
+/// ahead of it alone, so a level that keeps fewer rows keeps the colours of the rows that stay.
+int ColourOf(const Cell& cell, int percent) {
+    const int size = cell.block.size_x + cell.block.size_y - 1;
+    const int relative = cell.weight * size * percent / Cell::kOrdinaryWeight;
+    return static_cast<int>(std::ranges::find_if(kByStrength, [relative](const StrengthColour& band) {
+                                return relative < band.below;
+                            })->colour);
 }
 
 } // namespace
@@ -55,9 +82,12 @@ LevelData Blueprint::Build(int strength) const {
     for (const Drawing::Row& row : drawing.Rows()) {
         const int rowsAhead = drawing.Height() - 1 - level.GridY();
         BlockRow& blocks = level.mBlockDatas.emplace_back();
+        const int percent = 100 + ramp * rowsAhead;
         for (const Cell& cell : row) {
             blocks.push_back(std::make_shared<BlockData>(cell.block));
-            blocks.back()->mHp = HitPoints(cell, strength, 100 + ramp * rowsAhead);
+            blocks.back()->mHp = HitPoints(cell, strength, percent);
+            if (ShowsColour(cell.block.mBlockType))
+                blocks.back()->color = ColourOf(cell, percent);
         }
     }
     for (const Belt& belt : belts)

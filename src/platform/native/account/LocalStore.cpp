@@ -61,6 +61,13 @@ LocalStore::Contents LocalStore::Load() {
         mDatabase.emplace(mPath, kSchema);
         if (!mDatabase->SetAsideFile().empty())
             Core::Get().Report("x9_account", "incident=damaged_copy");
+        if (mDatabase->IsFromNewerVersion()) {
+            // A newer game's copy: nothing may be written over it, and this one cannot tell what it holds.
+            Core::Get().Report("x9_account", "incident=newer_copy");
+            mDatabase.reset();
+            Core::Log("ab", "playing without a local copy: " + mPath + " comes from a newer version");
+            return contents;
+        }
         if (auto row = mDatabase->Query("SELECT text, origin, revision, writer, unsent FROM record"); row.Next())
             contents.record = {row.Text(0), row.Text(1), row.Int(2), row.Text(3), row.Int(4) != 0};
         for (auto row = mDatabase->Query("SELECT id, key, body FROM journal ORDER BY position"); row.Next();)

@@ -62,7 +62,6 @@ void UICombinePanel::OnCreate() {
     AddMessageListener(UIEvt::CombineCoin, &UICombinePanel::OnCoinChange);
     AddMessageListener(UIEvt::HammerInfo, [this] { mHammerInfo->SetActive(true); });
     AddMessageListener(UIEvt::HammerFin, [this] { mHammerInfo->SetActive(false); });
-    RegistCountDown(&UICombinePanel::TimeCountDown);
     DailyTaskManager::Instance().EnterMergeMode();
 }
 
@@ -80,6 +79,10 @@ void UICombinePanel::ShowPanel() {
     GlobalData::SetGameMode(GameMode::Combine);
     GameManager& manager = GameManager::Instance();
     manager.PlayGame(GameType::Combine, 1);
+    // A freeze lasts seconds of play: it waits out a pause with the game, and ends with it.
+    Scheduler::Cancel(mFreezeCountDown);
+    if (GameBase* game = manager.CurrentGame())
+        mFreezeCountDown = Scheduler::Every(game->Clock(), 1, 1, {this, &UICombinePanel::TimeCountDown});
     Prefs::SetInt(PlayerKey::SubThrUseOnce, 1);
 
     const auto items = m_Param.Or(CombineParam{});

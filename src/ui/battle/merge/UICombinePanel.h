@@ -50,6 +50,7 @@ private:
     float m_use_time = 0;
     /// Seconds of freeze left; below zero when none runs.
     int mPauseTime = -1;
+    TaskId mFreezeCountDown{}; ///< Once a second of the game's clock.
     int use_pause_count = 0;
     int use_hammer_count = 0;
 };

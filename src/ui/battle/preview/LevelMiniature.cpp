@@ -1,6 +1,7 @@
 #include "ui/battle/preview/LevelMiniature.h"
 
 #include "board/BoardCells.h"
+#include "board/GameHelp.h"
 #include "config/LevelData.h"
 #include "framework/Debuger.h"
 #include "game/LevelDataManager.h"
@@ -18,25 +19,16 @@ namespace {
 constexpr float kRotorHeight = 17;
 constexpr float kRotorTurnSeconds = 1.5f;
 
-/// By colour, 0 to 6.
-constexpr const char* kSquares[] = {"Preview_Bricks",  "Preview_Bricks3",  "Preview_Bricks5", "Preview_Bricks7",
-                                    "Preview_Bricks9", "Preview_Bricks14", "Preview_Bricks12"};
-constexpr const char* kCorners[] = {"Preview_Bricks2",  "Preview_Bricks4",  "Preview_Bricks6", "Preview_Bricks8",
-                                    "Preview_Bricks10", "Preview_Bricks15", "Preview_Bricks13"};
-constexpr const char* kSides[] = {"Preview_Bricks26", "Preview_Bricks28", "Preview_Bricks30", "Preview_Bricks31",
-                                  "Preview_Bricks27", "Preview_Bricks25", "Preview_Bricks29"};
-constexpr const char* kCircles[] = {"Preview_Bricks19", "Preview_Bricks20", "Preview_Bricks17", "Preview_Bricks21",
-                                    "Preview_Bricks22", "Preview_Bricks23", "Preview_Bricks18"};
+constexpr int kColours = 7;
 
-template <size_t N>
-std::optional<std::string> ByColour(const char* const (&names)[N], int colour) {
-    if (colour < 0 || colour >= static_cast<int>(N))
+std::optional<std::string> ByColour(std::span<const char* const> names, int colour) {
+    if (colour < 0 || colour >= std::ssize(names))
         return std::nullopt;
     return names[colour];
 }
 
-std::optional<std::string> ByDirection(DirctionType dir, const ByReach<const char*>& names) {
-    const char* name = names[dir];
+std::optional<std::string> ByDirection(DirctionType dir, std::span<const char* const> names) {
+    const char* name = ByReach<const char*>{names[0], names[1], names[2], names[3]}[dir];
     return name ? std::optional<std::string>(name) : std::nullopt;
 }
 
@@ -48,20 +40,12 @@ bool IsSideTriangle(DirctionType dir) {
     return dir == DirctionType::L || dir == DirctionType::U || dir == DirctionType::R || dir == DirctionType::D;
 }
 
-/// Kinds drawn as a tile that fills its cells; the others are icons centred in one cell.
-bool IsTile(BlockType kind) {
-    switch (kind) {
-    case BlockType::Normal:
-    case BlockType::Iron:
-    case BlockType::ContainBall:
-    case BlockType::Bomb:
-    case BlockType::Fission:
-    case BlockType::Brust:
-    case BlockType::WhiteSquare:
-        return true;
-    default:
-        return false;
-    }
+std::optional<std::string> BySlope(const BlockData& data, std::span<const char* const> names) {
+    if (IsCornerTriangle(data.mDirType))
+        return ByColour(names.first(kColours), data.color);
+    if (IsSideTriangle(data.mDirType))
+        return ByColour(names.subspan(kColours), data.color);
+    return std::nullopt;
 }
 
 void Orient(Sprite& cell, DirctionType dir) {
@@ -87,61 +71,20 @@ void Orient(Sprite& cell, DirctionType dir) {
 } // namespace
 
 std::optional<std::string> LevelMiniature::GetSpriteName(const BlockData& data) {
-    switch (data.mBlockType) {
-    case BlockType::Normal:
-    case BlockType::MoveBound:
-        return ByColour(kSquares, data.color);
-    case BlockType::Iron:
-        return "Preview_Icon14";
-    case BlockType::Triangle:
-        if (IsCornerTriangle(data.mDirType))
-            return ByColour(kCorners, data.color);
-        if (IsSideTriangle(data.mDirType))
-            return ByColour(kSides, data.color);
+    const PreviewLook& look = FactsOf(data.mBlockType).preview;
+    if (look.fit == PreviewLook::Fit::Unseen)
         return std::nullopt;
-    case BlockType::Door:
-        return "Preview_Icon19";
-    case BlockType::Door_Nail:
-        return "Preview_Icon20";
-    case BlockType::AddBall:
-        return "Preview_Icon8";
-    case BlockType::ContainBall:
-        return "Preview_Icon10";
-    case BlockType::Bomb:
-        return ByDirection(data.mDirType, {"Preview_Icon1", "Preview_Icon2", "Preview_Icon3", "Preview_Icon4"});
-    case BlockType::Laser:
-        return ByDirection(data.mDirType, {"Preview_Icon5", "Preview_Icon6", "Preview_Icon7", "Preview_Icon18"});
-    case BlockType::Scatter:
-        return "Preview_Icon9";
-    case BlockType::Prism:
-        return "Preview_Icon11";
-    case BlockType::Lightning:
-        return "Preview_Icon15";
-    case BlockType::Fission:
-        return "Preview_Icon13";
-    case BlockType::Brust:
-        return "Preview_Icon23";
-    case BlockType::WhiteSquare:
-        return "Preview_Bricks11";
-    case BlockType::Rocket:
-        return "Preview_Icon21";
-    case BlockType::SendIn:
-        return "Preview_Icon16";
-    case BlockType::SendOut:
-        return "Preview_Icon17";
-    case BlockType::Cannon:
-        return "Preview_Icon12";
-    case BlockType::Circle:
-        return ByColour(kCircles, data.color);
-    case BlockType::Snow:
-        return "Preview_Icon22";
-    case BlockType::Gem:
-        return "Preview_Icon24";
-    case BlockType::Rotate:
-        return "Preview_Icon25";
-    default:
-        return std::nullopt;
+    switch (look.pick) {
+    case PreviewLook::Pick::One:
+        return look.sprite;
+    case PreviewLook::Pick::ByColour:
+        return ByColour(look.sprites, data.color);
+    case PreviewLook::Pick::ByReach:
+        return ByDirection(data.mDirType, look.sprites);
+    case PreviewLook::Pick::BySlope:
+        return BySlope(data, look.sprites);
     }
+    return std::nullopt;
 }
 
 std::shared_ptr<LevelData> LevelMiniature::ReadLevel(int level) {
@@ -216,12 +159,13 @@ void LevelMiniature::SetBlockState(const BlockData& data, Sprite& cell, float ce
     cell.SetPivot({0, 0});
     cell.SetSize({cellSize, cellSize});
 
+    const PreviewLook::Fit fit = FactsOf(data.mBlockType).preview.fit;
     const std::optional<std::string> name = GetSpriteName(data);
     const Vec2 span{static_cast<float>(std::max(1, data.size_x)), static_cast<float>(std::max(1, data.size_y))};
-    if (IsTile(data.mBlockType) || data.mBlockType == BlockType::Triangle) {
+    if (fit == PreviewLook::Fit::Tile || fit == PreviewLook::Fit::Slope) {
         cell.SetActive(true);
         cell.SetSpriteName(name.value_or(""));
-        if (data.mBlockType == BlockType::Triangle)
+        if (fit == PreviewLook::Fit::Slope)
             Orient(cell, data.mDirType);
         cell.SetSize(cell.Size() * span);
         return;
@@ -234,7 +178,7 @@ void LevelMiniature::SetBlockState(const BlockData& data, Sprite& cell, float ce
     cell.SetPivot(Widget::kPivotCenter);
     cell.SetNativeSize();
     cell.SetSize(glm::min(cell.Size(), Vec2(cellSize)));
-    if (data.mBlockType == BlockType::Rotate) {
+    if (fit == PreviewLook::Fit::Rotor) {
         cell.SetSize({cell.Width(), kRotorHeight});
         const float turn = data.mRotateType == RotateType::Anticlockwise ? 360.f : -360.f;
         Tween::Rotate(cell.Object(), turn, kRotorTurnSeconds).Loop();

@@ -62,9 +62,10 @@ void UILevelReviewPanel::Describe(Fields& fields) {
     fields.Part("preLevelProps", mPreWar).Part("returnBalls", mAddBallIcon).Part("propsHelp", mHelp);
     fields.Parts("preLevelProp", mPrewWarProps);
     fields.Attribute("startBesideVideo", mStartBesideVideo).Attribute("aloneScale", mAlone.scale);
-    fields.Attribute("aloneMiniatureDrop", mAlone.miniatureDrop).Attribute("aloneFlagDrop", mAlone.flagDrop);
+    fields.Attribute("aloneMiniatureDrop", mAlone.miniatureDrop).Attribute("aloneFlagMove", mAlone.flagMove);
     fields.Attribute("aloneEffectDrop", mAlone.openEffectDrop).Attribute("aloneReturnBalls", mAlone.returnBalls);
     fields.Attribute("aloneReturnBallsScale", mAlone.returnBallsScale).Attribute("unplayableAlpha", mUnplayableAlpha);
+    fields.Attribute("startOnItsOwn", mStartOnItsOwn);
 }
 
 void UILevelReviewPanel::OnCreate() {
@@ -173,7 +174,7 @@ void UILevelReviewPanel::PreWarPanelState() {
     mLevelRevPanel->SetLocalScale(Vec2(isUsePreWarProp ? 1 : mAlone.scale));
     const float drop = isUsePreWarProp ? 0 : 1;
     mLevelRevPanel->SetLocalPosition(mTemplate.miniature + Vec2{0, drop * mAlone.miniatureDrop});
-    mFlag->SetLocalPosition(mTemplate.flag + Vec2{0, drop * mAlone.flagDrop});
+    mFlag->SetLocalPosition(mTemplate.flag + drop * mAlone.flagMove);
     mOpenEff->SetLocalPosition(mTemplate.openEffect + Vec2{0, drop * mAlone.openEffectDrop});
 }
 
@@ -191,7 +192,8 @@ void UILevelReviewPanel::ShowGlodLineAD() {
 void UILevelReviewPanel::ShowAddBallRewardAD() {
     const bool extraBalls = m_Playable && LevelEntry::OffersExtraBallVideo(m_CurrentLevel);
     m_AddBallRewardADBtn->SetActive(extraBalls);
-    m_StartButton->SetLocalPosition(extraBalls ? mStartBesideVideo : mTemplate.startButton);
+    const bool goldLine = m_GoldLineRewardADBtn->Object().IsActive();
+    m_StartButton->SetLocalPosition(extraBalls ? mStartBesideVideo : goldLine ? mTemplate.startButton : mStartOnItsOwn);
     m_AddBallRewardADBtn->Refresh();
 }
 

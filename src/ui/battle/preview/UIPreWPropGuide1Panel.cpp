@@ -2,7 +2,6 @@
 
 #include "config/LevelData.h"
 #include "framework/Debuger.h"
-#include "framework/sound/SoundManager.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Sprite.h"
@@ -74,7 +73,6 @@ void UIPreWPropGuide1Panel::OnClickClossBtn() {
 }
 
 void UIPreWPropGuide1Panel::OnClickNextBtn() {
-    SoundManager::Instance().Play("yxw05");
     Close();
     UIManager::OpenUI<UIPreWPropGuide2Panel>();
 }

@@ -2,7 +2,6 @@
 
 #include "config/TableManager.h"
 #include "data/GlobalData.h"
-#include "framework/sound/SoundManager.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "ui/battle/preview/PreWarDemo.h"
@@ -95,7 +94,6 @@ void UIPreWPropGuide2Panel::OnUpdate() {
 }
 
 void UIPreWPropGuide2Panel::OnClickNextBtn() {
-    SoundManager::Instance().Play("yxw05");
     Close();
     UIManager::OpenUI<UILevelReviewPanel>(GlobalData::CurrentLevel());
     UIManager::Notify(UIEvt::UsePreWarProp);

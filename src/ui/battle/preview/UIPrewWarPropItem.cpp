@@ -3,7 +3,6 @@
 #include "config/CommonTools.h"
 #include "config/GameConfig.h"
 #include "data/GlobalData.h"
-#include "framework/sound/SoundManager.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TapArea.h"
 #include "ui/battle/GameFlow.h"
@@ -49,7 +48,6 @@ bool UIPrewWarPropItem::PaysWithCoins() const {
 }
 
 void UIPrewWarPropItem::ClickItem() {
-    SoundManager::Instance().Play("yxw05");
     const bool owned = GlobalData::isHaveProp(ID);
     const int price = CommonTools::PropCost(ID);
     if (mIsUse) {

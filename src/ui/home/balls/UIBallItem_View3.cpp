@@ -4,7 +4,6 @@
 
 #include "data/GlobalData.h"
 #include "framework/PlayerKey.h"
-#include "framework/sound/SoundManager.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/engine/Prefs.h"
 #include "platform/widgets/PointerListener.h"
@@ -20,7 +19,6 @@ namespace {
 constexpr const char* kInUseGlow = "UIEffect/Pifu_LV";
 constexpr const char* kPressClip = "Ani_pifu_Big";
 constexpr const char* kReleaseClip = "Ani_pifu_Smail";
-constexpr const char* kPressSound = "yxw05";
 
 } // namespace
 
@@ -81,8 +79,6 @@ void UIBallItem_View3::ClickBg(SceneObject&, bool state) {
     if (!ballRecord)
         return;
     myAnimation->Play(state ? kPressClip : kReleaseClip);
-    if (state)
-        SoundManager::Instance().Play(kPressSound);
 }
 
 void UIBallItem_View3::OnBallClick() {

@@ -1,12 +1,14 @@
 #include "ui/home/map/UIMapGroupItem.h"
 
 #include "config/CommonTools.h"
+#include "config/LevelData.h"
 #include "data/GlobalData.h"
 #include "platform/base/Text.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/Sprite.h"
+#include "ui/battle/preview/LevelMiniature.h"
 #include "ui/home/map/MapLayout.h"
 
 namespace vexa {
@@ -15,6 +17,8 @@ namespace {
 /// Every group counts against three stars for each of fifteen levels, however many it has.
 constexpr int kGroupStars = 3 * MapLayout::kLevelsPerGroup;
 constexpr int kIconCount = 6;
+/// The discs that the groups take in turn along the way, so that neighbours differ.
+constexpr const char* kGroupDiscs[] = {"Disc_mint", "Disc_sky", "Disc_violet", "Disc_rose", "Disc_gold", "Disc_coral"};
 
 struct RowLook {
     const char* background;
@@ -44,6 +48,9 @@ void UIMapGroupItem::Describe(Fields& fields) {
     fields.Part("open", m_OpenState).Part("locked", m_LockState).Part("shine", m_SaoGuang);
     fields.Attribute("rowHeight", mRowHeight).Attribute("lockedRowHeight", mLockedRowHeight);
     fields.Attribute("starsColor", mStarsColor).Attribute("fullStarsColor", mFullStarsColor);
+    fields.Part("cells", mPicture)
+        .Part("groupPicture", mPictureRoot)
+        .Attribute("lockedPictureAlpha", mLockedPictureAlpha);
 }
 
 void UIMapGroupItem::OnCreate() {
@@ -82,6 +89,7 @@ void UIMapGroupItem::SetData(const Record_LevelGroup& group, OpenCallback callba
         m_ProgressBg->SetSpriteName(look.progressBg);
     }
     bOpen = &look != &kLockedRow;
+    ShowPicture(group, isCurrent);
     m_OpenState->SetActive(bOpen);
     m_LockState->SetActive(!bOpen);
     m_SaoGuang->SetActive(isCurrent);
@@ -93,6 +101,23 @@ void UIMapGroupItem::SetData(const Record_LevelGroup& group, OpenCallback callba
     m_Progress->SetTint(stars >= kGroupStars ? mFullStarsColor : mStarsColor);
     m_ProgressBar->SetValue(float(stars) / float(kGroupStars));
     m_PassEff.Show(stars >= kGroupStars, "UIEffect/Eff_MapFullStar", m_ProgressBar->Object());
+}
+
+void UIMapGroupItem::ShowPicture(const Record_LevelGroup& group, bool isCurrent) {
+    // The finale's board is the group's picture; the icon stays for a group that has none.
+    const std::shared_ptr<LevelData> finale = LevelMiniature::ReadLevel(group.MaxLevel);
+    const int columns = finale ? finale->GridX() : 0;
+    if (columns > 0) {
+        // The miniature lays its cells on whole units, as here.
+        const int cell = LevelMiniature::kMiniatureWidth / columns;
+        mPicture->SetWindowHeight(float(cell * (std::min(finale->mStartRow, finale->GridY()) + 1)));
+    }
+    const bool drawn = mPicture->Draw(finale.get());
+    mPictureRoot->Object().SetActive(drawn);
+    m_Icon->SetActive(!drawn);
+    mPictureRoot->SetAlpha(bOpen ? 1.f : mLockedPictureAlpha);
+    if (!isCurrent && bOpen)
+        m_IconBg->SetSpriteName(kGroupDiscs[(mGroupNumber + std::size(kGroupDiscs) - 1) % std::size(kGroupDiscs)]);
 }
 
 void UIMapGroupItem::SetOpenState(bool open) {

@@ -7,9 +7,11 @@
 namespace vexa {
 
 class Label;
+class LevelMiniature;
 class Picture;
 class ProgressBar;
 class Sprite;
+class Widget;
 
 /// One row of the map: a group of levels with its range, its stars and whether it is done, current or locked. The
 /// arrow opens the group's levels below it.
@@ -33,6 +35,8 @@ public:
 private:
     void OnCreate() override;
     void OnOpenButton();
+    /// The group's look of its own: a picture of its finale on a disc of its colour.
+    void ShowPicture(const Record_LevelGroup& group, bool isCurrent);
 
     Ref<Sprite> m_OpenButton;
     /// The whole of an unlocked row opens and closes it.
@@ -52,6 +56,10 @@ private:
     float mLockedRowHeight = 0;
     Color mStarsColor;
     Color mFullStarsColor;
+    Ref<LevelMiniature> mPicture;
+    Ref<Widget> mPictureRoot;
+    /// A locked group's picture shows the way ahead, dimmed to this.
+    float mLockedPictureAlpha = 1;
     bool showCurDetail = false;
     bool bOpen = false;
     LazyEffect m_PassEff;

@@ -2,7 +2,6 @@
 
 #include "config/TableManager.h"
 #include "data/GlobalData.h"
-#include "framework/sound/SoundManager.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "ui/battle/preview/UILevelReviewPanel.h"
@@ -79,7 +78,6 @@ void UIMapLevelItem::SetData(int level) {
 void UIMapLevelItem::OnTap() {
     if (m_Lock->Object().IsActive())
         return;
-    SoundManager::Instance().Play("yxw05");
     GlobalData::SetGameMode(GameMode::Normal);
     UIManager::OpenUI<UILevelReviewPanel>(m_curlevel);
 }

@@ -30,7 +30,6 @@ namespace {
 
 constexpr const char* kWeekly = "Weekly";
 constexpr const char* kMusic = "yy01";
-constexpr const char* kTapSound = "yxw05";
 constexpr const char* kRateStarEffect = "UIEffect/Eff_RateStar";
 constexpr int kStoreRatingFrom = 4;
 constexpr int kTitleTapsToGiftCode = 5;
@@ -262,7 +261,6 @@ void UISetPanel::OpenCommunity() {
 }
 
 void UISetPanel::OpenAvatarPage() {
-    SoundManager::Instance().Play(kTapSound);
     SetPartShow(AvatarPage);
     ShowAvatarPage();
 }

@@ -158,7 +158,6 @@ void UIGiftBarrierPanel::UpdateBuffeEffect(const std::string& path, bool blue, c
 }
 
 void UIGiftBarrierPanel::OnCoinButtonClick() {
-    SoundManager::Instance().Play("yxw05");
     // The tap is handled a moment late: a second one finds the bonus taken.
     if (mTaken || !gameBuffer)
         return;
@@ -170,7 +169,6 @@ void UIGiftBarrierPanel::OnCoinButtonClick() {
 }
 
 void UIGiftBarrierPanel::OnADButtonClick() {
-    SoundManager::Instance().Play("yxw05");
     if (mTaken || mWatching)
         return;
     if (SDKManager::Instance().IsRewardedVideoReady(RewardADSource::GiftBarrier)) {
@@ -208,7 +206,6 @@ void UIGiftBarrierPanel::Deliver() {
 }
 
 void UIGiftBarrierPanel::OnCloseButtonClick() {
-    SoundManager::Instance().Play("yxw05");
     CloseUI(Closed);
 }
 

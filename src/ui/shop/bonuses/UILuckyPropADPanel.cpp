@@ -4,7 +4,6 @@
 #include "config/TableManager.h"
 #include "data/GlobalData.h"
 #include "framework/PlayerKey.h"
-#include "framework/sound/SoundManager.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -88,7 +87,6 @@ void UILuckyPropItem::OnUpdate() {
 
 void UILuckyPropItem::ClickProp() {
     UIManager::OpenUI<UILuckyPropADPanel>(mluckyPropData);
-    SoundManager::Instance().Play("yxw05");
 }
 
 // The pop-up.
@@ -169,7 +167,6 @@ void UILuckyPropADPanel::HandleRewardBasedVideoClosed(bool needRewarded) {
 }
 
 void UILuckyPropADPanel::ClickCloseButton() {
-    SoundManager::Instance().Play("yxw05");
     Close();
     AnalyticsThinkingdata::Instance().TrackLuckyBuff(luckyPropData.type, Closed);
 }

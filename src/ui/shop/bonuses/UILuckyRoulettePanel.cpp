@@ -91,10 +91,7 @@ void UILuckyRoulettePanel::Describe(Fields& fields) {
 
 void UILuckyRoulettePanel::OnCreate() {
     AddButtonEvent(mADButton, &UILuckyRoulettePanel::ClickADButton);
-    AddButtonEvent(mCloseButton, [this] {
-        SoundManager::Instance().Play("yxw05");
-        Close();
-    });
+    AddButtonEvent(mCloseButton, [this] { Close(); });
     AddMessageListener(SDKEvent::RewardBasedVideoLoaded, &UILuckyRoulettePanel::OnRewardBasedVideoLoaded);
     mADLoading->SetActive(false);
 }

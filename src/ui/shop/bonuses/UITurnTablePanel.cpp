@@ -148,7 +148,6 @@ void UITurnTablePanel::SetTarget() {
 }
 
 void UITurnTablePanel::OnClickADButton() {
-    SoundManager::Instance().Play("yxw05");
     // The tap is handled a moment late; a second one finds the wheel already won.
     if (mRewarded || mWatching)
         return;
@@ -242,7 +241,6 @@ void UITurnTablePanel::SendBonus(int sector) {
 }
 
 void UITurnTablePanel::OnCloseButton() {
-    SoundManager::Instance().Play("yxw05");
     if (isbegin)
         return;
     mCloseButton->SetActive(false);

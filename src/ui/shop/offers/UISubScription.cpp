@@ -14,12 +14,10 @@
 #include "sdk/SDKSettings.h"
 #include "ui/core/UIManager.h"
 #include "ui/core/dialogs/WaitPanels.h"
-#include "ui/home/settings/UISetPanel.h"
 #include "ui/shop/rewards/UINormalRewardPanel.h"
 #include "ui/shop/store/UIShopShow.h"
 
 namespace vexa {
-namespace {} // namespace
 
 std::vector<AwardItem> UISubScriptionBase::ShowAward() {
     std::vector<AwardItem> shown;
@@ -42,35 +40,82 @@ VEXA_COMPONENT(UISubScription);
 
 void UISubScription::Describe(Fields& fields) {
     UIDockedView::Describe(fields);
-    fields.Part("description", mScrollView).Part("knob", mSlide).Part("restore", mRestoreBtn);
+    fields.Part("description", mScrollView)
+        .Part("knob", mSlide)
+        .Part("scrollBar", mScrollBar)
+        .Part("restore", mRestoreBtn);
     fields.Part("privacy", mPrivacyPolicyBtn).Part("terms", mTearmsBtn).Part("service", mServiceBtn);
     fields.Part("describe", mDescribe).Part("weekPrice", mWeeklyPrice).Part("monthPrice", mMonthPrice);
     fields.Part("yearPrice", mYearPrice).Part("chinese", mChineseIcon).Part("english", mEnglishIcon);
     fields.Part("other", mOtherObj).Part("close", mCloseBtn).Part("week", mWeekBtn).Part("month", mMonthBtn);
     fields.Part("year", mYearBtn).Parts("award", mAwardObj).Parts("awardIcon", mAwardIcon);
-    fields.Parts("awardCount", mAwardCount).Part("track", mTrack).Attribute("fullHeight", mFullHeight);
+    fields.Parts("awardCount", mAwardCount).Part("reader", mReader).Part("readerTitle", mReaderTitle);
+    fields.Part("readerBody", mReaderBody).Part("readerClose", mReaderClose);
+    fields.Part("track", mTrack).Attribute("fullHeight", mFullHeight);
 }
 
 void UISubScription::OnCreate() {
     SDKManager::Instance().RegisterEvent(SDKEvent::RestoreCallBack, {this, &UISubScription::RestoreCallBack});
-    AddButtonEvent(mWeekBtn, [this] { BuySubScription(SubScriptionType::Week); });
-    AddButtonEvent(mMonthBtn, [this] { BuySubScription(SubScriptionType::Month); });
-    AddButtonEvent(mYearBtn, [this] { BuySubScription(SubScriptionType::Year); });
-    AddButtonEvent(mCloseBtn, [this] { Close(); });
-    AddButtonEvent(mPrivacyPolicyBtn, [this] { OpenPage(SDKSettings::Get().privacyPolicyUrl); });
-    AddButtonEvent(mTearmsBtn, [this] { OpenPage(SDKSettings::Get().subscriptionTermsUrl); });
-    AddButtonEvent(mServiceBtn, [this] { OpenPage(SDKSettings::Get().termsOfServiceUrl); });
-    AddButtonEvent(mRestoreBtn, [] { SDKManager::Instance().RecoverNoConsumption(); });
+    AddButtonEvent(mWeekBtn, &UISubScription::WeekClick);
+    AddButtonEvent(mMonthBtn, &UISubScription::MonthClick);
+    AddButtonEvent(mYearBtn, &UISubScription::YearClick);
+    AddButtonEvent(mCloseBtn, &UISubScription::CloseClick);
+    AddButtonEvent(mPrivacyPolicyBtn, &UISubScription::PrivacyPolicyClick);
+    AddButtonEvent(mTearmsBtn, &UISubScription::TearmsClick);
+    AddButtonEvent(mServiceBtn, &UISubScription::ServiceClick);
+    AddButtonEvent(mRestoreBtn, &UISubScription::RestoreClick);
+    AddButtonEvent(mReaderClose, [this] { mReader->SetActive(false); });
     AddMessageListener(UIEvt::PanelClose, &UISubScription::OnPanelClose);
-    mScrollView->DragStarted.Add({this, [this] { m_move = true; }});
-    mScrollView->StoppedMoving.Add({this, [this] { m_move = false; }});
+    mScrollView->DragStarted.Add({this, &UISubScription::ScrollStart});
+    mScrollView->StoppedMoving.Add({this, &UISubScription::StopMove});
     m_min_y = int(mScrollView->Object().LocalPosition().y);
     if (const Widget* knob = mSlide->Get<Widget>())
         mKnobTravel = mTrack->Height() - knob->Height();
 }
 
+void UISubScription::WeekClick() {
+    BuySubScription(SubScriptionType::Week);
+}
+
+void UISubScription::MonthClick() {
+    BuySubScription(SubScriptionType::Month);
+}
+
+void UISubScription::YearClick() {
+    BuySubScription(SubScriptionType::Year);
+}
+
+void UISubScription::CloseClick() {
+    Close();
+}
+
+void UISubScription::PrivacyPolicyClick() {
+    OpenPage(SDKSettings::Get().privacyPolicyUrl);
+}
+
+void UISubScription::TearmsClick() {
+    OpenPage(SDKSettings::Get().subscriptionTermsUrl);
+}
+
+void UISubScription::ServiceClick() {
+    OpenPage(SDKSettings::Get().termsOfServiceUrl);
+}
+
+void UISubScription::RestoreClick() {
+    SDKManager::Instance().RecoverNoConsumption();
+}
+
+void UISubScription::ScrollStart() {
+    m_move = true;
+}
+
+void UISubScription::StopMove() {
+    m_move = false;
+}
+
 void UISubScription::ShowPanel() {
     UIDockedView::ShowPanel();
+    mReader->SetActive(false);
     mAsked = false;
     mPaid = false;
     ShowText();
@@ -79,6 +124,8 @@ void UISubScription::ShowPanel() {
     if (travel == m_min_y)
         travel = m_min_y + 1;
     scroll_rate = mKnobTravel / float(travel - m_min_y);
+    // A description that fits its window has nothing to scroll.
+    mScrollBar->SetActive(travel > m_min_y);
 }
 
 void UISubScription::ShowText() {
@@ -137,8 +184,16 @@ void UISubScription::OnPanelClose(const EventArgs& args) {
 }
 
 void UISubScription::OpenPage(const std::string& url) {
-    if (!url.empty())
-        UISetPanel::OpenAddress(url);
+    constexpr std::string_view kLocalPage = "page:";
+    if (url.empty())
+        return;
+    if (!url.starts_with(kLocalPage))
+        return Device::Current().openUrl(url);
+    // The game's own page, over this screen; closing it comes back here.
+    const std::string page = url.substr(kLocalPage.size());
+    mReaderTitle->SetLanguageText("UI_Page_" + page + "_Title");
+    mReaderBody->SetLanguageText("UI_Page_" + page + "_Body");
+    mReader->SetActive(true);
 }
 
 void UISubScription::Destory() {
@@ -154,12 +209,13 @@ void UISubScriptionGetAward::Describe(Fields& fields) {
     UIDockedView::Describe(fields);
     fields.Part("close", mCloseBtn).Part("countDown", mCountDownBtn).Part("time", mCountDownText);
     fields.Part("take", mGetBtn).Parts("award", mAwardObj).Parts("awardIcon", mAwardIcon);
-    fields.Parts("awardCount", mAwardCount);
+    fields.Parts("awardCount", mAwardCount).Part("manage", mManageBtn);
 }
 
 void UISubScriptionGetAward::OnCreate() {
     AddButtonEvent(mGetBtn, &UISubScriptionGetAward::GetClick);
-    AddButtonEvent(mCloseBtn, [this] { Close(); });
+    AddButtonEvent(mCloseBtn, &UISubScriptionGetAward::CloseClick);
+    AddButtonEvent(mManageBtn, [] { SDKManager::Instance().ManageSubscriptions(); });
 }
 
 void UISubScriptionGetAward::ShowPanel() {
@@ -178,6 +234,10 @@ void UISubScriptionGetAward::FlushButtonState() {
 void UISubScriptionGetAward::OnUpdate() {
     if (count_down)
         mCountDownText->SetText(CommonTools::FormaRemaintTime(SDKManager::GetAwardRemainTime()));
+}
+
+void UISubScriptionGetAward::CloseClick() {
+    Close();
 }
 
 void UISubScriptionGetAward::GetClick() {

@@ -41,9 +41,20 @@ private:
     void RestoreCallBack();
     void OpenPage(const std::string& url);
     void OnPanelClose(const EventArgs& args);
+    void WeekClick();
+    void MonthClick();
+    void YearClick();
+    void CloseClick();
+    void PrivacyPolicyClick();
+    void TearmsClick();
+    void ServiceClick();
+    void RestoreClick();
+    void ScrollStart();
+    void StopMove();
 
     Ref<ScrollView> mScrollView;
     Ref<SceneObject> mSlide;
+    Ref<SceneObject> mScrollBar; // the knob and its track
     Ref<SceneObject> mRestoreBtn;
     Ref<SceneObject> mPrivacyPolicyBtn;
     Ref<SceneObject> mTearmsBtn;
@@ -59,6 +70,11 @@ private:
     Ref<SceneObject> mWeekBtn;
     Ref<SceneObject> mMonthBtn;
     Ref<SceneObject> mYearBtn;
+    /// The game's own pages (privacy, terms), shown over the offer.
+    Ref<SceneObject> mReader;
+    Ref<Label> mReaderTitle;
+    Ref<Label> mReaderBody;
+    Ref<SceneObject> mReaderClose;
     float scroll_rate = 0;
     /// Where the description starts: its window's place in the template.
     int m_min_y = 0;
@@ -82,9 +98,11 @@ private:
     void OnUpdate() override;
     void FlushButtonState();
     void GetClick();
+    void CloseClick();
 
     Ref<SceneObject> mCloseBtn;
     Ref<SceneObject> mCountDownBtn;
+    Ref<SceneObject> mManageBtn; // the store's sheet of the subscription
     Ref<Label> mCountDownText;
     Ref<SceneObject> mGetBtn;
     std::vector<AwardItem> award_list;
