@@ -103,6 +103,8 @@ void UISetPanel::Describe(Fields& fields) {
 
 std::span<const UISetPanel::Action> UISetPanel::Actions() {
     static constexpr Action kActions[] = {
+        {"sound", [](UISetPanel& screen, SceneObject&) { screen.SwitchSound(); }},
+        {"ok", [](UISetPanel& screen, SceneObject&) { screen.OnOk(); }},
         {"titleTaps", [](UISetPanel& screen, SceneObject&) { screen.TapTitle(); }},
         {"editProfile", [](UISetPanel& screen, SceneObject&) { screen.OpenAvatarPage(); }},
         {"languages", [](UISetPanel& screen, SceneObject&) { screen.ShowLanguages(); }},
@@ -137,13 +139,11 @@ std::span<const UISetPanel::Action> UISetPanel::Actions() {
 void UISetPanel::OnCreate() {
     Lasting().instance = this;
     AddInputEvent(&GiftCodeInpit->Object(), &UISetPanel::GiftInputSelect);
-    for (size_t index = 0; index < Actions().size(); ++index)
-        for (SceneObject* button : mActionButtons[index])
-            AddButtonEvent(button, [this, act = Actions()[index].act](SceneObject& tapped) { act(*this, tapped); });
-    AddButtonEvent(mSound, &UISetPanel::SwitchSound);
-    AddButtonEvent(mOkButton, &UISetPanel::OnOk);
-    for (size_t index = 0; index < stars.size(); ++index)
-        AddButtonEvent(&stars[index]->Object(), [this, count = int(index) + 1] { ShowRateStar(count); });
+    for (const std::vector<Ref<SceneObject>>& buttons : mActionButtons)
+        for (SceneObject* button : buttons)
+            AddButtonEvent(button, &UISetPanel::ClickButton);
+    for (Sprite* star : stars)
+        AddButtonEvent(&star->Object(), &UISetPanel::ClickButton);
     if (Label* typed = GiftCodeInpit->Object().GetInTree<Label>(Search::All))
         mIdleFontSize = typed->FontSize();
     for (UISetLanSelect* language : mLanguages)
@@ -216,6 +216,16 @@ void UISetPanel::ShowAvatarPage() {
     mAvatar->SetSpriteName(GlobalData::Avatar());
     mAvatarSelect->SetActive(false);
     mNickNameInput->SetValue(GlobalData::NickName());
+}
+
+void UISetPanel::ClickButton(SceneObject& button) {
+    for (size_t index = 0; index < stars.size(); ++index)
+        if (&stars[index]->Object() == &button)
+            return ShowRateStar(int(index) + 1);
+    const auto bound = [&button](const Ref<SceneObject>& part) { return part.Get() == &button; };
+    for (size_t index = 0; index < Actions().size(); ++index)
+        if (std::ranges::any_of(mActionButtons[index], bound))
+            return Actions()[index].act(*this, button);
 }
 
 void UISetPanel::SwitchSound() {

@@ -16,8 +16,9 @@ class UISetLanSelect;
 
 /// The settings screen: nine pages of which one shows at a time. The main page has the sound switch, the player's
 /// avatar and nickname and the ways to the others: languages, the about page with the legal pages and data management,
-/// the rating, a hidden gift-code page with its rewards, and the avatar and nickname. A button's id in the template
-/// says what it does (`Actions`). It is opened with nothing, or with "Weekly" to choose the avatar for the contest.
+/// the rating, a hidden gift-code page with its rewards, and the avatar and nickname. Every button goes to
+/// `ClickButton`, which does what the button's id in the template says (`Actions`); a star gives its rating. It is
+/// opened with nothing, or with "Weekly" to choose the avatar for the contest.
 class UISetPanel final : public UIView {
 public:
     static constexpr int kPageCount = 9;
@@ -57,8 +58,10 @@ private:
         std::string_view id;
         void (*act)(UISetPanel& screen, SceneObject& button);
     };
-    static constexpr size_t kActionCount = 26;
+    static constexpr size_t kActionCount = 28;
     static std::span<const Action> Actions();
+
+    void ClickButton(SceneObject& button);
 
     void SwitchSound();
     void ShowLanguages();
