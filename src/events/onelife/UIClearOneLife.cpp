@@ -30,27 +30,11 @@ constexpr float kWinStep = 0.008f;
 constexpr float kLossStep = 0.03f;
 constexpr int kHelpPause = 20;
 constexpr int kHelpLitPieces = 4;
-constexpr Vec2 kWaitingPicture{0, 1000};
-constexpr Vec2 kLeavingPicture{-1000, 0};
 constexpr float kSlideSeconds = 0.5f;
-
-constexpr Color kMarkerLit{0.992f, 0.992f, 1.0f, 1};
-constexpr Color kMarkerAhead{0.46f, 0.62f, 0.98f, 1};
 
 Activity_ClearOneLife* OneLifeEvent() {
     return ActivityManager::GetActivity<Activity_ClearOneLife>();
 }
-
-/// Where the chest of each phase sits on the picture, closed and open.
-struct ChestPlace {
-    Vec2 position;
-    float scale;
-};
-constexpr std::array<std::array<ChestPlace, 2>, 3> kChestPlaces{{
-    {{{{0, 315}, 1.0f}, {{0, 306}, 0.9f}}},
-    {{{{0, 310}, 0.9f}, {{0, 300}, 0.8f}}},
-    {{{{0, 305}, 0.8f}, {{0, 300}, 0.8f}}},
-}};
 
 } // namespace
 
@@ -82,12 +66,12 @@ void ClearOneLifeEffect::Close() {
             clips->Play("Anm_ClearOneLife_tu_off");
 }
 
-void OneLifeMarkers::SetAt(int current) const {
+void OneLifeMarkers::SetAt(int current, Color lit, Color ahead) const {
     for (size_t i = 0; i < icons.size(); ++i) {
         const int at = int(i);
         icons[i]->SetSpriteName(at == current ? "OL_leve_bg2" : at < current ? "OL_level_bg1" : "OL_leve_bg3");
         if (i < texts.size())
-            texts[i]->SetTint(at <= current ? kMarkerLit : kMarkerAhead);
+            texts[i]->SetTint(at <= current ? lit : ahead);
     }
 }
 
@@ -96,11 +80,16 @@ void OneLifeMarkers::SetAt(int current) const {
 void UIClearOneLife::Describe(Fields& fields) {
     EventScreen::Describe(fields);
     fields.Part("center", mCenter).Part("chestTexture", mChestTexture).Part("chestValue", mChestValue);
+    fields.Parts("closedChestPlace", mClosedChestPlaces).Parts("openChestPlace", mOpenChestPlaces);
+    fields.Attribute("slideIn", mSlideIn)
+        .Attribute("slideOut", mSlideOut)
+        .Attribute("finishedChestAlpha", mFinishedChestAlpha);
     fields.Part("bar", mChestPlan).Part("upLevel", mUpLevelEffect).Part("upPhase", mUpPhaseEffect);
     fields.Parts("phase", mPhaseObj).Parts("slide", mPhaseSlide);
     fields.Parts("marker1", mMarkers[0].icons).Parts("markerText1", mMarkers[0].texts);
     fields.Parts("marker2", mMarkers[1].icons).Parts("markerText2", mMarkers[1].texts);
     fields.Parts("marker3", mMarkers[2].icons).Parts("markerText3", mMarkers[2].texts);
+    fields.Attribute("markerLitColor", mMarkerLit).Attribute("markerAheadColor", mMarkerAhead);
     fields.Part("addVit", mAddVit).Part("vit", mVitText).Part("help", mHelpBtn).Part("close", mCloseBtn);
     fields.Part("start", mStartBtn).Part("take", mGetBtn).Part("chest", mChestBtn).Part("finished", mFinished);
 }
@@ -149,7 +138,7 @@ void UIClearOneLife::ShowStages() {
     for (size_t i = 0; i < mPhaseObj.size(); ++i)
         mPhaseObj[i]->SetActive(int(i) + 1 == mPhase);
     mShown = &mMarkers[size_t(mPhase - 1)];
-    mShown->SetAt(initial_num);
+    mShown->SetAt(initial_num, mMarkerLit, mMarkerAhead);
     m_level_lenght = int(mShown->icons.size());
     slide_base_value = 1.0f / float(std::max(1, m_level_lenght - 1));
     target_value = slide_base_value * float(info.level_index);
@@ -191,7 +180,7 @@ void UIClearOneLife::OnUpdate() {
     if (size_t(mPhase - 1) < mPhaseSlide.size())
         mPhaseSlide[size_t(mPhase - 1)]->SetValue(slide_value);
     if (mShown)
-        mShown->SetAt(int(slide_value / slide_base_value + 0.9f));
+        mShown->SetAt(int(slide_value / slide_base_value + 0.9f), mMarkerLit, mMarkerAhead);
 }
 
 void UIClearOneLife::LoadPicture() {
@@ -220,7 +209,7 @@ void UIClearOneLife::OnPicture(std::shared_ptr<Template> picture) {
     if (mEffectObj2 && mEffectObj2 != mEffectObj1)
         mEffectObj2->Destroy();
     mEffectObj2 = copy;
-    copy->SetLocalPosition(kWaitingPicture);
+    copy->SetLocalPosition(mSlideIn);
     load_finished = true;
     TrySlide();
 }
@@ -244,12 +233,13 @@ void UIClearOneLife::ShowChest() {
         mChestValue->SetText(fmt::format("{}/{}", info.level_index, m_level_lenght));
         mChestPlan->SetWidth(float(EventScreens::BarWidthCut(info.level_index, m_level_lenght, kMaxWidth)));
     }
-    mChestTexture->SetAlpha(finished ? 0.5f : 1.0f);
+    mChestTexture->SetAlpha(finished ? mFinishedChestAlpha : 1.0f);
     if (EventScreens::SetChestTexture(mChestTexture.Get(), open ? row->Open_Texture : row->Close_Texture)) {
-        if (const auto number = text::ParseInt(row->ID); number && *number >= 1 && *number <= 3) {
-            const ChestPlace& place = kChestPlaces[size_t(*number - 1)][open ? 1 : 0];
-            mChestTexture->Object().SetLocalPosition(place.position);
-            mChestTexture->Object().SetLocalScale(place.scale);
+        const std::vector<Ref<SceneObject>>& places = open ? mOpenChestPlaces : mClosedChestPlaces;
+        if (const auto number = text::ParseInt(row->ID); number && *number >= 1 && *number <= int(places.size())) {
+            const SceneObject& place = *places[size_t(*number - 1)];
+            mChestTexture->Object().SetLocalPosition(place.LocalPosition());
+            mChestTexture->Object().SetLocalScale(place.LocalScale());
         }
     }
     if (mChestEffect)
@@ -277,7 +267,7 @@ void UIClearOneLife::TakeChest() {
 void UIClearOneLife::OnRewardShown() {
     mUpPhaseEffect->SetActive(true);
     if (mEffectObj1)
-        Tween::MoveLocal(*mEffectObj1, kLeavingPicture, kSlideSeconds);
+        Tween::MoveLocal(*mEffectObj1, mSlideOut, kSlideSeconds);
     play_condition = true;
     TrySlide();
 }
@@ -374,6 +364,7 @@ void UIClearOneLifeHelp::Describe(Fields& fields) {
     fields.Part("center", mEffectCenter).Part("notFinished", mNoFinshed).Part("ok", mBtn).Part("okText", mBtnText);
     fields.Part("text", mDescribe).Part("slide", mSlide);
     fields.Parts("marker", mMarkers.icons).Parts("markerText", mMarkers.texts);
+    fields.Attribute("markerLitColor", mMarkerLit).Attribute("markerAheadColor", mMarkerAhead);
 }
 
 void UIClearOneLifeHelp::OnStart() {
@@ -392,7 +383,7 @@ void UIClearOneLifeHelp::OnStart() {
     initial_value = slide_value = mSlide->Value();
     length = std::max(2, int(mMarkers.icons.size()));
     base_value = 1.0f / float(length - 1);
-    mMarkers.SetAt(int(slide_value / base_value + 0.9f));
+    mMarkers.SetAt(int(slide_value / base_value + 0.9f), mMarkerLit, mMarkerAhead);
 }
 
 void UIClearOneLifeHelp::OnButton() {
@@ -418,7 +409,7 @@ void UIClearOneLifeHelp::OnUpdate() {
             mNoFinshed->SetActive(false);
         }
         mSlide->SetValue(slide_value);
-        mMarkers.SetAt(int(slide_value / base_value + 0.9f));
+        mMarkers.SetAt(int(slide_value / base_value + 0.9f), mMarkerLit, mMarkerAhead);
     } else if (play_state == PlaySlideState::Stop && ++frame >= kHelpPause) {
         frame = 0;
         mNoFinshed->SetActive(true);

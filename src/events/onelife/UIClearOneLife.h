@@ -26,12 +26,13 @@ private:
     int m_open_index = 0;
 };
 
-/// The markers of a phase's stages: those won, the one to play, and those to come.
+/// The markers of a phase's stages: those won, the one to play, and those to come. Their numbers are in `lit` up to
+/// the one to play and in `ahead` after it; the screen's template gives both.
 struct OneLifeMarkers {
     std::vector<Ref<Sprite>> icons;
     std::vector<Ref<Label>> texts;
 
-    void SetAt(int current) const;
+    void SetAt(int current, Color lit, Color ahead) const;
 };
 
 /// The clear-one-life screen: the phase's picture and stages, its chest, and the energy. It plays the last result out:
@@ -65,6 +66,13 @@ private:
     ClearOneLifeLevelResult level_result = ClearOneLifeLevelResult::None;
     Ref<SceneObject> mCenter;
     Ref<Picture> mChestTexture;
+    /// Where the chest of each phase sits, closed and open.
+    std::vector<Ref<SceneObject>> mClosedChestPlaces;
+    std::vector<Ref<SceneObject>> mOpenChestPlaces;
+    /// Where a phase's picture waits before it slides in, and where the finished one slides to.
+    Vec2 mSlideIn;
+    Vec2 mSlideOut;
+    float mFinishedChestAlpha = 1;
     Ref<SceneObject> mChestEffect;
     Ref<Label> mChestValue;
     Ref<Widget> mChestPlan;
@@ -81,6 +89,8 @@ private:
     std::vector<Ref<ProgressBar>> mPhaseSlide;
     std::array<OneLifeMarkers, 3> mMarkers;
     const OneLifeMarkers* mShown = nullptr;
+    Color mMarkerLit;
+    Color mMarkerAhead;
     int m_level_lenght = 0;
     int mPhase = 0;
 
@@ -145,6 +155,8 @@ private:
     PlaySlideState play_state = PlaySlideState::None;
     Ref<ClearOneLifeEffect> m_effect;
     OneLifeMarkers mMarkers;
+    Color mMarkerLit;
+    Color mMarkerAhead;
     Ref<SceneObject> mEffectCenter;
     Ref<SceneObject> mNoFinshed;
     Ref<SceneObject> mBtn;

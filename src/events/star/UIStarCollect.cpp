@@ -183,6 +183,7 @@ void UIStarCollectChestItem::Describe(Fields& fields) {
         .Part("need", mStar)
         .Part("awards", mGrid)
         .Part("award", mReward);
+    fields.Attribute("takenAlpha", mTakenAlpha);
 }
 
 void UIStarCollectChestItem::ShowInfo(int chest, bool taken) {
@@ -191,7 +192,7 @@ void UIStarCollectChestItem::ShowInfo(int chest, bool taken) {
         return;
     mStar->SetText(std::to_string(row->Count));
     mOpen->SetActive(taken);
-    mWidget->SetAlpha(taken ? 0.5f : 1.0f);
+    mWidget->SetAlpha(taken ? mTakenAlpha : 1.0f);
     EventScreens::FillAwards(&*mReward, &*mGrid, CommonTools::AnalysisAward(row->Award));
 }
 

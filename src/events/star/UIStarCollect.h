@@ -76,6 +76,7 @@ public:
 private:
     Ref<SceneObject> mOpen;
     Ref<Widget> mWidget;
+    float mTakenAlpha = 1;
     Ref<Label> mStar;
     Ref<SceneObject> mGrid;
     Ref<SceneObject> mReward;

@@ -335,14 +335,18 @@ void Activity_Weekly::SendWeeklyRank(const WeeklyInfo& round) {
     GlobalData::SendAction(ABWeeklyRankReward{round.ID.value_or(""), std::to_string(round.rank_num)});
 }
 
+std::vector<AwardItem> Activity_Weekly::RankPrize(int rank) {
+    const auto* row = TableManager::GetRecord<Record_WeeklyRankChest>(rank);
+    return row ? CommonTools::AnalysisAward(row->Award) : std::vector<AwardItem>{};
+}
+
 bool Activity_Weekly::PayRankPrize(const WeeklyInfo& round) {
     const std::optional<WeeklyRankPrize> prize = GlobalData::WeeklyRankPrize();
     if (!prize || prize->paid || prize->ID != round.ID.value_or(""))
         return false;
-    const auto* row = TableManager::GetRecord<Record_WeeklyRankChest>(prize->rank);
     // Marked paid in the same save of the record that credits it.
     GlobalData::SetWeeklyRankPrize({.ID = prize->ID, .rank = prize->rank, .paid = true});
-    CommonTools::DispenseAward(row ? CommonTools::AnalysisAward(row->Award) : std::vector<AwardItem>{});
+    CommonTools::DispenseAward(RankPrize(prize->rank));
     SendWeeklyRank({.ID = prize->ID, .rank_num = prize->rank});
     return true;
 }

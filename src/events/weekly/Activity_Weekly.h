@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "config/AwardItem.h"
 #include "data/GameRecord.h"
 #include "events/EnergyActivity.h"
 #include "net/HttpResponses.h"
@@ -80,6 +81,8 @@ public:
     void OpenBox(int chest);
     /// Journals the final rank of that round.
     static void SendWeeklyRank(const WeeklyInfo& round);
+    /// The prize of a final rank from 1 to 5; none for another.
+    static std::vector<AwardItem> RankPrize(int rank);
     /// Credits the prize that the record holds for that round and journals its rank, unless it has been paid. Answers
     /// whether it paid.
     static bool PayRankPrize(const WeeklyInfo& round);

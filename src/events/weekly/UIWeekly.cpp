@@ -36,8 +36,6 @@ std::string StreakText(int streak) {
 }
 
 constexpr int kRankedRows = 5;
-constexpr float kScrollFollow = -0.36f;
-constexpr float kScrollFollowLimit = -730;
 
 Activity_Weekly* WeeklyEvent() {
     return ActivityManager::GetActivity<Activity_Weekly>();
@@ -70,6 +68,7 @@ VEXA_COMPONENT(UIWeeklyIcon);
 void WeeklyRankItem::Describe(Fields& fields) {
     fields.Part("back", mBack).Part("rank", mRankNum).Part("name", mName).Part("gems", mGemText);
     fields.Part("avatar", mIcon).Part("self", mIcon_bg_self).Part("prize", mChestIcon);
+    fields.Attribute("effectTop", mEffectTop).Attribute("effectBottom", mEffectBottom);
 }
 
 void WeeklyRankItem::OnCreate() {
@@ -105,7 +104,7 @@ void WeeklyRankItem::CheckEffect() {
     if (!mEffect || !mScorllView)
         return;
     const float y = mScorllView->LocalPosition().y + Object().LocalPosition().y;
-    const bool wanted = y >= kEffectBottom && y <= kEffectTop;
+    const bool wanted = y >= mEffectBottom && y <= mEffectTop;
     if (wanted == effect_state)
         return;
     effect_state = wanted;
@@ -125,8 +124,9 @@ void UIWeekly::Describe(Fields& fields) {
     fields.Part("firstIcon", mPodiumIcon[0]).Part("secondIcon", mPodiumIcon[1]).Part("thirdIcon", mPodiumIcon[2]);
     fields.Part("addVit", mAddVit).Part("help", mHelpBtn).Part("close", mCloseBtn).Part("start", mStartBtn);
     fields.Part("chest", mChestBtn).Part("vit", mVitText).Part("time", mTime).Part("gemCount", mAllGemCount);
-    fields.Part("bar", mProgressSprite).Part("chestTexture", mChestTexture).Part("row", mItem);
-    fields.Attribute("barWidth", progress_max_width);
+    fields.Part("bar", mProgressSprite).Part("chestTexture", mChestTexture).Parts("chestPlace", mChestPlaces);
+    fields.Part("row", mItem).Attribute("barWidth", progress_max_width);
+    fields.Attribute("podiumFollow", mPodiumFollow).Attribute("podiumFollowLimit", mPodiumFollowLimit);
 }
 
 void UIWeekly::OnCreate() {
@@ -197,7 +197,7 @@ void UIWeekly::AddRow(const RobotWeeklyItem& entry, int index) {
 void UIWeekly::OnAfterFrame() {
     if (!m_move)
         return;
-    const float y = std::clamp((mScrollTrans->LocalPosition().y - m_min_y) * kScrollFollow, kScrollFollowLimit, 0.f);
+    const float y = std::clamp((mScrollTrans->LocalPosition().y - m_min_y) * mPodiumFollow, mPodiumFollowLimit, 0.f);
     mScroll->SetLocalPosition({mScroll->LocalPosition().x, y});
     for (const Ref<WeeklyRankItem>& row : item_list)
         if (row)
@@ -217,12 +217,11 @@ void UIWeekly::ShowChest() {
     if (!EventScreens::ShowChest(look, item->gemCount, mChestTexture.Get(), mAllGemCount.Get(), mProgressSprite.Get(),
                                  progress_max_width))
         return;
-    // Each chest is drawn a little smaller than the one before, on the same baseline.
-    static constexpr std::array<std::pair<float, float>, 3> kPlaces{{{321, 213}, {320, 194}, {318, 176}}};
-    if (const auto number = text::ParseInt(look.row->ID); number && *number >= 1 && *number <= 3) {
-        const auto [y, size] = kPlaces[size_t(*number - 1)];
-        mChestTexture->Object().SetLocalPosition({12, y});
-        mChestTexture->SetSize({size, size});
+    if (const auto number = text::ParseInt(look.row->ID);
+        number && *number >= 1 && *number <= int(mChestPlaces.size())) {
+        const Widget& place = *mChestPlaces[size_t(*number - 1)];
+        mChestTexture->Object().SetLocalPosition(place.Object().LocalPosition());
+        mChestTexture->SetSize(place.Size());
     }
 }
 
@@ -346,7 +345,7 @@ void UIWeeklyChestItem::Describe(Fields& fields) {
         .Part("need", mGem)
         .Part("awards", mGrid)
         .Part("award", mReward);
-    fields.Part("bar", mProgressSprite).Attribute("barWidth", progress_max_width);
+    fields.Part("bar", mProgressSprite).Attribute("barWidth", progress_max_width).Attribute("takenAlpha", mTakenAlpha);
 }
 
 void UIWeeklyChestItem::ShowInfo(int chest, bool taken, int gems) {
@@ -356,7 +355,7 @@ void UIWeeklyChestItem::ShowInfo(int chest, bool taken, int gems) {
     mGem->SetText(fmt::format("{}/{}", gems, row->Count));
     mProgressSprite->SetWidth(float(EventScreens::BarWidth(gems, row->Count, progress_max_width)));
     mOpen->SetActive(taken);
-    mWidget->SetAlpha(taken ? 0.5f : 1.0f);
+    mWidget->SetAlpha(taken ? mTakenAlpha : 1.0f);
     EventScreens::FillAwards(&*mReward, &*mGrid, CommonTools::AnalysisAward(row->Award));
 }
 
@@ -389,10 +388,8 @@ void UIWeeklyRankReward::OnCreate() {
 
 void UIWeeklyRankReward::ShowPanel() {
     const int index = std::clamp(m_Param.Or(0), 0, kRankedRows - 1);
-    if (const auto* row = TableManager::GetRecord<Record_WeeklyRankChest>(index + 1)) {
-        if (const std::vector<AwardItem> awards = CommonTools::AnalysisAward(row->Award); !awards.empty())
-            EventScreens::FillAward(mReward.Get(), awards.front());
-    }
+    if (const std::vector<AwardItem> awards = Activity_Weekly::RankPrize(index + 1); !awards.empty())
+        EventScreens::FillAward(mReward.Get(), awards.front());
     mContent->SetText(CommonTools::FormatLan(fmt::format("UI_Weekgame_text{}", index + 6)));
     EventScreens::SetChestTexture(mChest.Get(), RankChestTexture(index));
     UIView::ShowPanel();
@@ -411,9 +408,7 @@ void UIWeeklyGetReward::ShowPanel() {
     if (info && !mInfo && info->rank_num >= 1 && info->rank_num <= kRankedRows) {
         mInfo = *info;
         mDescribe->SetText(CommonTools::FormatLan(fmt::format("UI_Weekgame_text3{}", info->rank_num)));
-        const auto* row = TableManager::GetRecord<Record_WeeklyRankChest>(info->rank_num);
-        const std::vector<AwardItem> awards = row ? CommonTools::AnalysisAward(row->Award) : std::vector<AwardItem>{};
-        if (!awards.empty()) {
+        if (const std::vector<AwardItem> awards = Activity_Weekly::RankPrize(info->rank_num); !awards.empty()) {
             if (const Record_Prop* prop = TableManager::GetProp(awards.front().propId)) {
                 mIcon->SetSpriteName(prop->Icon);
                 mIcon->SetNativeSize();

@@ -16,10 +16,6 @@ struct Record_WeeklyLevel;
 /// One row of the weekly ranking: rank, avatar, name, gems, and for the first five a chest that shows its prize.
 class WeeklyRankItem final : public UIViewSon {
 public:
-    /// Ranking rows show their chest effect only inside this band of the list's height.
-    static constexpr float kEffectTop = -100;
-    static constexpr float kEffectBottom = -940;
-
     void Describe(Fields& fields) override;
     void OnCreate() override;
 
@@ -43,6 +39,9 @@ private:
     Ref<SceneObject> mEffect;
     int mIndex = 0;
     bool effect_state = true;
+    /// The row shows its chest effect only inside this band of the list's height.
+    float mEffectTop = 0;
+    float mEffectBottom = 0;
 };
 
 /// The weekly contest: the ranking against the computer rivals, the gems toward the next chest, energy and time left.
@@ -79,11 +78,16 @@ private:
     Ref<Label> mAllGemCount;
     Ref<Widget> mProgressSprite;
     Ref<Picture> mChestTexture;
+    /// Where the chest of each number sits, and its size.
+    std::vector<Ref<Widget>> mChestPlaces;
     int progress_max_width = 118;
     Ref<SceneObject> mGrid;
     Ref<SceneObject> mItem;
     bool m_move = false;
     float m_min_y = 0;
+    /// The podium follows the list's scrolling at this rate, down to its limit.
+    float mPodiumFollow = 0;
+    float mPodiumFollowLimit = 0;
     std::vector<Ref<WeeklyRankItem>> item_list;
 };
 
@@ -125,6 +129,7 @@ public:
 private:
     Ref<SceneObject> mOpen;
     Ref<Widget> mWidget;
+    float mTakenAlpha = 1;
     Ref<Label> mGem;
     Ref<SceneObject> mGrid;
     Ref<SceneObject> mReward;

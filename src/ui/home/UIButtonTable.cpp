@@ -7,11 +7,7 @@
 namespace vexa {
 namespace {
 
-constexpr float kSelectedTabScale = 1.3f;
-constexpr float kSelectedTabLift = 10;
 constexpr float kTabGrowSeconds = 0.25f;
-constexpr Color kSelectedTabName{1, 1, 1, 1};
-constexpr Color kIdleTabName{64 / 255.f, 120 / 255.f, 193 / 255.f, 1};
 
 } // namespace
 
@@ -19,6 +15,8 @@ VEXA_COMPONENT(UIButtonTable);
 
 void UIButtonTable::Describe(Fields& fields) {
     fields.Attribute("selected", m_Select).Attribute("unselected", m_UnSelect);
+    fields.Attribute("captionColor", mCaptionColor).Attribute("selectedCaptionColor", mSelectedCaptionColor);
+    fields.Attribute("selectedScale", mSelectedScale).Attribute("selectedLift", mSelectedLift);
     fields.Part("icon", m_Button).Part("caption", m_ButtonName).Part("highlight", m_Efft);
 }
 
@@ -38,15 +36,15 @@ void UIButtonTable::SetData(int index, Delegate<void(int)> callback) {
 }
 
 void UIButtonTable::SetSelect(bool selected) {
-    m_ButtonName->SetTint(selected ? kSelectedTabName : kIdleTabName);
+    m_ButtonName->SetTint(selected ? mSelectedCaptionColor : mCaptionColor);
     m_Button->SetSpriteName(selected ? m_Select : m_UnSelect);
     m_Efft->SetActive(selected);
 
     SceneObject& button = m_Button->Object();
-    button.SetLocalPosition({button.LocalPosition().x, selected ? kSelectedTabLift : 0});
+    button.SetLocalPosition({button.LocalPosition().x, selected ? mSelectedLift : 0});
     button.SetLocalScale(1);
     if (selected)
-        Tween::Scale(button, kSelectedTabScale, kTabGrowSeconds).Ease(Ease::OutBack);
+        Tween::Scale(button, mSelectedScale, kTabGrowSeconds).Ease(Ease::OutBack);
     else
         Tween::Stop(button, Tween::Kind::Scale);
 }

@@ -26,6 +26,10 @@ private:
     Ref<SceneObject> m_Efft;
     std::string m_Select;
     std::string m_UnSelect;
+    Color mCaptionColor;
+    Color mSelectedCaptionColor;
+    float mSelectedScale = 1;
+    float mSelectedLift = 0;
     int m_Index = 0;
     Delegate<void(int)> m_ClickCallBack;
 };

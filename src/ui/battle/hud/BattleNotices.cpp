@@ -23,16 +23,13 @@ constexpr int kFirstStrongWarningLevel = 20;
 constexpr double kStrongWarningSeconds = 3;
 constexpr double kSpeedUpSeconds = 0.3;
 constexpr double kLuckyPropSeconds = 3;
-// How far the danger rim stands out of the board's walls and return line.
-constexpr float kRimSide = 6;
-constexpr float kRimAbove = 6;
-constexpr float kRimBelow = 8;
 
 } // namespace
 
 void BattleNotices::Describe(Fields& fields) {
     fields.Part("newRound", m_TopEff).Part("warning", m_JingGao).Part("strongWarning", m_jingshi);
     fields.Part("speedUp", m_JiaSu).Part("lucky", mLuckyProp).Part("luckyText", mLuckyPropLabel);
+    fields.Attribute("rimSide", mRimSide).Attribute("rimAbove", mRimAbove).Attribute("rimBelow", mRimBelow);
 }
 
 void BattleNotices::OnCreate() {
@@ -72,9 +69,9 @@ void BattleNotices::FitBoard() {
         m_JingGao->SetLocalPosition({middle, low.y + wash->Height() / 2});
     }
     if (auto* rim = m_jingshi->Get<Widget>()) {
-        const float top = high.y + kRimAbove;
-        const float bottom = low.y - kRimBelow;
-        rim->SetSize({width + 2 * kRimSide, top - bottom});
+        const float top = high.y + mRimAbove;
+        const float bottom = low.y - mRimBelow;
+        rim->SetSize({width + 2 * mRimSide, top - bottom});
         m_jingshi->SetLocalPosition({middle, (top + bottom) / 2});
     }
 }

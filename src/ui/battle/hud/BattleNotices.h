@@ -26,6 +26,10 @@ private:
     Ref<SceneObject> m_JiaSu;
     Ref<SceneObject> mLuckyProp;
     Ref<Label> mLuckyPropLabel;
+    /// How far the danger rim stands out of the board.
+    float mRimSide = 0;
+    float mRimAbove = 0;
+    float mRimBelow = 0;
     bool mWarnsStrongly = false;
 };
 

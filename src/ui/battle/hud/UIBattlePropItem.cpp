@@ -20,14 +20,13 @@ namespace {
 
 /// Keeps a double tap from spending two props.
 constexpr double kUseDelay = 1;
-constexpr float kDimmedAlpha = 0.4f;
 
 } // namespace
 
 void UIBattlePropItem::Describe(Fields& fields) {
     fields.Part("icon", m_Icon).Part("flash", m_PropClickEff).Part("free", m_UnLimitIcon);
     fields.Part("owned", m_Have).Part("count", m_PropNum).Part("priceTag", m_UnHave).Part("price", m_Cost);
-    fields.OptionalPart("snow", mChristmasIcon);
+    fields.OptionalPart("snow", mChristmasIcon).Attribute("dimmedAlpha", mDimmedAlpha);
 }
 
 void UIBattlePropItem::OnCreate() {
@@ -94,7 +93,7 @@ void UIBattlePropItem::OnClick() {
 }
 
 void UIBattlePropItem::SetUsable(bool usable) {
-    m_Icon->SetAlpha(usable ? 1 : kDimmedAlpha);
+    m_Icon->SetAlpha(usable ? 1 : mDimmedAlpha);
     m_Icon->Object().GetOrAdd<TapArea>().SetEnabled(usable);
 }
 

@@ -51,6 +51,8 @@ private:
     Callback m_CallBack;
     /// The real time of the last tap that counted.
     std::optional<double> lastUse;
+    /// A prop that cannot be used now is dimmed to this.
+    float mDimmedAlpha = 1;
 };
 
 } // namespace vexa

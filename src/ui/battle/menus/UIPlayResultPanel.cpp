@@ -37,8 +37,6 @@ namespace {
 
 constexpr double kCoinBankDelay = 0.5;
 constexpr double kRatingDelay = 0.5;
-/// The strip that sells ad removal sits on the foot of the screen, below the native ad.
-constexpr float kAdStripY = -898;
 
 /// A trial is a first and a last level.
 bool TrialEndsAt(const std::vector<int>& trial, int level) {
@@ -51,7 +49,7 @@ void UIPlayResultPanel::Describe(Fields& fields) {
     fields.Part("result", mCard).Part("continue", m_ContinueButton).Part("home", m_HomeButton);
     fields.Part("again", m_ReturnButton).Part("energyCost", m_Vit_Sprite).Part("energy", mStarCollectMode);
     fields.Part("againWithBalls", m_ReturnAddBallButton);
-    fields.Part("PitBankIcon", mPigBankIcon).Part("bankFill", mPigBankWave);
+    fields.Part("PitBankIcon", mPigBankIcon).Part("bankFill", mPigBankWave).Attribute("adStripY", mAdStripY);
 }
 
 void UIPlayResultPanel::OnCreate() {
@@ -65,7 +63,7 @@ void UIPlayResultPanel::OnCreate() {
 
     if (FunctionSwitch::AdSwitch && !SDKHelper::IsBuyADFree() && GlobalData::CurrentLevel() >= kFirstAdLevel)
         if ((m_UIClearAd = CreateADClear()))
-            UI_Extensions::LocalPositionY(*m_UIClearAd, kAdStripY);
+            UI_Extensions::LocalPositionY(*m_UIClearAd, mAdStripY);
     if (SceneObject* native = Object().FindDescendant("native"))
         StatisticsOfClicks::Instance().ShowNativeAd(GlobalData::CurrentLevel(), native->Get<NativeUI>());
 }

@@ -45,6 +45,7 @@ private:
     Ref<SceneObject> m_Vit_Sprite;
     Ref<SceneObject> mStarCollectMode;
     Ref<SceneObject> m_UIClearAd;
+    float mAdStripY = 0;
     Ref<SceneObject> mPigBankIcon;
     Ref<UIWaveMask> mPigBankWave;
 

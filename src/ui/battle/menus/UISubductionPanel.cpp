@@ -26,8 +26,6 @@ VEXA_COMPONENT(UISubductionPanel);
 
 namespace {
 
-/// Without the video button below it, the buy button moves down to the middle of their room.
-constexpr float kLoneBuyButtonDrop = 94;
 constexpr int kPercentPerDiscountStep = 10;
 constexpr const char* kContinueSound = "yxn08";
 
@@ -55,7 +53,7 @@ void UISubductionPanel::Describe(Fields& fields) {
     fields.Part("offer", mOffer).Part("buy", m_BuyButton).Part("price", mOffCost);
     fields.Part("discount", mOffTitle).Part("percentOff", mOffPercent).Part("fullPrice", m_Cost);
     fields.Part("video", m_RewardADButton).Part("freeCoins", m_Look);
-    fields.Part("videosLeft", m_LookTimes).Part("award", m_AwardNum);
+    fields.Part("videosLeft", m_LookTimes).Part("award", m_AwardNum).Attribute("loneBuyButtonDrop", mLoneBuyButtonDrop);
 }
 
 void UISubductionPanel::OnCreate() {
@@ -96,7 +94,7 @@ void UISubductionPanel::ShowPrice() {
 void UISubductionPanel::ShowVideoOffers() {
     const bool hasVideo = ContinueTerms::HasVideo();
     m_RewardADButton->SetActive(hasVideo);
-    UI_Extensions::LocalPositionY(*m_BuyButton, hasVideo ? mBuyButtonY : mBuyButtonY - kLoneBuyButtonDrop);
+    UI_Extensions::LocalPositionY(*m_BuyButton, hasVideo ? mBuyButtonY : mBuyButtonY - mLoneBuyButtonDrop);
     ShowFreeCoins();
 }
 

@@ -47,6 +47,7 @@ private:
     ResultData mResultData;
     /// Where the layout has the buy button.
     float mBuyButtonY = 0;
+    float mLoneBuyButtonDrop = 0;
 };
 
 } // namespace vexa

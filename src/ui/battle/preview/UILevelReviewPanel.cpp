@@ -49,20 +49,6 @@ constexpr float kOpenSeconds = 0.5f;
 constexpr int kReturnExtraBalls = 10;
 constexpr int kVideoExtraBalls = 5;
 
-/// Without the pre-level props the miniature grows into their room.
-constexpr float kMiniatureScaleAlone = 1.25f;
-constexpr float kMiniatureDropAlone = -200;
-// The flag keeps to the miniature's top corner as it grows.
-constexpr Vec2 kFlagMoveAlone{-80, -210};
-constexpr float kOpenEffectDropAlone = -130;
-constexpr Vec2 kAddBallIconAlone{485, -75};
-constexpr float kAddBallIconScaleAlone = 0.7f;
-// Both buttons keep the same room from the card's edges.
-constexpr Vec2 kStartBesideOffer{-215, -545};
-constexpr Vec2 kStartAlone{0, -545};
-// With no offer below it either, the start button takes the middle of the room under the miniature.
-constexpr Vec2 kStartOnItsOwn{0, -610};
-
 } // namespace
 
 void UILevelReviewPanel::Describe(Fields& fields) {
@@ -75,6 +61,11 @@ void UILevelReviewPanel::Describe(Fields& fields) {
     fields.Part("goldLineVideo", m_GoldLineRewardADBtn).Part("goldLineTaken", GoldLineIsAD);
     fields.Part("preLevelProps", mPreWar).Part("returnBalls", mAddBallIcon).Part("propsHelp", mHelp);
     fields.Parts("preLevelProp", mPrewWarProps);
+    fields.Attribute("startBesideVideo", mStartBesideVideo).Attribute("aloneScale", mAlone.scale);
+    fields.Attribute("aloneMiniatureDrop", mAlone.miniatureDrop).Attribute("aloneFlagMove", mAlone.flagMove);
+    fields.Attribute("aloneEffectDrop", mAlone.openEffectDrop).Attribute("aloneReturnBalls", mAlone.returnBalls);
+    fields.Attribute("aloneReturnBallsScale", mAlone.returnBallsScale).Attribute("unplayableAlpha", mUnplayableAlpha);
+    fields.Attribute("startOnItsOwn", mStartOnItsOwn);
 }
 
 void UILevelReviewPanel::OnCreate() {
@@ -158,7 +149,7 @@ void UILevelReviewPanel::InitBrik(int level) {
     m_Playable = m_Miniature->Draw(levelData.get());
     mNoLevel->SetActive(!m_Playable);
     m_StartButton->GetOrAdd<TapArea>().SetEnabled(m_Playable);
-    m_StartButton->Get<Widget>()->SetAlpha(m_Playable ? 1.f : 0.5f);
+    m_StartButton->Get<Widget>()->SetAlpha(m_Playable ? 1.f : mUnplayableAlpha);
 }
 
 void UILevelReviewPanel::ShowOpenAnim() {
@@ -180,16 +171,16 @@ void UILevelReviewPanel::PreWarPanelState() {
     const int from = GameConfig::PreWarPropOpenLevel();
     isUsePreWarProp = m_Playable && m_CurrentLevel >= from && GlobalData::CurrentLevel() >= from;
     mPreWar->SetActive(isUsePreWarProp);
-    mLevelRevPanel->SetLocalScale(Vec2(isUsePreWarProp ? 1 : kMiniatureScaleAlone));
+    mLevelRevPanel->SetLocalScale(Vec2(isUsePreWarProp ? 1 : mAlone.scale));
     const float drop = isUsePreWarProp ? 0 : 1;
-    mLevelRevPanel->SetLocalPosition(mTemplate.miniature + Vec2{0, drop * kMiniatureDropAlone});
-    mFlag->SetLocalPosition(mTemplate.flag + drop * kFlagMoveAlone);
-    mOpenEff->SetLocalPosition(mTemplate.openEffect + Vec2{0, drop * kOpenEffectDropAlone});
+    mLevelRevPanel->SetLocalPosition(mTemplate.miniature + Vec2{0, drop * mAlone.miniatureDrop});
+    mFlag->SetLocalPosition(mTemplate.flag + drop * mAlone.flagMove);
+    mOpenEff->SetLocalPosition(mTemplate.openEffect + Vec2{0, drop * mAlone.openEffectDrop});
 }
 
 void UILevelReviewPanel::ReturnAddBallIcon() {
-    mAddBallIcon->SetLocalPosition(isUsePreWarProp ? mTemplate.addBallIcon : kAddBallIconAlone);
-    mAddBallIcon->SetLocalScale(isUsePreWarProp ? mTemplate.addBallIconScale : Vec2(kAddBallIconScaleAlone));
+    mAddBallIcon->SetLocalPosition(isUsePreWarProp ? mTemplate.addBallIcon : mAlone.returnBalls);
+    mAddBallIcon->SetLocalScale(isUsePreWarProp ? mTemplate.addBallIconScale : Vec2(mAlone.returnBallsScale));
 }
 
 void UILevelReviewPanel::ShowGlodLineAD() {
@@ -202,7 +193,7 @@ void UILevelReviewPanel::ShowAddBallRewardAD() {
     const bool extraBalls = m_Playable && LevelEntry::OffersExtraBallVideo(m_CurrentLevel);
     m_AddBallRewardADBtn->SetActive(extraBalls);
     const bool goldLine = m_GoldLineRewardADBtn->Object().IsActive();
-    m_StartButton->SetLocalPosition(extraBalls ? kStartBesideOffer : goldLine ? kStartAlone : kStartOnItsOwn);
+    m_StartButton->SetLocalPosition(extraBalls ? mStartBesideVideo : goldLine ? mTemplate.startButton : mStartOnItsOwn);
     m_AddBallRewardADBtn->Refresh();
 }
 

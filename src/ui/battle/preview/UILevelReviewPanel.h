@@ -85,6 +85,20 @@ private:
         Vec2 miniature, flag, openEffect, startButton, addBallIcon;
         Vec2 addBallIconScale;
     } mTemplate;
+    /// The start button beside the extra-ball offer; both keep the same room from the card's edges.
+    Vec2 mStartBesideVideo;
+    /// The start button with no offer below it either: the middle of the room under the miniature.
+    Vec2 mStartOnItsOwn;
+    float mUnplayableAlpha = 1;
+    /// Without the pre-level props the miniature grows into their room.
+    struct AlonePlacement {
+        float scale = 1;
+        float miniatureDrop = 0, openEffectDrop = 0;
+        /// The flag keeps to the miniature's top corner as it grows.
+        Vec2 flagMove;
+        Vec2 returnBalls;
+        float returnBallsScale = 1;
+    } mAlone;
 
     std::shared_ptr<LevelData> levelData;
     std::optional<LuckyPropData> luckyPropData;

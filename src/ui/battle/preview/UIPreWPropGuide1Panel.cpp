@@ -3,6 +3,7 @@
 #include "config/LevelData.h"
 #include "framework/Debuger.h"
 #include "platform/engine/Time.h"
+#include "platform/widgets/Panel.h"
 #include "platform/widgets/Sprite.h"
 #include "ui/battle/preview/LevelMiniature.h"
 #include "ui/battle/preview/UIPreWPropGuide2Panel.h"
@@ -18,20 +19,18 @@ namespace {
 constexpr size_t kShownCell = 56;
 constexpr float kPlainSeconds = 2;
 constexpr float kLoopSeconds = 3;
-constexpr float kWindowHeight = 700;
-constexpr Vec2 kEffectPlace{35, 35};
-constexpr float kEffectScale = 0.6f;
 
 } // namespace
 
 void UIPreWPropGuide1Panel::Describe(Fields& fields) {
     fields.Part("close", mClossBtn).Part("next", mNextBtn).Part("cells", m_Miniature).Part("glow", mEff_Light);
+    fields.Part("window", mWindow).Attribute("shineAt", mShineAt).Attribute("shineScale", mShineScale);
 }
 
 void UIPreWPropGuide1Panel::OnCreate() {
     AddButtonEvent(mClossBtn, &UIPreWPropGuide1Panel::OnClickClossBtn);
     AddButtonEvent(mNextBtn, &UIPreWPropGuide1Panel::OnClickNextBtn);
-    m_Miniature->SetWindowHeight(kWindowHeight);
+    m_Miniature->SetWindowHeight(mWindow->ClipSize().y);
 }
 
 void UIPreWPropGuide1Panel::ShowPanel() {
@@ -45,9 +44,9 @@ void UIPreWPropGuide1Panel::ShowPanel() {
     }
     mSpriteName = mCell->SpriteName();
     if (!mEff)
-        mEff = PlayEffect("UIEffect/Eff_zhanqian_bian", &mCell->Object(), kEffectPlace);
+        mEff = PlayEffect("UIEffect/Eff_zhanqian_bian", &mCell->Object(), mShineAt);
     if (mEff) {
-        mEff->SetLocalScale(Vec2(kEffectScale));
+        mEff->SetLocalScale(Vec2(mShineScale));
         mEff->SetActive(false);
     }
 }

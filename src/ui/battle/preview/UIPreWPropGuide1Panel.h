@@ -5,6 +5,7 @@
 namespace vexa {
 
 class LevelMiniature;
+class Panel;
 class Sprite;
 
 /// The first of the two screens that bring in the pre-level props, once, when they open up: a level's first rows in
@@ -23,6 +24,9 @@ private:
     Ref<SceneObject> mClossBtn;
     Ref<SceneObject> mNextBtn;
     Ref<LevelMiniature> m_Miniature;
+    Ref<Panel> mWindow;
+    Vec2 mShineAt;
+    float mShineScale = 1;
     Ref<SceneObject> mEff_Light;
     Ref<Sprite> mCell;
     Ref<SceneObject> mEff;

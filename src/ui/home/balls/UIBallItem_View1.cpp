@@ -12,8 +12,6 @@ VEXA_COMPONENT(UIBallItem_View1);
 
 namespace {
 
-constexpr float kShopEffectScale = 2;
-
 /// Whether the card lies inside the list's window; effects are drawn outside any clipping.
 bool InsideList(const Widget& card) {
     const ScrollView* list = card.Object().GetInParents<ScrollView>();
@@ -30,7 +28,7 @@ void UIBallItem_View1::Describe(Fields& fields) {
     fields.Part("useBtn", mParts.useBtn).Part("usingIcon", mParts.usingIcon).Part("buyBtn", mParts.buyBtn);
     fields.Part("adBtn", mVideo).Part("descripLable", mParts.descLabel).Part("tagsTrans", mParts.tagsTrans);
     fields.Part("qualityRoot", mParts.qualityRoot).Part("sizeRoot", sizeRoot).Part("ballIcon", ballIcon);
-    fields.Part("ballBgTexture", mParts.background).Part("ballName", nameLabel);
+    fields.Part("ballBgTexture", mParts.background).Part("ballName", nameLabel).Attribute("effectScale", mEffectScale);
 }
 
 void UIBallItem_View1::OnCreate() {
@@ -64,7 +62,7 @@ void UIBallItem_View1::SetDate(const Record_Ball* record, Changed freshViewCallB
         SceneObject& picture = ballIcon->Object();
         ballEffect = AddEffect(record->BallEffectPath, picture.Parent(), picture.LocalPosition());
         if (ballEffect)
-            ballEffect->SetLocalScale(ballEffect->LocalScale() * kShopEffectScale);
+            ballEffect->SetLocalScale(ballEffect->LocalScale() * mEffectScale);
     }
     RefreshView(false);
 }

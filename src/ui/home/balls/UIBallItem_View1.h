@@ -28,6 +28,7 @@ private:
     Ref<Label> nameLabel;
     Ref<VideoButton> mVideo;
     Ref<SceneObject> ballEffect;
+    float mEffectScale = 1;
 };
 
 } // namespace vexa

@@ -19,13 +19,12 @@ namespace {
 constexpr const char* kInUseGlow = "UIEffect/Pifu_LV";
 constexpr const char* kPressClip = "Ani_pifu_Big";
 constexpr const char* kReleaseClip = "Ani_pifu_Smail";
-constexpr float kSmallBallScale = 0.8f;
 
 } // namespace
 
 void UIBallItem_View3::Describe(Fields& fields) {
     fields.Part("selectIcon", selectIcon).Part("lockedIcon", lockedIcon).Part("hintPlace", descriptionLableTrans);
-    fields.Part("ballSprite", ballSprite).Part("openEffect", openEffect);
+    fields.Part("ballSprite", ballSprite).Part("openEffect", openEffect).Attribute("smallBallScale", mSmallBallScale);
     fields.Part("myAnimation", myAnimation);
 }
 
@@ -46,7 +45,7 @@ void UIBallItem_View3::SetDate(const Record_Ball* record_Ball, Selected callBack
     openEffect->SetActive(false);
     selectIcon->SetActive(false);
     RefreshView();
-    const float scale = record_Ball->Size == 1 ? kSmallBallScale : 1;
+    const float scale = record_Ball->Size == 1 ? mSmallBallScale : 1;
     ballSprite->Object().SetLocalScale({scale, scale});
 }
 

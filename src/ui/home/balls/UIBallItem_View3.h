@@ -35,6 +35,7 @@ private:
     Ref<SceneObject> descriptionLableTrans;
     Ref<ClipPlayer> myAnimation;
     Ref<Sprite> ballSprite;
+    float mSmallBallScale = 1;
     Ref<SceneObject> openEffect;
     Ref<SceneObject> selectEffect;
 

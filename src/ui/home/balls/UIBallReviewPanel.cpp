@@ -18,9 +18,6 @@ namespace {
 
 using BallCollection::Offer;
 
-/// Where the quality stars sit while the size dots are shown beside them.
-constexpr float kQualityBesideSize = -110;
-
 float ScaleOfSize(int size) {
     switch (size) {
     case 1:
@@ -50,6 +47,8 @@ void UIBallReviewPanel::OnCreate() {
     AddButtonEvent(closeBtn, [this] { Close(); });
     for (VideoButton* video : mTryButtons)
         video->Rewarded = {this, &UIBallReviewPanel::OnADClose};
+    if (const SceneObject* quality = qualityRoot->Parent())
+        mQualityBesideSize = quality->LocalPosition();
 }
 
 void UIBallReviewPanel::Destory() {
@@ -83,7 +82,7 @@ void UIBallReviewPanel::Init() {
     sizeRoot->Parent()->SetActive(currentBallRecord != nullptr);
     // An effect has no size, so its quality takes the middle of the strip.
     if (SceneObject* quality = qualityRoot->Parent())
-        quality->SetLocalPosition({currentBallRecord ? kQualityBesideSize : 0, 0});
+        quality->SetLocalPosition(currentBallRecord ? mQualityBesideSize : Vec2{});
     if (currentBallRecord) {
         RefreshView(*currentBallRecord);
     } else if (currentEffectRecord) {

@@ -60,6 +60,8 @@ private:
     Ref<Label> NameLable;
     Ref<SceneObject> sizeRoot;
     Ref<SceneObject> qualityRoot;
+    /// Where the template puts the quality stars: beside the size dots.
+    Vec2 mQualityBesideSize;
     Ref<Label> descripLable;
     Ref<Label> BallNum;
     Ref<UITryBallMove> ballDemo;

@@ -28,12 +28,7 @@ constexpr int kEffectsFocusPage = 2;
 constexpr int kEffectsFocusPopup = 3;
 constexpr int kCollectionFocusPage = 5;
 constexpr int kCollectionFocusPopup = 6;
-/// The hint is pulled inside the first and last columns once it is wider than this, which is what a hint centred
-/// on an end column may take of our 202-unit cells.
-constexpr float kHintWidth = 240;
-constexpr float kHintMargin = 10;
 constexpr int kCollectionColumns = 5;
-constexpr Vec2 kHintPadding{44, 26};
 
 template <class Item>
 std::vector<Item*> ItemsOf(const Grid& grid) {
@@ -59,6 +54,9 @@ void UIBallsPanel::Describe(Fields& fields) {
     fields.Part("m_BallNum_V3", m_BallNum_V3).Part("m_OwnedNum_V3", m_OwnedNum_V3);
     fields.Part("descriptionLable", descriptionLable);
     fields.Attribute("repeatTime", repeatTime).Attribute("popup", mPopup);
+    fields.Attribute("hintPadding", mHintPadding)
+        .Attribute("hintWidth", mHintWidth)
+        .Attribute("hintMargin", mHintMargin);
 }
 
 void UIBallsPanel::OnCreate() {
@@ -332,12 +330,12 @@ void UIBallsPanel::SetBallLable(UIBallItem_View3& item) {
         descriptionLable->SetText(text);
 
     // The bubble around the text is what has to stay inside the window.
-    const float width = descriptionLable->TextSize().x + kHintPadding.x;
+    const float width = descriptionLable->TextSize().x + mHintPadding.x;
     if (auto* bubble = hint.FindDescendant("bubble"); bubble && bubble->Get<Sprite>())
-        bubble->Get<Sprite>()->SetSize(descriptionLable->TextSize() + kHintPadding);
-    if (width <= kHintWidth)
+        bubble->Get<Sprite>()->SetSize(descriptionLable->TextSize() + mHintPadding);
+    if (width <= mHintWidth)
         return;
-    const float shift = (width - kHintWidth) * 0.5f + kHintMargin;
+    const float shift = (width - mHintWidth) * 0.5f + mHintMargin;
     if (item.posIndex % kCollectionColumns == 0)
         hint.SetLocalPosition({shift, 0});
     else if ((item.posIndex + 1) % kCollectionColumns == 0)

@@ -86,6 +86,10 @@ private:
     /// Seconds between the starts of two previews.
     float repeatTime = 1.6f;
     bool mPopup = false;
+    /// The hint of a locked ball: its bubble's room round the text, and how it keeps inside the collection.
+    Vec2 mHintPadding;
+    float mHintWidth = 0;
+    float mHintMargin = 0;
 };
 
 } // namespace vexa

@@ -16,25 +16,20 @@ namespace {
 
 /// Every group counts against three stars for each of fifteen levels, however many it has.
 constexpr int kGroupStars = 3 * MapLayout::kLevelsPerGroup;
-constexpr Color kBarText{1, 1, 1, 1};
-constexpr Color kFullBarText{0.42f, 0.2f, 0.02f, 1};
 constexpr int kIconCount = 6;
 /// The discs that the groups take in turn along the way, so that neighbours differ.
 constexpr const char* kGroupDiscs[] = {"Disc_mint", "Disc_sky", "Disc_violet", "Disc_rose", "Disc_gold", "Disc_coral"};
-/// A locked group's picture shows the way ahead, dimmed.
-constexpr float kLockedPictureAlpha = 0.35f;
 
 struct RowLook {
     const char* background;
-    float height;
     const char* iconBg;
     const char* openButton;
     const char* progressBg;
 };
 
-constexpr RowLook kCurrentRow{"UI/UITexture/Map_Btn_Now", 288, "Map_Icon_bg", "Map_Btn", "Pb_Now"};
-constexpr RowLook kPastRow{"UI/UITexture/Map_Btn_Past", 288, "Map_Icon_bg2", "Map_Btn2", "Pb_Past"};
-constexpr RowLook kLockedRow{"UI/UITexture/Map_Btn_Not unlocked_d", 290, nullptr, nullptr, nullptr};
+constexpr RowLook kCurrentRow{"UI/UITexture/Map_Btn_Now", "Map_Icon_bg", "Map_Btn", "Pb_Now"};
+constexpr RowLook kPastRow{"UI/UITexture/Map_Btn_Past", "Map_Icon_bg2", "Map_Btn2", "Pb_Past"};
+constexpr RowLook kLockedRow{"UI/UITexture/Map_Btn_Not unlocked_d", nullptr, nullptr, nullptr};
 
 int ParseGroupNumber(const std::string& id) {
     const std::optional<int> number = text::ParseInt(id);
@@ -51,7 +46,11 @@ void UIMapGroupItem::Describe(Fields& fields) {
     fields.Part("stars", m_Progress).Part("lockedRange", m_Levellock).Part("range", m_Level);
     fields.Part("progress", m_ProgressBar).Part("progressBg", m_ProgressBg);
     fields.Part("open", m_OpenState).Part("locked", m_LockState).Part("shine", m_SaoGuang);
-    fields.Part("cells", mPicture).Part("groupPicture", mPictureRoot);
+    fields.Attribute("rowHeight", mRowHeight).Attribute("lockedRowHeight", mLockedRowHeight);
+    fields.Attribute("starsColor", mStarsColor).Attribute("fullStarsColor", mFullStarsColor);
+    fields.Part("cells", mPicture)
+        .Part("groupPicture", mPictureRoot)
+        .Attribute("lockedPictureAlpha", mLockedPictureAlpha);
 }
 
 void UIMapGroupItem::OnCreate() {
@@ -83,7 +82,7 @@ void UIMapGroupItem::SetData(const Record_LevelGroup& group, OpenCallback callba
     const bool isCurrent = group.MinLevel <= current && current <= group.MaxLevel;
     const RowLook& look = isCurrent ? kCurrentRow : group.MaxLevel < current ? kPastRow : kLockedRow;
     m_Bg->SetTexture(look.background);
-    m_Bg->SetHeight(look.height);
+    m_Bg->SetHeight(&look == &kLockedRow ? mLockedRowHeight : mRowHeight);
     if (look.iconBg) {
         m_IconBg->SetSpriteName(look.iconBg);
         m_OpenButton->SetSpriteName(look.openButton);
@@ -99,8 +98,7 @@ void UIMapGroupItem::SetData(const Record_LevelGroup& group, OpenCallback callba
     for (int level = group.MinLevel; level <= group.MaxLevel; ++level)
         stars += GlobalData::GetLevelStar(level);
     m_Progress->SetText(fmt::format("{}/{}", stars, kGroupStars));
-    // White would vanish on a full gold bar.
-    m_Progress->SetTint(stars >= kGroupStars ? kFullBarText : kBarText);
+    m_Progress->SetTint(stars >= kGroupStars ? mFullStarsColor : mStarsColor);
     m_ProgressBar->SetValue(float(stars) / float(kGroupStars));
     m_PassEff.Show(stars >= kGroupStars, "UIEffect/Eff_MapFullStar", m_ProgressBar->Object());
 }
@@ -117,7 +115,7 @@ void UIMapGroupItem::ShowPicture(const Record_LevelGroup& group, bool isCurrent)
     const bool drawn = mPicture->Draw(finale.get());
     mPictureRoot->Object().SetActive(drawn);
     m_Icon->SetActive(!drawn);
-    mPictureRoot->SetAlpha(bOpen ? 1.f : kLockedPictureAlpha);
+    mPictureRoot->SetAlpha(bOpen ? 1.f : mLockedPictureAlpha);
     if (!isCurrent && bOpen)
         m_IconBg->SetSpriteName(kGroupDiscs[(mGroupNumber + std::size(kGroupDiscs) - 1) % std::size(kGroupDiscs)]);
 }

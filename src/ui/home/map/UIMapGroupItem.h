@@ -52,8 +52,14 @@ private:
     Ref<SceneObject> m_OpenState;
     Ref<SceneObject> m_LockState;
     Ref<SceneObject> m_SaoGuang;
+    float mRowHeight = 0;
+    float mLockedRowHeight = 0;
+    Color mStarsColor;
+    Color mFullStarsColor;
     Ref<LevelMiniature> mPicture;
     Ref<Widget> mPictureRoot;
+    /// A locked group's picture shows the way ahead, dimmed to this.
+    float mLockedPictureAlpha = 1;
     bool showCurDetail = false;
     bool bOpen = false;
     LazyEffect m_PassEff;

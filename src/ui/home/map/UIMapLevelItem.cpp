@@ -11,8 +11,6 @@
 namespace vexa {
 namespace {
 
-constexpr Vec2 kLevelSize{198, 198};
-constexpr Vec2 kLockedSize{158, 158};
 /// The buttons where the snake of levels turns upward.
 constexpr int kTurns[] = {5, 14};
 
@@ -26,6 +24,7 @@ void UIMapLevelItem::Describe(Fields& fields) {
         .Part("turn", m_Flag)
         .Part("numberBg", m_levelBg)
         .Part("difficulty", m_Difficulty);
+    fields.Attribute("openSize", mOpenSize).Attribute("lockedSize", mLockedSize);
 }
 
 void UIMapLevelItem::OnCreate() {
@@ -56,7 +55,7 @@ void UIMapLevelItem::SetData(int level) {
         if (known)
             m_Lock->SetSpriteName(special ? "Map_Btn_pic4" : "Map_Btn_pic2");
         m_Bg->SetSpriteName("Map_Btn_Small_Not unlocked_d");
-        m_Bg->SetSize(kLockedSize);
+        m_Bg->SetSize(mLockedSize);
     } else if (known) {
         if (level == current) {
             m_Bg->SetSpriteName(special ? "Map_Btn_Small_Past3" : "Map_Btn_Small_Now");
@@ -64,7 +63,7 @@ void UIMapLevelItem::SetData(int level) {
         } else {
             m_Bg->SetSpriteName(special ? "Map_Btn_Small_Past3" : "Map_Btn_Small_Past");
         }
-        m_Bg->SetSize(kLevelSize);
+        m_Bg->SetSize(mOpenSize);
     }
 
     const int stars = GlobalData::GetLevelStar(level);

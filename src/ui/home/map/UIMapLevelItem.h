@@ -30,6 +30,9 @@ private:
     Ref<SceneObject> m_Flag;
     Ref<Sprite> m_levelBg;
     Ref<Sprite> m_Difficulty;
+    /// The button of a level that can be played, and of a locked one.
+    Vec2 mOpenSize;
+    Vec2 mLockedSize;
     int m_curlevel = 0;
     /// Made for the first current level it shows, and kept in that look.
     LazyEffect m_Eff;

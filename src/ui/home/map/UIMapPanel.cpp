@@ -14,13 +14,6 @@ namespace vexa {
 namespace {
 
 constexpr int kButtonCount = MapLayout::kLevelsPerGroup;
-/// A row's height, and where the levels hang below it.
-constexpr float kRowHeight = 290;
-constexpr Vec2 kDetailPosition{0, -280};
-/// How far below its row the open levels reach, counted from the row's middle.
-constexpr float kDetailReach = 280 + 540;
-/// What is kept clear of the window's edges when the open levels are brought into view.
-constexpr float kWindowPadding = 24;
 /// The levels shown first: the group of this one and, below it, the two groups before.
 constexpr int kLevelsShownBelow = 30;
 
@@ -36,7 +29,10 @@ VEXA_COMPONENT(UIMapPanel);
 void UIMapPanel::Describe(Fields& fields) {
     fields.Part("GroupItem", m_GroupItem).Part("Rows", m_Table).Part("Detail", m_Detail).Part("Levels", m_Grid);
     fields.Part("LevelItem", m_LevelItem).Part("Scroll", mScrollView).Part("BackPoint", mBasePosBack);
-    fields.Attribute("rowSpacing", mRowSpacing).Attribute("detailOffset", detailOffset);
+    fields.Attribute("rowHeight", mRowHeight)
+        .Attribute("rowSpacing", mRowSpacing)
+        .Attribute("detailOffset", detailOffset);
+    fields.Attribute("detailReach", mDetailReach).Attribute("windowPadding", mWindowPadding);
 }
 
 void UIMapPanel::Check(Checker& checker) const {
@@ -55,6 +51,7 @@ void UIMapPanel::OnCreate() {
     for (int index = 0; index < kButtonCount; ++index)
         m_MapLevelList[index]->SetIndex(index);
     m_Grid->Reposition();
+    mDetailPosition = m_Detail->LocalPosition();
     m_Detail->SetActive(false);
     // A gift code can move the player on while the map is shown; it is drawn again once, on the next frame.
     AddMessageListener(DataEvt::LevelChange, [this] { mLevelChanged = true; });
@@ -129,7 +126,7 @@ bool UIMapPanel::GiveGroup(UIMapGroupItem& row, int group) {
 }
 
 float UIMapPanel::RowY(int group) const {
-    const float y = float(group - 1) * (kRowHeight + mRowSpacing);
+    const float y = float(group - 1) * (mRowHeight + mRowSpacing);
     return mDetailId && group >= *mDetailId ? y + detailOffset : y;
 }
 
@@ -150,7 +147,7 @@ void UIMapPanel::PlaceDetail() {
     }
     if (m_Detail->Parent() != &owner->Object() || !m_Detail->IsActive()) {
         m_Detail->SetParent(&owner->Object());
-        m_Detail->SetLocalPosition(kDetailPosition);
+        m_Detail->SetLocalPosition(mDetailPosition);
         const Record_LevelGroup& group = *owner->Group();
         for (int index = 0; index < kButtonCount; ++index)
             m_MapLevelList[index]->SetData(MapLayout::LevelOfButton(index, group.MinLevel, group.MaxLevel));
@@ -179,9 +176,9 @@ void UIMapPanel::RevealDetail() {
     const Rect window = mScrollView->WorldRect();
     const float scale = owner->Object().WorldScale().y;
     const float rowY = owner->Object().WorldPosition().y;
-    const float lacking = window.min.y + kWindowPadding * scale - (rowY - kDetailReach * scale);
+    const float lacking = window.min.y + mWindowPadding * scale - (rowY - mDetailReach * scale);
     // The row itself stays in the window.
-    const float room = window.max.y - kWindowPadding * scale - (rowY + owner->Height() / 2 * scale);
+    const float room = window.max.y - mWindowPadding * scale - (rowY + owner->Height() / 2 * scale);
     if (const float lift = std::min(lacking, room); lift > 0)
         mScrollView->MoveByWorld({0, lift});
 }
@@ -203,7 +200,7 @@ bool UIMapPanel::Recycle() {
     UIMapGroupItem& top = *m_MapGroupList.back();
     const float below = window.min.y - bottom.Object().WorldPosition().y;
     const float above = top.Object().WorldPosition().y - window.max.y;
-    const float pitch = (kRowHeight + mRowSpacing) * bottom.Object().WorldScale().y;
+    const float pitch = (mRowHeight + mRowSpacing) * bottom.Object().WorldScale().y;
 
     // The window is kept in the middle of the rows, so that a row is ready wherever the player scrolls.
     if (above < below - pitch && top.GroupNumber() < GroupCount()) {

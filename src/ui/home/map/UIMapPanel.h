@@ -57,8 +57,15 @@ private:
     std::vector<Ref<UIMapLevelItem>> m_MapLevelList;
     /// The group whose levels are open, whether or not a row holds it now.
     std::optional<int> mDetailId;
-    float mRowSpacing = 12;
-    float detailOffset = 680;
+    float mRowHeight = 0;
+    float mRowSpacing = 0;
+    float detailOffset = 0;
+    /// How far below its row's middle the open levels reach.
+    float mDetailReach = 0;
+    /// Kept clear of the window's edges when the open levels are brought into view.
+    float mWindowPadding = 0;
+    /// Where the open levels hang below their row: Detail's place in the template.
+    Vec2 mDetailPosition;
     bool hasScrolled = false;
     /// The player's progress changed since the rows were last given their groups.
     bool mLevelChanged = false;

@@ -7,12 +7,6 @@ namespace vexa {
 
 VEXA_COMPONENT(UISetLanSelect);
 
-namespace {
-
-constexpr Vec2 kLanguageButtonSize{425, 186};
-
-} // namespace
-
 void UISetLanSelect::Describe(Fields& fields) {
     fields.Part("uISprite", uISprite).Part("uISpriteBg", uISpriteBg);
     fields.Choice("lanType", lanType,
@@ -29,7 +23,6 @@ void UISetLanSelect::UpdateState() {
     const bool current = lanType == GlobalData::CurrentLan();
     uISpriteBg->SetSpriteName(current ? "Setting_btn2_bg" : "Setting_Number_bg");
     uISprite->SetSpriteName(current ? "Setting_btn2" : "Setting_btn");
-    uISprite->SetSize(kLanguageButtonSize);
 }
 
 } // namespace vexa

@@ -31,18 +31,10 @@ namespace {
 constexpr const char* kWeekly = "Weekly";
 constexpr const char* kMusic = "yy01";
 constexpr const char* kRateStarEffect = "UIEffect/Eff_RateStar";
-constexpr const char* kLitStar = "rate us_star";
-constexpr const char* kDimStar = "rate us_star2";
-constexpr Vec2 kLitStarSize{230, 224};
-constexpr Vec2 kDimStarSize{168, 162};
 constexpr int kStoreRatingFrom = 4;
-constexpr Vec2 kOkBelowFeedback{0, -650};
-constexpr Vec2 kOkAlone{0, -220};
 constexpr int kTitleTapsToGiftCode = 5;
 constexpr double kTitleTapSeconds = 5;
 constexpr double kMessageSeconds = 2;
-constexpr float kSelectedInputFont = 72;
-constexpr float kIdleInputFont = 44;
 constexpr const char* kLocalPage = "page:";
 constexpr size_t kDefaultNameIdLength = 4;
 
@@ -91,30 +83,69 @@ void UISetPanel::OpenRating() {
 
 void UISetPanel::Describe(Fields& fields) {
     fields.Part("mUserId", mUserId).Part("mUserName", mUserName).Part("mVer", mVer);
-    fields.Parts("page", m_Groups).Parts("button", mButtons).Parts("language", mLanguages);
+    fields.Parts("page", m_Groups).Parts("language", mLanguages).Part("sound", mSound).Part("ok", mOkButton);
+    for (size_t index = 0; index < Actions().size(); ++index)
+        fields.Parts(Actions()[index].id, mActionButtons[index]);
     fields.Part("mainAvatar", mMainAvatar).Part("mainNickName", mMainNickName);
     fields.Part("dataManage", dataManage).Part("gdprOnly", mAdChoices).Parts("star", stars);
-    fields.Part("feedback", mFeedback).Parts("giftCell", grid);
+    fields.Part("feedback", mFeedback).Part("okBelowFeedback", mOkBelowFeedback).Part("okAlone", mOkAlone);
+    fields.Parts("giftCell", grid);
     fields.Part("input", GiftCodeInpit).Part("GiftCodeStatusLable", GiftCodeStatusLable);
     fields.Part("nickNameInput", mNickNameInput).Part("mAvatarSelect", mAvatarSelect).Part("mAvatar", mAvatar);
     fields.Part("mErrorLabel", mErrorLabel).Part("reader", mReader).Part("readerTitle", mReaderTitle);
     fields.Part("readerBody", mReaderBody);
     fields.Attribute("facebookUrl", facebookUrl).Attribute("deleteDataUrl", deleteDataUrl);
     fields.Attribute("termsUrl", termsUrl).Attribute("privacyUrl", privacyUrl).Attribute("adChoicesUrl", adChoicesUrl);
+    fields.Attribute("litStar", mLitStar).Attribute("litStarSize", mLitStarSize);
+    fields.Attribute("dimStar", mDimStar).Attribute("dimStarSize", mDimStarSize);
+    fields.Attribute("typingFontSize", mTypingFontSize);
+}
+
+std::span<const UISetPanel::Action> UISetPanel::Actions() {
+    static constexpr Action kActions[] = {
+        {"sound", [](UISetPanel& screen, SceneObject&) { screen.SwitchSound(); }},
+        {"ok", [](UISetPanel& screen, SceneObject&) { screen.OnOk(); }},
+        {"titleTaps", [](UISetPanel& screen, SceneObject&) { screen.TapTitle(); }},
+        {"editProfile", [](UISetPanel& screen, SceneObject&) { screen.OpenAvatarPage(); }},
+        {"languages", [](UISetPanel& screen, SceneObject&) { screen.ShowLanguages(); }},
+        {"rate", [](UISetPanel& screen, SceneObject&) { screen.AskWhetherRated(); }},
+        {"community", [](UISetPanel& screen, SceneObject&) { screen.OpenCommunity(); }},
+        {"restore", [](UISetPanel&, SceneObject&) { SDKManager::Instance().RecoverNoConsumption(); }},
+        {"help", [](UISetPanel&, SceneObject&) { UIManager::OpenAndAnnounce("UIDescriptionPanel"); }},
+        {"about", [](UISetPanel& screen, SceneObject&) { screen.ShowAbout(); }},
+        {"closeSettings", [](UISetPanel& screen, SceneObject&) { screen.CloseSettings(); }},
+        {"backToMain", [](UISetPanel& screen, SceneObject&) { screen.SetPartShow(MainPage); }},
+        {"terms", [](UISetPanel& screen, SceneObject&) { screen.OpenPage(screen.termsUrl); }},
+        {"privacy", [](UISetPanel& screen, SceneObject&) { screen.OpenPage(screen.privacyUrl); }},
+        {"adChoices", [](UISetPanel& screen, SceneObject&) { screen.OpenPage(screen.adChoicesUrl); }},
+        {"dataManagement", [](UISetPanel& screen, SceneObject&) { screen.SetPartShow(DataPage); }},
+        {"backToAbout", [](UISetPanel& screen, SceneObject&) { screen.SetPartShow(AboutPage); }},
+        {"deleteData", [](UISetPanel& screen, SceneObject&) { screen.OpenPage(screen.deleteDataUrl); }},
+        {"optOut", [](UISetPanel& screen, SceneObject&) { screen.SetPartShow(OptOutPage); }},
+        {"backToData", [](UISetPanel& screen, SceneObject&) { screen.SetPartShow(DataPage); }},
+        {"withdrawConsent", [](UISetPanel& screen, SceneObject&) { screen.WithdrawAdConsent(); }},
+        {"closeRating", [](UISetPanel& screen, SceneObject&) { screen.LeaveOr(Lasting().isRunTimeRate); }},
+        {"redeem", [](UISetPanel& screen, SceneObject&) { screen.SendGiftCode(); }},
+        {"takeGifts", [](UISetPanel& screen, SceneObject&) { screen.TakeGifts(); }},
+        {"avatarChoice", [](UISetPanel& screen, SceneObject& icon) { screen.ChooseAvatar(icon); }},
+        {"saveProfile", [](UISetPanel& screen, SceneObject&) { screen.SaveAvatarAndNickName(); }},
+        {"closeProfile", [](UISetPanel& screen, SceneObject&) { screen.LeaveOr(screen.isWeekly); }},
+        {"closeReader", [](UISetPanel& screen, SceneObject&) { screen.CloseReader(); }},
+    };
+    static_assert(std::size(kActions) == kActionCount);
+    return kActions;
 }
 
 void UISetPanel::OnCreate() {
     Lasting().instance = this;
     AddInputEvent(&GiftCodeInpit->Object(), &UISetPanel::GiftInputSelect);
-    for (SceneObject* button : mButtons) {
-        AddButtonEvent(button, &UISetPanel::ClickButton);
-        if (button->Name() == "Sound")
-            mSound = button;
-        else if (button->Name() == "OKBtn")
-            mOkButton = button;
-    }
+    for (const std::vector<Ref<SceneObject>>& buttons : mActionButtons)
+        for (SceneObject* button : buttons)
+            AddButtonEvent(button, &UISetPanel::ClickButton);
     for (Sprite* star : stars)
         AddButtonEvent(&star->Object(), &UISetPanel::ClickButton);
+    if (Label* typed = GiftCodeInpit->Object().GetInTree<Label>(Search::All))
+        mIdleFontSize = typed->FontSize();
     for (UISetLanSelect* language : mLanguages)
         language->m_ClickCallBack = {this, &UISetPanel::SelectLan};
     SetActive(mAdChoices, SDKManager::Instance().CheckIsGDPREnforcedCountry());
@@ -188,56 +219,13 @@ void UISetPanel::ShowAvatarPage() {
 }
 
 void UISetPanel::ClickButton(SceneObject& button) {
-    using Handler = void (*)(UISetPanel&, SceneObject&);
-    struct Route {
-        std::string_view name;
-        bool anywhere; // the name only has to contain it
-        Handler handler;
-    };
-    // The first that matches acts, so the order counts.
-    static constexpr Route kRoutes[] = {
-        {"Sound", false, [](UISetPanel& screen, SceneObject&) { screen.SwitchSound(); }},
-        {"Language", false, [](UISetPanel& screen, SceneObject&) { screen.ShowLanguages(); }},
-        {"Restore", false, [](UISetPanel&, SceneObject&) { SDKManager::Instance().RecoverNoConsumption(); }},
-        {"Help", false, [](UISetPanel&, SceneObject&) { UIManager::OpenAndAnnounce("UIDescriptionPanel"); }},
-        {"Rate", false, [](UISetPanel& screen, SceneObject&) { screen.AskWhetherRated(); }},
-        {"About", false, [](UISetPanel& screen, SceneObject&) { screen.ShowAbout(); }},
-        {"GroupClose1", false, [](UISetPanel& screen, SceneObject&) { screen.CloseSettings(); }},
-        {"Facebook", false, [](UISetPanel& screen, SceneObject&) { screen.OpenCommunity(); }},
-        {"Avatar", false, [](UISetPanel& screen, SceneObject&) { screen.OpenAvatarPage(); }},
-        {"NickName", false, [](UISetPanel& screen, SceneObject&) { screen.OpenAvatarPage(); }},
-        {"GroupClose2", false, [](UISetPanel& screen, SceneObject&) { screen.SetPartShow(MainPage); }},
-        {"GroupClose3", false, [](UISetPanel& screen, SceneObject&) { screen.SetPartShow(MainPage); }},
-        {"GroupClose4", false, [](UISetPanel& screen, SceneObject&) { screen.SetPartShow(AboutPage); }},
-        {"GroupClose6", false, [](UISetPanel& screen, SceneObject&) { screen.LeaveOr(Lasting().isRunTimeRate); }},
-        {"GroupClose7", false, [](UISetPanel& screen, SceneObject&) { screen.SetPartShow(MainPage); }},
-        {"GroupClose8", false, [](UISetPanel& screen, SceneObject&) { screen.SetPartShow(MainPage); }},
-        {"GroupClose9", false, [](UISetPanel& screen, SceneObject&) { screen.LeaveOr(screen.isWeekly); }},
-        {"language", true, [](UISetPanel&, SceneObject&) {}},
-        {"DataManagment", false, [](UISetPanel& screen, SceneObject&) { screen.SetPartShow(DataPage); }},
-        {"DeleteMyDate", false, [](UISetPanel& screen, SceneObject&) { screen.OpenPage(screen.deleteDataUrl); }},
-        {"OptOutOf", false, [](UISetPanel& screen, SceneObject&) { screen.SetPartShow(OptOutPage); }},
-        {"Confirm", false, [](UISetPanel& screen, SceneObject&) { screen.WithdrawAdConsent(); }},
-        {"Cancel", false, [](UISetPanel& screen, SceneObject&) { screen.SetPartShow(DataPage); }},
-        {"TermsOfService", false, [](UISetPanel& screen, SceneObject&) { screen.OpenPage(screen.termsUrl); }},
-        {"PrivacyPolicy", false, [](UISetPanel& screen, SceneObject&) { screen.OpenPage(screen.privacyUrl); }},
-        {"ADChoice", false, [](UISetPanel& screen, SceneObject&) { screen.OpenPage(screen.adChoicesUrl); }},
-        {"star", true, [](UISetPanel& screen, SceneObject& star) { screen.TapStar(star.Name()); }},
-        {"OKBtn", false, [](UISetPanel& screen, SceneObject&) { screen.OnOk(); }},
-        {"title", false, [](UISetPanel& screen, SceneObject&) { screen.TapTitle(); }},
-        {"AchieveBtn", false, [](UISetPanel& screen, SceneObject&) { screen.SendGiftCode(); }},
-        {"GetGiftBtn", false, [](UISetPanel& screen, SceneObject&) { screen.TakeGifts(); }},
-        {"AvatarIcon", true, [](UISetPanel& screen, SceneObject& icon) { screen.ChooseAvatar(icon); }},
-        {"SetAvatorAndNickNameBtn", false, [](UISetPanel& screen, SceneObject&) { screen.SaveAvatarAndNickName(); }},
-        {"CloseReader", false, [](UISetPanel& screen, SceneObject&) { screen.CloseReader(); }},
-    };
-    const std::string& name = button.Name();
-    for (const Route& route : kRoutes) {
-        if (route.anywhere ? name.find(route.name) != std::string::npos : name == route.name) {
-            route.handler(*this, button);
-            return;
-        }
-    }
+    for (size_t index = 0; index < stars.size(); ++index)
+        if (&stars[index]->Object() == &button)
+            return ShowRateStar(int(index) + 1);
+    const auto bound = [&button](const Ref<SceneObject>& part) { return part.Get() == &button; };
+    for (size_t index = 0; index < Actions().size(); ++index)
+        if (std::ranges::any_of(mActionButtons[index], bound))
+            return Actions()[index].act(*this, button);
 }
 
 void UISetPanel::SwitchSound() {
@@ -299,13 +287,6 @@ void UISetPanel::WithdrawAdConsent() {
     SDKManager::Instance().CloseSpecialAD();
 }
 
-void UISetPanel::TapStar(const std::string& name) {
-    if (const std::optional<int> count = text::ParseInt(text::ReplaceAll(name, "star", "")))
-        ShowRateStar(*count);
-    else
-        Log::Error("The rating star \"{}\" has no number", name);
-}
-
 void UISetPanel::ChooseAvatar(SceneObject& icon) {
     mAvatarSelect->SetWorldPosition(icon.WorldPosition());
     mAvatarSelect->SetActive(true);
@@ -332,9 +313,9 @@ void UISetPanel::GiftInputSelect(SceneObject& input, bool selected) {
     if (!label)
         return;
     if (selected)
-        label->SetFontSize(kSelectedInputFont);
+        label->SetFontSize(mTypingFontSize);
     else if (GiftCodeInpit->Value().empty())
-        label->SetFontSize(kIdleInputFont);
+        label->SetFontSize(mIdleFontSize);
 }
 
 void UISetPanel::HadRateCallBack(bool success, const std::string& body, std::int64_t) {
@@ -349,8 +330,8 @@ void UISetPanel::HadRateCallBack(bool success, const std::string& body, std::int
 void UISetPanel::ShowRatingPage() {
     SetPartShow(RatingPage);
     for (Sprite* star : stars) {
-        star->SetSpriteName(kDimStar);
-        star->SetSize(kDimStarSize);
+        star->SetSpriteName(mDimStar);
+        star->SetSize(mDimStarSize);
     }
     ShowOtherPanel(false, false);
 }
@@ -360,8 +341,8 @@ void UISetPanel::ShowRateStar(int count) {
     for (int index = 0; index < int(stars.size()); ++index) {
         Sprite& star = *stars[index];
         const bool lit = index < count;
-        star.SetSpriteName(lit ? kLitStar : kDimStar);
-        star.SetSize(lit ? kLitStarSize : kDimStarSize);
+        star.SetSpriteName(lit ? mLitStar : mDimStar);
+        star.SetSize(lit ? mLitStarSize : mDimStarSize);
         if (lit && star.Object().ChildCount() == 0 && mRateStar)
             Copy(&star.Object(), mRateStar.get());
         for (ParticleEmitter* sparkle : star.Object().GetAllInTree<ParticleEmitter>(Search::All))
@@ -374,7 +355,7 @@ void UISetPanel::ShowOtherPanel(bool isBtn, bool isInput) {
     Lasting().isSDK = !isInput;
     mFeedback->SetActive(isInput);
     mOkButton->SetActive(isBtn);
-    mOkButton->SetLocalPosition(isInput ? kOkBelowFeedback : kOkAlone);
+    mOkButton->SetLocalPosition((isInput ? mOkBelowFeedback : mOkAlone)->LocalPosition());
 }
 
 void UISetPanel::RequestRate() {

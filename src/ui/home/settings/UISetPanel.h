@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "config/LanType.h"
 #include "ui/core/UIView.h"
 
@@ -13,8 +16,9 @@ class UISetLanSelect;
 
 /// The settings screen: nine pages of which one shows at a time. The main page has the sound switch, the player's
 /// avatar and nickname and the ways to the others: languages, the about page with the legal pages and data management,
-/// the rating, a hidden gift-code page with its rewards, and the avatar and nickname. Every button goes to one handler
-/// that acts by the button's name. It is opened with nothing, or with "Weekly" to choose the avatar for the contest.
+/// the rating, a hidden gift-code page with its rewards, and the avatar and nickname. Every button goes to
+/// `ClickButton`, which does what the button's id in the template says (`Actions`); a star gives its rating. It is
+/// opened with nothing, or with "Weekly" to choose the avatar for the contest.
 class UISetPanel final : public UIView {
 public:
     static constexpr int kPageCount = 9;
@@ -49,7 +53,16 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
+    /// What the buttons of each id do; every id must have a button in the template.
+    struct Action {
+        std::string_view id;
+        void (*act)(UISetPanel& screen, SceneObject& button);
+    };
+    static constexpr size_t kActionCount = 28;
+    static std::span<const Action> Actions();
+
     void ClickButton(SceneObject& button);
+
     void SwitchSound();
     void ShowLanguages();
     void AskWhetherRated();
@@ -60,7 +73,6 @@ private:
     /// Hides the screen when `onlyHide`, else goes back to the main page.
     void LeaveOr(bool onlyHide);
     void WithdrawAdConsent();
-    void TapStar(const std::string& name);
     void ChooseAvatar(SceneObject& icon);
     void SelectLan(LanType lanType);
     void GiftInputSelect(SceneObject& input, bool selected);
@@ -96,7 +108,7 @@ private:
     Ref<Label> mUserName;
     Ref<Label> mVer;
     std::vector<Ref<SceneObject>> m_Groups;
-    std::vector<Ref<SceneObject>> mButtons;
+    std::array<std::vector<Ref<SceneObject>>, kActionCount> mActionButtons;
     std::vector<Ref<UISetLanSelect>> mLanguages;
     Ref<SceneObject> mSound;
     Ref<Sprite> mMainAvatar;
@@ -106,6 +118,8 @@ private:
     std::vector<Ref<Sprite>> stars;
     Ref<TextInput> mFeedback;
     Ref<SceneObject> mOkButton;
+    Ref<SceneObject> mOkBelowFeedback;
+    Ref<SceneObject> mOkAlone;
     std::vector<Ref<UISetGiftItem>> grid;
     Ref<TextInput> GiftCodeInpit;
     Ref<Label> GiftCodeStatusLable;
@@ -123,6 +137,14 @@ private:
     std::string termsUrl = "page:Terms";
     std::string privacyUrl = "page:Privacy";
     std::string adChoicesUrl = "page:AdChoices";
+
+    std::string mLitStar;
+    std::string mDimStar;
+    Vec2 mLitStarSize;
+    Vec2 mDimStarSize;
+    /// The gift code is typed large; the empty field keeps its template's size.
+    float mTypingFontSize = 0;
+    float mIdleFontSize = 0;
 
     std::shared_ptr<Template> mRateStar;
     TaskId mErrorTask{};

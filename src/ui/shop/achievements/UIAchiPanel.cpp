@@ -20,7 +20,6 @@
 namespace vexa {
 namespace {
 
-constexpr float kUnstartedNameAlpha = 0.3f;
 constexpr const char* kTextures = "UI/UITexture/";
 
 std::string GoalText() {
@@ -36,7 +35,7 @@ VEXA_COMPONENT(UIAchiItem);
 void UIAchiItem::Describe(Fields& fields) {
     fields.Part("iconButton", m_IconBg).Part("icon", m_Icon).Part("bar", m_PressBar).Part("progress", m_Press);
     fields.Part("completed", m_Comp).Part("name", m_Flag).Part("claim", m_Button).Parts("stage", mSteps);
-    fields.Part("glow", mBgEff);
+    fields.Part("glow", mBgEff).Attribute("unstartedNameAlpha", mUnstartedNameAlpha);
 }
 
 void UIAchiItem::OnCreate() {
@@ -83,7 +82,7 @@ void UIAchiItem::SetData(const Record_Achi* achievement, AchiCallback handler) {
 void UIAchiItem::SetStepState(int stage) {
     for (std::size_t i = 0; i < mSteps.size(); ++i)
         mSteps[i]->SetActive(int(i) < stage - 1);
-    m_Flag->SetAlpha(stage == 1 ? kUnstartedNameAlpha : 1.0f);
+    m_Flag->SetAlpha(stage == 1 ? mUnstartedNameAlpha : 1.0f);
     mBgEff->SetActive(stage > 1);
     mBgEff->SetAlpha(float(std::min(51 * stage, 255)) / 255.0f);
 }

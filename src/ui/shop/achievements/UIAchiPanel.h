@@ -38,6 +38,8 @@ private:
     Ref<SceneObject> m_Button;
     std::vector<Ref<SceneObject>> mSteps;
     Ref<class Widget> mBgEff;
+    /// The name of an achievement with no goal reached yet is dimmed to this.
+    float mUnstartedNameAlpha = 1;
     const Record_Achi* achi_Record = nullptr;
     const Record_AchiGoal* achiGoal_Record = nullptr;
     AchiCallback callBack;

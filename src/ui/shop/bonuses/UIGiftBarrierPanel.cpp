@@ -26,9 +26,6 @@ namespace vexa {
 namespace {
 
 constexpr int kTwentyBalls = 20;
-constexpr float kIconScale = 2;
-/// Ball effects are drawn at the board's scale, a third of the pop-up's.
-constexpr float kBoardEffectScale = 3;
 
 constexpr std::array<std::string_view, int(GiftBarrierBuff::MaxCount)> kNames{
     "None",           "AddTwentyBalls",  "BombProp",          "CleanOneLineProp",
@@ -54,6 +51,8 @@ void UIGiftBarrierPanel::Describe(Fields& fields) {
     fields.Part("description", descriptionLable).Part("price", coinLable).Part("effectRoot", buffEffectRoot);
     fields.Part("icon", buffIcon).Part("picture", buffTexture).Part("blue", effectBg_L).Part("purple", effectBg_Z);
     fields.Part("loading", loadingButton).Part("ballArt", mBallArt).Part("effectHolder", mEffectHolder);
+    fields.Attribute("iconScale", mIconScale).Attribute("effectScale", mEffectScale);
+    fields.Attribute("largeEffectScale", mLargeEffectScale);
 }
 
 void UIGiftBarrierPanel::OnCreate() {
@@ -139,7 +138,7 @@ void UIGiftBarrierPanel::UpdateBuffIcon(const std::string& sprite) {
     buffTexture->SetActive(false);
     buffIcon->SetActive(true);
     buffIcon->SetSpriteName(sprite);
-    buffIcon->Object().SetLocalScale(kIconScale);
+    buffIcon->Object().SetLocalScale(mIconScale);
 }
 
 void UIGiftBarrierPanel::UpdateBuffeEffect(const std::string& path, bool blue, const std::string& ball) {
@@ -153,7 +152,7 @@ void UIGiftBarrierPanel::UpdateBuffeEffect(const std::string& path, bool blue, c
     const bool large =
         giftBarrierBuff == GiftBarrierBuff::CircleLaserBall || giftBarrierBuff == GiftBarrierBuff::Add20FlashBall;
     if (SceneObject* effect = PlayEffect(path, mEffectHolder.Get())) {
-        effect->SetLocalScale((large ? 3.0f : 2.0f) * kBoardEffectScale);
+        effect->SetLocalScale(large ? mLargeEffectScale : mEffectScale);
         effect->ForEachInTree([this](SceneObject& part) { part.SetLayer(Object().GetLayer()); });
     }
 }

@@ -74,6 +74,9 @@ private:
     Ref<Sprite> mBallArt;
     Ref<SceneObject> mEffectHolder;
     GiftBarrierBuff giftBarrierBuff = GiftBarrierBuff::None;
+    float mIconScale = 1;
+    float mEffectScale = 1;
+    float mLargeEffectScale = 1;
     int consumeCoin = 0;
     std::shared_ptr<GameBuffer> gameBuffer;
     /// The bonus of this showing has been paid for.

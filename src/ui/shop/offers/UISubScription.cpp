@@ -18,14 +18,6 @@
 #include "ui/shop/store/UIShopShow.h"
 
 namespace vexa {
-namespace {
-
-constexpr float kKnobTravel = 326;
-/// Where the description's window starts, and the description's height at which it just fills it.
-constexpr int kWindowStart = -881;
-constexpr int kWindowHeight = 1311;
-
-} // namespace
 
 std::vector<AwardItem> UISubScriptionBase::ShowAward() {
     std::vector<AwardItem> shown;
@@ -59,6 +51,7 @@ void UISubScription::Describe(Fields& fields) {
     fields.Part("year", mYearBtn).Parts("award", mAwardObj).Parts("awardIcon", mAwardIcon);
     fields.Parts("awardCount", mAwardCount).Part("reader", mReader).Part("readerTitle", mReaderTitle);
     fields.Part("readerBody", mReaderBody).Part("readerClose", mReaderClose);
+    fields.Part("track", mTrack).Attribute("fullHeight", mFullHeight);
 }
 
 void UISubScription::OnCreate() {
@@ -75,6 +68,9 @@ void UISubScription::OnCreate() {
     AddMessageListener(UIEvt::PanelClose, &UISubScription::OnPanelClose);
     mScrollView->DragStarted.Add({this, &UISubScription::ScrollStart});
     mScrollView->StoppedMoving.Add({this, &UISubScription::StopMove});
+    m_min_y = int(mScrollView->Object().LocalPosition().y);
+    if (const Widget* knob = mSlide->Get<Widget>())
+        mKnobTravel = mTrack->Height() - knob->Height();
 }
 
 void UISubScription::WeekClick() {
@@ -124,11 +120,10 @@ void UISubScription::ShowPanel() {
     mPaid = false;
     ShowText();
     ShowAward();
-    m_min_y = kWindowStart;
-    int travel = int(mDescribe->Size().y) - kWindowHeight;
+    int travel = int(mDescribe->Size().y) - mFullHeight;
     if (travel == m_min_y)
         travel = m_min_y + 1;
-    scroll_rate = kKnobTravel / float(travel - m_min_y);
+    scroll_rate = mKnobTravel / float(travel - m_min_y);
     // A description that fits its window has nothing to scroll.
     mScrollBar->SetActive(travel > m_min_y);
 }
@@ -152,7 +147,7 @@ void UISubScription::OnAfterFrame() {
     if (!m_move)
         return;
     const float offset =
-        std::clamp(scroll_rate * (mScrollView->Object().LocalPosition().y - float(m_min_y)), 0.0f, kKnobTravel);
+        std::clamp(scroll_rate * (mScrollView->Object().LocalPosition().y - float(m_min_y)), 0.0f, mKnobTravel);
     mSlide->SetLocalPosition({0, -offset});
 }
 

@@ -8,6 +8,7 @@ namespace vexa {
 class Label;
 class ScrollView;
 class Sprite;
+class Widget;
 
 /// Both subscription screens fly back into the title bar's VIP button when they close.
 class UISubScriptionBase : public UIDockedView {
@@ -75,7 +76,11 @@ private:
     Ref<Label> mReaderBody;
     Ref<SceneObject> mReaderClose;
     float scroll_rate = 0;
-    int m_min_y = -881;
+    /// Where the description starts: its window's place in the template.
+    int m_min_y = 0;
+    Ref<Widget> mTrack;
+    float mKnobTravel = 0;
+    int mFullHeight = 0;
     bool m_move = false;
     /// A subscription has been asked for in this showing; a second tap asks for none until the store has refused it.
     bool mAsked = false;

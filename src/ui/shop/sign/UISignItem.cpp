@@ -8,10 +8,8 @@
 namespace vexa {
 namespace {
 
-constexpr float kSignedAlpha = 0.6f;
 constexpr const char* kBigPrizeCell = "Tile_gold";
 constexpr const char* kDayCell = "Tile_violet";
-constexpr Color kTomorrowYellow = Color::Hex(0xFFDF6B);
 
 std::string CountText(const AwardItem& item, bool bare) {
     return bare ? std::to_string(item.propNum) : "x" + std::to_string(item.propNum);
@@ -26,6 +24,7 @@ void UISignItem::Describe(Fields& fields) {
     fields.Part("one", mAwardOne).Part("icon", m_AwardIcon).Part("count", m_WardNum);
     fields.Part("two", mAwardTwo).Part("icon1", mAwardIcon1).Part("count1", mWardNum1);
     fields.Part("icon2", m_AwardIcon2).Part("count2", m_WardNum2);
+    fields.Attribute("signedAlpha", mSignedAlpha).Attribute("tomorrowColor", mTomorrowColor);
 }
 
 void UISignItem::OnCreate() {
@@ -47,7 +46,7 @@ void UISignItem::SetDayIndex(SignDayType type, int day, int canSignDay) {
     } else if (type == SignDayType::Tomorrow) {
         m_Day->SetText(CommonTools::FormatLan("UI_SignIn_Text14"));
         if (canSignDay <= 0)
-            m_Day->SetTint(kTomorrowYellow);
+            m_Day->SetTint(mTomorrowColor);
     } else {
         m_Day->SetText(GetDayIndex(day));
     }
@@ -63,7 +62,7 @@ void UISignItem::SetData(int canSignDay, int signedDays, bool nextWeek) {
 
     const bool isSigned = mCurReailDay <= signedDays;
     m_SignFlag->SetActive(isSigned);
-    const float alpha = isSigned ? kSignedAlpha : 1.0f;
+    const float alpha = isSigned ? mSignedAlpha : 1.0f;
     m_Bg->SetAlpha(alpha);
     m_Day->SetAlpha(alpha);
 }

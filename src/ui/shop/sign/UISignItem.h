@@ -37,6 +37,8 @@ private:
     static void MakePixelPerfect(Sprite& sprite, PropType type, float coinScale);
 
     Ref<Label> m_Day;
+    float mSignedAlpha = 1;
+    Color mTomorrowColor;
     Ref<Sprite> m_Bg;
     Ref<SceneObject> m_SignFlag;
     Ref<SceneObject> mAwardOne;

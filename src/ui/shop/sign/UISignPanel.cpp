@@ -54,7 +54,7 @@ void UISignPanel::Describe(Fields& fields) {
     UIDockedView::Describe(fields);
     fields.Part("describe", m_describe).Part("timer", mTimeObj).Part("time", mTime).Part("close", m_CloseButton);
     fields.Part("video", m_SignButton).Part("videoCoins", mCoinNum).Part("unLook", mUnLook).Part("look", mLook);
-    fields.Part("loading", m_Loading).Parts("day", m_SignDays);
+    fields.Part("loading", m_Loading).Parts("day", m_SignDays).Attribute("spentAlpha", mSpentAlpha);
 }
 
 void UISignPanel::OnCreate() {
@@ -223,7 +223,7 @@ void UISignPanel::SetVideoLive(bool live) {
     mUnLook->SetActive(live);
     mLook->SetActive(!live);
     if (auto* widget = m_SignButton->Get<Widget>())
-        widget->SetAlpha(live ? 1.0f : 0.5f);
+        widget->SetAlpha(live ? 1.0f : mSpentAlpha);
     SetTappable(*m_SignButton, live);
 }
 

@@ -53,6 +53,7 @@ private:
     Ref<Label> mTime;
     Ref<SceneObject> m_CloseButton;
     Ref<SceneObject> m_SignButton;
+    float mSpentAlpha = 1;
     Ref<Label> mCoinNum;
     Ref<SceneObject> mUnLook;
     Ref<SceneObject> mLook;

@@ -16,6 +16,7 @@ VEXA_COMPONENT(UIDailyTask);
 void UIDailyTask::Describe(Fields& fields) {
     UIDockedView::Describe(fields);
     fields.Part("time", mTime).Parts("task", mTaskArray).Parts("spare", mRefreshTaskArray).Part("close", mCloseBtn);
+    fields.Attribute("parkedX", mParkedX);
 }
 
 void UIDailyTask::OnCreate() {
@@ -43,7 +44,7 @@ void UIDailyTask::OnUpdate() {
     for (DailyTaskItem* row : mTaskArray)
         Tween::MoveLocal(row->Object(), {0, row->Object().LocalPosition().y}, 0);
     for (DailyTaskItem* row : mRefreshTaskArray)
-        Tween::MoveLocal(row->Object(), {kParkedX, row->Object().LocalPosition().y}, 0);
+        Tween::MoveLocal(row->Object(), {mParkedX, row->Object().LocalPosition().y}, 0);
 }
 
 bool UIDailyTask::ShowsTodaysTasks() const {
@@ -68,8 +69,8 @@ void UIDailyTask::Refresh(const std::shared_ptr<TaskItem>& task) {
     MoveCenter(*mRefreshTaskArray[std::size_t(index)]);
 }
 
-void UIDailyTask::MoveRight(DailyTaskItem& row) {
-    Tween::MoveLocal(row.Object(), {kParkedX, row.Object().LocalPosition().y}, kSlideSeconds).Ease(Ease::InOut);
+void UIDailyTask::MoveRight(DailyTaskItem& row) const {
+    Tween::MoveLocal(row.Object(), {mParkedX, row.Object().LocalPosition().y}, kSlideSeconds).Ease(Ease::InOut);
 }
 
 void UIDailyTask::MoveCenter(DailyTaskItem& row) {

@@ -16,7 +16,6 @@ struct TaskItem;
 class UIDailyTask final : public UIDockedView {
 public:
     static constexpr float kSlideSeconds = 0.5f;
-    static constexpr float kParkedX = 2000;
 
     void Describe(Fields& fields) override;
     void ShowInfo();
@@ -30,12 +29,14 @@ private:
     std::optional<Vec2> DockPosition() const override { return RightHomeIcon("DailyTaskButton"); }
     void ShowCountDown();
     bool ShowsTodaysTasks() const;
-    static void MoveRight(DailyTaskItem& row);
+    void MoveRight(DailyTaskItem& row) const;
     static void MoveCenter(DailyTaskItem& row);
 
     Ref<Label> mTime;
     std::vector<Ref<DailyTaskItem>> mTaskArray;
     std::vector<Ref<DailyTaskItem>> mRefreshTaskArray;
+    /// Where rows wait out of sight.
+    float mParkedX = 0;
     Ref<SceneObject> mCloseBtn;
 };
 
