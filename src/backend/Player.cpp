@@ -233,7 +233,7 @@ void Player::TrimJournal(std::int64_t mostBytes) {
         DELETE FROM journal WHERE player = ?1 AND position NOT IN (
             SELECT position FROM (
                 SELECT position, sum(length(body)) OVER (ORDER BY position DESC) AS kept
-                FROM journal WHERE player = ?1)
+                FROM journal WHERE player = ?1) AS newest
             WHERE kept <= ?2))",
                mId, mostBytes);
     mStore.Run("UPDATE players SET journal_bytes = "

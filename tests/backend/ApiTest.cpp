@@ -360,6 +360,17 @@ TEST_P(Backend, GrantsAGiftCodeOnceAndSaysWhyItRefusesOthers) {
     EXPECT_EQ(redeem("Once")["state"], 4);
 }
 
+TEST_P(Backend, GoesOnTakingSyncsOnceAJournalIsPastItsBound) {
+    const std::string filler(3 << 20, 'x');
+    for (int i = 0; i < 7; ++i) {
+        const Json action = Json::Object{{"id", "pad" + std::to_string(i)}, {"key", "Note"}, {"body", filler}};
+        const Json sync = Json::Object{
+            {"actions", Json::Array{action}}, {"record", std::to_string(i)}, {"revision", i}, {"writer", "a"}};
+        ASSERT_EQ(CodeOf("sync", sync.Dump()), 0) << "sync " << i;
+    }
+    EXPECT_EQ(Ask("getRecord")["record"], "6");
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, Backend, testing::Values(StoreKind::SQLite, StoreKind::PostgreSQL),
                          [](const auto& info) { return info.param == StoreKind::SQLite ? "SQLite" : "PostgreSQL"; });
 
