@@ -114,7 +114,7 @@ struct Payload<SceneEvt::PropBackRound> : Carries<bool> {};
 template <>
 struct Payload<SceneEvt::PropRebound> : Carries<bool> {};
 
-/// The ball's id. The screens hear it without, and so do the balls, from the game.
+/// The ball's id. It is also sent without, for the screens; the game passes it on to the balls without.
 template <>
 struct Payload<SceneEvt::ChangeUseBall> : Carries<std::string> {};
 /// The effect's id.
@@ -123,10 +123,10 @@ struct Payload<SceneEvt::ChangeBrokenEffect> : Carries<std::string> {};
 /// Where the balls gather, and whether they are called back together.
 template <>
 struct Payload<SceneEvt::MeetRecover> : Carries<Vec2, bool> {};
-/// Where the ball leaves the teleport.
+/// Where the ball leaves the teleport; sent without once the teleport is gone, which only a plain listener hears.
 template <>
 struct Payload<SceneEvt::MeetSend> : Carries<Vec2> {};
-/// The cannon's turn in degrees.
+/// The cannon's turn in degrees; sent without once the cannon is gone.
 template <>
 struct Payload<SceneEvt::MeetCannon> : Carries<float> {};
 /// Where the slider stands (negative clears the aim), and whether to fire.
