@@ -44,7 +44,9 @@ struct Listener : Trackable {
         subject.Register(observer);
     }
     void Move() { position.x += 1; }
-    void Gather(const EventArgs& args) { position = args.Get<bool>(1) ? args.Get<Vec2>(0) : position; }
+    void Gather(const EventValues<SceneEvt::MeetRecover>& values) {
+        position = values.Get<1>() ? values.Get<0>() : position;
+    }
 
     Subject<SceneEvt> subject;
     Observer<SceneEvt> observer;

@@ -158,7 +158,7 @@ void GlobalData::UpdateLevel(int level, int star, int /*score*/) {
         Edit().starData.push_back(star); // announced below, with the stars it gained
         if (star > 0)
             SetFirstPassNum(FirstPassNum() + 1);
-        Instance().subject.Notify(DataEvt::LevelFirstPass, level, star);
+        Instance().subject.Notify<DataEvt::LevelFirstPass>(level, star);
     } else if (gained > 0) {
         Edit().starData[level - 1] = star;
     }

@@ -11,7 +11,8 @@ namespace vexa {
 
 /// The values sent with an event, read by position. It only points at the sender's values, so it costs no allocation
 /// and must not be kept beyond the callback. A value is read as exactly the type it was sent as, and all text as
-/// std::string; anything else throws std::invalid_argument.
+/// std::string; anything else throws std::invalid_argument. The game's listeners read it through EventValues, which
+/// knows what each event carries.
 class EventArgs {
 public:
     struct Value {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/ClassName.h"
+#include "framework/EventPayload.h"
 #include "framework/Observer.h"
 
 namespace vexa {
@@ -43,8 +44,19 @@ public:
     void Notify(Evt event, const EventArgs& args) const {
         ForEachObserver([&](const Observer<Evt>& observer) { observer.Notify(event, args); });
     }
+    /// Sends what the event's Payload declares; anything else does not compile. An event that is also sent without
+    /// values is sent so with Notify(event).
+    template <Evt kEvent, class... Values>
+    requires(Payload<kEvent>::template Accepts<Values...>()) void Notify(const Values&... values) const {
+        EventArgs::With([&](const EventArgs& args) { Notify(kEvent, args); }, values...);
+    }
+    /// For an event known only at run time: values that no event carries do not compile, and values that this one
+    /// does not carry are logged and not sent.
     template <class... Values>
-    void Notify(Evt event, const Values&... values) const {
+    requires(AnyEventAccepts<Evt, Values...>()) void Notify(Evt event, const Values&... values) const {
+        const int number = static_cast<int>(event);
+        if (number < 0 || number >= kEventCount<Evt> || !kEventsAccepting<Evt, Values...>[number])
+            return ReportWrongPayload(typeid(Evt), number);
         EventArgs::With([&](const EventArgs& args) { Notify(event, args); }, values...);
     }
 

@@ -49,6 +49,10 @@ public:
     void SujectMsg(SceneEvt evt, const Args&... args) {
         mSubject.Notify(evt, args...);
     }
+    template <SceneEvt kEvent, class... Args>
+    requires(Payload<kEvent>::template Accepts<Args...>()) void SujectMsg(const Args&... args) {
+        mSubject.Notify<kEvent>(args...);
+    }
 
 private:
     friend class Singleton<GameManager>;

@@ -225,7 +225,7 @@ void Game_Normal::AddBonusBalls(int count) {
 void Game_Normal::RoundBegin() {
     BeginRoundOnBoard();
     UIManager::Notify(UIEvt::RoundBeg);
-    UIManager::Notify(UIEvt::RoundBeg, mRoundCount);
+    UIManager::Notify<UIEvt::RoundBeg>(mRoundCount);
 }
 
 void Game_Normal::BeginRoundOnce() {
@@ -409,17 +409,17 @@ void Game_Normal::ShakeScreen() {
         shake->ShakePosition();
 }
 
-void Game_Normal::OnChangeUseBall(const EventArgs& args) {
-    UseBallSkin(args.Get<std::string>(0));
+void Game_Normal::OnChangeUseBall(const EventValues<SceneEvt::ChangeUseBall>& values) {
+    UseBallSkin(values.Get<0>());
     TellBallsOfSkin();
 }
 
-void Game_Normal::OnChangeBrokenEff(const EventArgs& args) {
-    mBrokenEff = args.Get<std::string>(0);
+void Game_Normal::OnChangeBrokenEff(const EventValues<SceneEvt::ChangeBrokenEffect>& values) {
+    mBrokenEff = values.Get<0>();
 }
 
-void Game_Normal::OnAddBuff(const EventArgs& args) {
-    const auto& buffs = args.Get<BuffList>(0);
+void Game_Normal::OnAddBuff(const EventValues<SceneEvt::AddBuff>& values) {
+    const BuffList& buffs = values.Get<0>();
     mHeldBuffs.insert(mHeldBuffs.end(), buffs.begin(), buffs.end());
 }
 

@@ -118,9 +118,9 @@ private:
     void TidyBall();
 
     void ShakeScreen();
-    void OnChangeUseBall(const EventArgs& args);
-    void OnChangeBrokenEff(const EventArgs& args);
-    void OnAddBuff(const EventArgs& args);
+    void OnChangeUseBall(const EventValues<SceneEvt::ChangeUseBall>& values);
+    void OnChangeBrokenEff(const EventValues<SceneEvt::ChangeBrokenEffect>& values);
+    void OnAddBuff(const EventValues<SceneEvt::AddBuff>& values);
 
     Ref<GameArea> mGameArea;
     /// Line by line from the top left.

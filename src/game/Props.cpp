@@ -49,8 +49,8 @@ void ClearLowestLines(Game_Normal& game, int count, const char* sweepPath) {
 
 } // namespace
 
-void Charge(const EventArgs& propEvent, const char* propId, ConsumeWay way) {
-    if (propEvent.Get<bool>(0))
+void Charge(bool free, const char* propId, ConsumeWay way) {
+    if (free)
         return;
     if (GlobalData::isHaveProp(propId)) {
         GlobalData::ReduceProp(propId, 1);
@@ -65,9 +65,9 @@ void ChargeClearThreeLines(int discount) {
     GlobalData::ReduceCoin(static_cast<int>(price), ConsumeWay::SubThree);
 }
 
-void PayForRollback(const EventArgs& propEvent) {
-    Charge(propEvent, PropId::Rollback, ConsumeWay::Rollback);
-    UIManager::Notify(UIEvt::PropUseResult, PropId::Rollback);
+void PayForRollback(bool free) {
+    Charge(free, PropId::Rollback, ConsumeWay::Rollback);
+    UIManager::Notify<UIEvt::PropUseResult>(PropId::Rollback);
     ShowSceneEffect(BrickEffect::Back);
 }
 

@@ -4,19 +4,18 @@
 
 namespace vexa {
 
-class EventArgs;
 class Game_Normal;
 
 /// What the props cost and do. The turn states and the buffs that grant a prop for free both come here.
 namespace Props {
 
 /// Uses one that the player owns, or else takes its price in coins. The sender has checked that the player can pay.
-/// Does nothing when the prop's event says that it is free.
-void Charge(const EventArgs& propEvent, const char* propId, ConsumeWay way);
+/// Does nothing for a prop used for free.
+void Charge(bool free, const char* propId, ConsumeWay way);
 /// Takes the price of clearing three lines, less a discount in tenths.
 void ChargeClearThreeLines(int discount);
 /// Charges for a rollback and shows it; the caller restores the board.
-void PayForRollback(const EventArgs& propEvent);
+void PayForRollback(bool free);
 
 /// How often the missile damages a brick that covers several cells.
 enum class Strike { OncePerBrick, OncePerCell };

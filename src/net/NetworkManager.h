@@ -82,7 +82,7 @@ private:
     void ReplaceDamagedRecord();
     void OnLoggedIn();
     void EnterGame();
-    void MainUIOpen(const EventArgs& args);
+    void MainUIOpen(const EventValues<UIEvt::PanelOpen>& values);
     void LoginPostCallback(bool succeeded, const std::string& data, std::int64_t serverTime);
     void ActivityPostCallback(bool succeeded, const std::string& data, std::int64_t serverTime);
     void OnReLogin();

@@ -181,8 +181,8 @@ void NetworkManager::RequestActivityData() {
     SendHttpRequest(ServerAPI::Activity, request);
 }
 
-void NetworkManager::MainUIOpen(const EventArgs& args) {
-    if (!mFirstConnect && args.GetOr(0, std::string()) == "UIMainPanel")
+void NetworkManager::MainUIOpen(const EventValues<UIEvt::PanelOpen>& values) {
+    if (!mFirstConnect && values.Get<0>() == "UIMainPanel")
         LoadUserData();
 }
 

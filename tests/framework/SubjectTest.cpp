@@ -19,6 +19,11 @@ struct SubjectTest : testing::Test, Trackable {
         subject->Notify(kEvent);
         return heard;
     }
+    /// Sends values that no event carries, past the payload checks, to try the bus itself.
+    template <class... Values>
+    void SendAnyway(const Values&... values) {
+        EventArgs::With([&](const EventArgs& args) { subject->Notify(kEvent, args); }, values...);
+    }
 
     std::unique_ptr<Subject<SceneEvt>> subject = std::make_unique<Subject<SceneEvt>>();
     Observer<SceneEvt> first;
@@ -48,7 +53,7 @@ TEST_F(SubjectTest, EventsWithAndWithoutArgumentsHaveTheirOwnListeners) {
     first.BindEvtN(kEvent, {this, &SubjectTest::B});
     subject->Register(first);
     EXPECT_EQ(Send(), "a");
-    subject->Notify(kEvent, 3);
+    SendAnyway(3);
     EXPECT_EQ(heard, "ab");
 }
 
@@ -69,7 +74,7 @@ TEST_F(SubjectTest, ArgumentsAreReadAsTheyWereSent) {
         A();
     });
     subject->Register(first);
-    subject->Notify(kEvent, true, id, "literal", Vec2(1, 2), &second, list);
+    SendAnyway(true, id, "literal", Vec2(1, 2), &second, list);
     EXPECT_EQ(heard, "a");
 }
 
@@ -127,7 +132,7 @@ TEST_F(SubjectTest, AFailureIsLoggedAndEndsOnlyItsOwnCallback) {
     subject->Register(first);
     subject->Register(second);
     EXPECT_EQ(Send(), "ab");
-    subject->Notify(kEvent, 7);
+    SendAnyway(7);
     ASSERT_EQ(log.errors.size(), 2u);
     EXPECT_EQ(log.errors[0], "broken");
 }

@@ -63,6 +63,11 @@ public:
         if (IsInstant())
             mSubject.Notify(msg, std::forward<Args>(args)...);
     }
+    template <SceneEvt kEvent, class... Args>
+    requires(Payload<kEvent>::template Accepts<Args...>()) void SubjectMsg(const Args&... args) {
+        if (IsInstant())
+            mSubject.Notify<kEvent>(args...);
+    }
     Subject<SceneEvt>& Events() { return mSubject; }
 
     void AddEffect(std::string_view effPath) { PlayEffect(effPath); }

@@ -176,15 +176,12 @@ float BallBev::RandomAngle() {
     return Random::Pick(kScatterAngles);
 }
 
-void BallBev::OnMeetCannon(const EventArgs& args) {
-    if (args.Size() > 0)
-        ShootFromCentre(args.Get<float>(0));
+void BallBev::OnMeetCannon(const EventValues<SceneEvt::MeetCannon>& values) {
+    ShootFromCentre(values.Get<0>());
 }
 
-void BallBev::OnMeetSend(const EventArgs& args) {
-    if (args.Size() == 0)
-        return;
-    mBall->UpdatePos(args.Get<Vec2>(0));
+void BallBev::OnMeetSend(const EventValues<SceneEvt::MeetSend>& values) {
+    mBall->UpdatePos(values.Get<0>());
     MoveOn();
 }
 
@@ -203,12 +200,12 @@ void BallBev::MoveOn() {
     --mRelays;
 }
 
-void BallBev::OnMeetRecover(const EventArgs& args) {
-    const bool recalled = args.Get<bool>(1);
+void BallBev::OnMeetRecover(const EventValues<SceneEvt::MeetRecover>& values) {
+    const bool recalled = values.Get<1>();
     if (!recalled)
         RestOn(mHitObj);
     mIgnore.clear();
-    Tween::Move(*mBall->Trans(), args.Get<Vec2>(0), kGlideHomeTime)
+    Tween::Move(*mBall->Trans(), values.Get<0>(), kGlideHomeTime)
         .Ease(GameConfig::BallRecoverCurve())
         .OnFinished({this, [this] { mBall->Show(false); }});
 }

@@ -26,7 +26,7 @@ protected:
     virtual void OnMeetSceneObj(const CastHit& hit);
     virtual void OnMeetBrick() { Bounce(); }
     virtual void OnMeetAddBall() { PickUp(); }
-    virtual void OnMeetRecover(const EventArgs& args);
+    virtual void OnMeetRecover(const EventValues<SceneEvt::MeetRecover>& values);
 
     /// Starts hearing the ball's events without binding any.
     void Listen();
@@ -64,8 +64,8 @@ private:
     void MoveOn();
     void OnMeetReBound();
     void OnMeetScatte();
-    void OnMeetSend(const EventArgs& args);
-    void OnMeetCannon(const EventArgs& args);
+    void OnMeetSend(const EventValues<SceneEvt::MeetSend>& values);
+    void OnMeetCannon(const EventValues<SceneEvt::MeetCannon>& values);
     /// The next step casts again.
     void OnSpeedChange() { mFrameDif = 0; }
 

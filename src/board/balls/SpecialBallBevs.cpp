@@ -44,7 +44,7 @@ void BallBev_Add::OnBallMove() {
     Tween::Alpha(*mBall->Trans(), 0, kPickupFadeTime).OnFinished({mBall, &Ball::Halt});
 }
 
-void BallBev_Add::OnMeetRecover(const EventArgs&) {
+void BallBev_Add::OnMeetRecover(const EventValues<SceneEvt::MeetRecover>&) {
     mBall->Show(false);
 }
 
@@ -113,8 +113,8 @@ void BallBev_Ready::OnChangeUseBall() {
         view->FreshReadyEff(mBall->Game().ReadyEff());
 }
 
-void BallBev_Ready::OnAddBufEff(const EventArgs& args) {
-    auto* effect = args.Get<SceneObject*>(0);
+void BallBev_Ready::OnAddBufEff(const EventValues<SceneEvt::AddBuff, 1>& values) {
+    SceneObject* effect = values.Get<0>();
     mEffs.emplace_back(effect);
     if (auto* view = dynamic_cast<BallShap_Ready*>(mBall->Shap()))
         view->AddBufEff(effect);
@@ -127,8 +127,8 @@ void BallBev_Ready::OnBeginShoot() {
     SetCannonAngle(0);
 }
 
-void BallBev_Ready::OnChangeAimAngle(const EventArgs& args) {
-    SetCannonAngle(args.Get<float>(0));
+void BallBev_Ready::OnChangeAimAngle(const EventValues<SceneEvt::ChangeAimAngle>& values) {
+    SetCannonAngle(values.Get<0>());
 }
 
 void BallBev_Ready::SetCannonAngle(float angle) {

@@ -16,7 +16,7 @@ private:
 /// The pickup from an add-ball brick: it falls through everything, and fades on the return line or the shield.
 class BallBev_Add final : public BallBev {
     void OnBallMove() override;
-    void OnMeetRecover(const EventArgs& args) override;
+    void OnMeetRecover(const EventValues<SceneEvt::MeetRecover>& values) override;
 };
 
 /// A ball that flies through prisms without their noticing.
@@ -58,9 +58,9 @@ public:
 private:
     void OnChangeUseBall();
     /// Takes a `SceneObject*`.
-    void OnAddBufEff(const EventArgs& args);
+    void OnAddBufEff(const EventValues<SceneEvt::AddBuff, 1>& values);
     void OnBeginShoot();
-    void OnChangeAimAngle(const EventArgs& args);
+    void OnChangeAimAngle(const EventValues<SceneEvt::ChangeAimAngle>& values);
     void SetCannonAngle(float angle);
 
     std::vector<Ref<SceneObject>> mEffs;

@@ -78,7 +78,7 @@ void Behavior_Scatte::Trigger() {
 void Behavior_Coin::OnCollide() {
     mBrick->AddEffect(BrickEffect::Bomb_Gold);
     if (Game().CountsForPlayer()) // the battle screen credits every coin that it hears of
-        UIManager::Notify(UIEvt::ObtainGold, mBrick);
+        UIManager::Notify<UIEvt::ObtainGold>(mBrick);
     mBrick->PlaySound(BoardSound::kCoin);
     Vanish();
 }
@@ -89,7 +89,7 @@ void Behavior_Gem::OnCollide() {
     Vanish();
     Game().Statistics().AddGem(1);
     if (Game().CountsForPlayer())
-        UIManager::Notify(UIEvt::GemChange, mBrick);
+        UIManager::Notify<UIEvt::GemChange>(mBrick);
 }
 
 void Behavior_Gift::OnCollide() {

@@ -49,7 +49,7 @@ void Activity_AddBall::DataChange() {
 
 void Activity_AddBall::OnGameBegin() {
     if (IsOpen())
-        GameManager::Instance().SujectMsg(SceneEvt::NewUserAddBall, kExtraBalls);
+        GameManager::Instance().SujectMsg<SceneEvt::NewUserAddBall>(kExtraBalls);
 }
 
 } // namespace vexa

@@ -118,12 +118,12 @@ bool Activity_PigRank::HoldsCoinsOfEndedRound() {
     return (!step.empty() && step != kBandByLevel) || (!coins.empty() && coins != "0");
 }
 
-void Activity_PigRank::OnFirstPass(const EventArgs& args) {
+void Activity_PigRank::OnFirstPass(const EventValues<DataEvt::LevelFirstPass>& values) {
     if (!mIsOpen) {
         Attempt([this] { DataChange(); });
         return;
     }
-    mCollectCoin += mCurrentConfige->CoinsFor(args.Get<int>(1));
+    mCollectCoin += mCurrentConfige->CoinsFor(values.Get<1>());
     Save(mCurrentConfige->ID);
 }
 

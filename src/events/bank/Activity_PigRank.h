@@ -55,7 +55,7 @@ private:
     void Analyse();
     void ChooseBand(const std::vector<Confige_PigRank>& bands, const std::string& step);
     void ListenForFirstPasses();
-    void OnFirstPass(const EventArgs& args);
+    void OnFirstPass(const EventValues<DataEvt::LevelFirstPass>& values);
     void OnBought();
     void ClearData();
     /// Whether the stored bank holds coins or keeps a band. Asked while no round runs, so they are left from one that

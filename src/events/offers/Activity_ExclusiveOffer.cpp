@@ -105,7 +105,7 @@ void Activity_ExclusiveOffer::Show() {
         mOffer.Start(mRecord->RemainTime, std::int64_t(mRecord->RemainTime * float(kMillisecondsPerSecond)));
         ++mOffer.showCount;
     }
-    GlobalData::Instance().subject.Notify(DataEvt::ShowExclusiveOffer, starts);
+    GlobalData::Instance().subject.Notify<DataEvt::ShowExclusiveOffer>(starts);
     TimeManager::Instance().RegistCountDown({this, &Activity_ExclusiveOffer::CountDown});
 }
 
@@ -131,8 +131,8 @@ void Activity_ExclusiveOffer::OnBought() {
     Close();
 }
 
-void Activity_ExclusiveOffer::OnPanelOpen(const EventArgs& args) {
-    if (args.Get<std::string>(0) == "UILevelReviewPanel" && mOffer.hasBought && std::exchange(mCanUseProp, false))
+void Activity_ExclusiveOffer::OnPanelOpen(const EventValues<UIEvt::PanelOpen>& values) {
+    if (values.Get<0>() == "UILevelReviewPanel" && mOffer.hasBought && std::exchange(mCanUseProp, false))
         UIManager::Notify(UIEvt::UseOfferProp);
 }
 

@@ -43,7 +43,7 @@ private:
     void CountDown();
     void Save() const;
     void OnBought();
-    void OnPanelOpen(const EventArgs& args);
+    void OnPanelOpen(const EventValues<UIEvt::PanelOpen>& values);
 
     vexa::ExclusiveOffer mOffer;
     const Record_ExclusiveOffer* mRecord = nullptr;

@@ -114,7 +114,7 @@ void Activity_GiftPack::GiftTimeChange() {
 
     if (now <= saleEnd) {
         mIsOpen = true;
-        GlobalData::Instance().subject.Notify(DataEvt::ShowGift, saleEnd);
+        GlobalData::Instance().subject.Notify<DataEvt::ShowGift>(saleEnd);
     } else if (now > nextCycle + kRestartGrace) {
         mIsOpen = wasOpen;
     } else if (now >= nextCycle) {

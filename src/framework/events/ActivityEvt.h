@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/EventPayload.h"
+
 namespace vexa {
 
 /// News about the live events, sent by ActivityManager.
@@ -11,5 +13,9 @@ enum class ActivityEvt {
     WeeklyDataChange,
     ClearOneLifeDataChange,
 };
+
+/// None of them carries values.
+template <>
+inline constexpr int kEventCount<ActivityEvt> = static_cast<int>(ActivityEvt::ClearOneLifeDataChange) + 1;
 
 } // namespace vexa

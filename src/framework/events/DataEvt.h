@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
+
+#include "framework/EventPayload.h"
+
 namespace vexa {
 
-/// News about the player's data, sent by GlobalData. Arguments, if any, are in brackets.
+/// News about the player's data, sent by GlobalData. What an event carries is declared below the enumeration.
 enum class DataEvt {
     CoinChange,
     LevelChange,
-    LevelFirstPass, // [int level, int stars]
+    LevelFirstPass,
     PropChange,
     LanChange,
     BallChange,
@@ -16,7 +20,7 @@ enum class DataEvt {
     ReLoad,
     SignState,
     HadBuyGift,
-    ShowGift, // [int64 time]
+    ShowGift,
     HideGift,
     GiftPop,
     ActivityChange,
@@ -26,7 +30,7 @@ enum class DataEvt {
     ActivityClose,
     VitChange,
     GiftState,
-    ClassicsFallRow, // [int round]
+    ClassicsFallRow,
     AddBallOpen,
     AddBallClose,
     FirstEnterGame,
@@ -34,10 +38,26 @@ enum class DataEvt {
     ShowTimeChest,
     FinishTimeChest,
     CloseTimeChest,
-    ShowExclusiveOffer, // [bool]
+    ShowExclusiveOffer,
     CloseExclusiveOffer,
     BuyExclusiveOffer,
     BuyDiscountPackage,
 };
+
+template <>
+inline constexpr int kEventCount<DataEvt> = static_cast<int>(DataEvt::BuyDiscountPackage) + 1;
+
+/// The level, and its stars.
+template <>
+struct Payload<DataEvt::LevelFirstPass> : Carries<int, int> {};
+/// When the sale ends, in server seconds.
+template <>
+struct Payload<DataEvt::ShowGift> : Carries<std::int64_t> {};
+/// The round.
+template <>
+struct Payload<DataEvt::ClassicsFallRow> : Carries<int> {};
+/// Whether the offer starts now.
+template <>
+struct Payload<DataEvt::ShowExclusiveOffer> : Carries<bool> {};
 
 } // namespace vexa

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/EventPayload.h"
+
 namespace vexa {
 
 /// News about ads, purchases, consent and server time, sent by SDKManager.
@@ -17,5 +19,9 @@ enum class SDKEvent {
     GetUnixTimeSuccessed,
     GetSubscriptionAward,
 };
+
+/// None of them carries values.
+template <>
+inline constexpr int kEventCount<SDKEvent> = static_cast<int>(SDKEvent::GetSubscriptionAward) + 1;
 
 } // namespace vexa

@@ -1,26 +1,35 @@
 #pragma once
 
+#include <string>
+
+#include "framework/EventPayload.h"
+#include "platform/base/Math.h"
+
 namespace vexa {
 
-/// Events for the screens, sent through UIManager. Arguments, if any, are in brackets.
+class Brick;
+struct LuckyPropData;
+struct ResultData;
+
+/// Events for the screens, sent through UIManager. What an event carries is declared below the enumeration.
 enum class UIEvt {
     ShowProp,
     ShowRecycle,
     RecycleBalls,
     BulletSpeedUp,
     ScoreChange,
-    GameOver, // merge mode: [its result]; other modes: no arguments
+    GameOver,
     ClearAll,
     ClearAllDelay,
     Warning,
-    ObtainGold, // [the brick that gave it]
+    ObtainGold,
     BattlePause,
     StatisticsOfAD,
-    RoundBeg, // sent twice: without arguments, then [int round]
+    RoundBeg,
     RoundEnd,
-    PropUseResult, // [text prop id]
-    PanelClose,    // [text screen name]
-    PanelOpen,     // [text screen name]
+    PropUseResult,
+    PanelClose,
+    PanelOpen,
     BeginShoot,
     BeginGuide,
     StartUnLimitProp,
@@ -32,25 +41,62 @@ enum class UIEvt {
     GetLevel,
     HideSliderGuide,
     HideBattlePropBar,
-    AimAngle, // [float degrees]
+    AimAngle,
     GuideEnd,
     TipGoldAim,
     UseLuckyRoulette,
     BuffEff,
     BuffAddBallEff,
-    EnterFromLucky, // [LuckyPropData]
-    ShowPropLabel,  // [LuckyPropData]
+    EnterFromLucky,
+    ShowPropLabel,
     ShowHome,
     ShowMap,
     UseOfferProp,
     UsePreWarProp,
     ReturnAddBall,
     CloseTurnTable,
-    CombineScore, // [int score]
-    CombineCoin,  // [int coins so far, Vec2 where the coin appeared]
+    CombineScore,
+    CombineCoin,
     HammerFin,
     HammerInfo,
-    GemChange, // [the brick that gave it]
+    GemChange,
 };
+
+template <>
+inline constexpr int kEventCount<UIEvt> = static_cast<int>(UIEvt::GemChange) + 1;
+
+/// The merge mode's result. Other modes send it without.
+template <>
+struct Payload<UIEvt::GameOver> : Carries<ResultData> {};
+/// The brick that gave it.
+template <>
+struct Payload<UIEvt::ObtainGold> : Carries<Brick*> {};
+template <>
+struct Payload<UIEvt::GemChange> : Carries<Brick*> {};
+/// The round. It is sent twice: without, then with it.
+template <>
+struct Payload<UIEvt::RoundBeg> : Carries<int> {};
+/// The prop's id.
+template <>
+struct Payload<UIEvt::PropUseResult> : Carries<std::string> {};
+/// The screen's name.
+template <>
+struct Payload<UIEvt::PanelClose> : Carries<std::string> {};
+template <>
+struct Payload<UIEvt::PanelOpen> : Carries<std::string> {};
+/// The aim in degrees.
+template <>
+struct Payload<UIEvt::AimAngle> : Carries<float> {};
+/// The lucky prop that was won.
+template <>
+struct Payload<UIEvt::EnterFromLucky> : Carries<LuckyPropData> {};
+template <>
+struct Payload<UIEvt::ShowPropLabel> : Carries<LuckyPropData> {};
+/// The score.
+template <>
+struct Payload<UIEvt::CombineScore> : Carries<int> {};
+/// The coins so far, and where the coin appeared.
+template <>
+struct Payload<UIEvt::CombineCoin> : Carries<int, Vec2> {};
 
 } // namespace vexa

@@ -23,7 +23,7 @@ void AddBonusBalls(Game_Normal& game, int count, bool ifHead, Args... args) {
 /// The launcher wears the effect until the next volley begins.
 void DressLauncher(Game_Normal& game, const char* path) {
     if (SceneObject* look = GameManager::Instance().Pool()->GetObj(path))
-        game.ShootBall()->SubjectMsg(SceneEvt::AddBuff, look);
+        game.ShootBall()->SubjectMsg<SceneEvt::AddBuff>(look);
 }
 
 void DressLauncherForLasers(Game_Normal& game, DirctionType dir) {

@@ -63,7 +63,7 @@ void Game_Classic::RoundEnd() {
 }
 
 void Game_Classic::AnnounceRound() const {
-    GlobalData::Instance().subject.Notify(DataEvt::ClassicsFallRow, mRoundCount);
+    GlobalData::Instance().subject.Notify<DataEvt::ClassicsFallRow>(mRoundCount);
 }
 
 void Game_Classic::DropBrick() {

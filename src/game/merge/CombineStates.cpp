@@ -68,8 +68,8 @@ void State_CB_Aim::OnShoot(const InputEvent& touch) {
     mGame.Sm().Change<State_CB_Drop>(mGame);
 }
 
-void State_CB_Aim::OnGuide(const EventArgs& args) {
-    const InputEvent touch{.screenPos = {args.Get<float>(0), kCanvasSize.y / 2}};
+void State_CB_Aim::OnGuide(const EventValues<SceneEvt::CombineGuide>& values) {
+    const InputEvent touch{.screenPos = {values.Get<0>(), kCanvasSize.y / 2}};
     OnDrag(touch);
     OnShoot(touch);
 }
@@ -154,7 +154,7 @@ void State_CB_Hammer::Return() {
 
 void State_CB_Fin::OnEnter() {
     BindEvt(SceneEvt::RetainThreeLine, {this, &State_CB_Fin::OnRetainThreeLine});
-    UIManager::Notify(UIEvt::GameOver, ResultData{.mBestScore = GlobalData::GetCombineScore(),
+    UIManager::Notify<UIEvt::GameOver>(ResultData{.mBestScore = GlobalData::GetCombineScore(),
                                                   .mCurScore = mGame.CurScore(),
                                                   .mCurCoin = mGame.GetCoins(),
                                                   .mBestNum = mGame.BestNum()});

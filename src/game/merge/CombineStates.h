@@ -24,7 +24,7 @@ private:
     int SlotUnder(const InputEvent& touch) const;
     void OnDrag(const InputEvent& touch);
     void OnShoot(const InputEvent& touch);
-    void OnGuide(const EventArgs& args);
+    void OnGuide(const EventValues<SceneEvt::CombineGuide>& values);
     void OnUseHammer();
 
     /// A touch has picked a slot. Without one, a release is the end of a tap that closed a screen.

@@ -130,9 +130,9 @@ void Game_Combine::ForgetPiece(const Piece& piece) {
     mPieces.erase(owner);
 }
 
-void Game_Combine::OnCreatPiece(const EventArgs& args) {
+void Game_Combine::OnCreatPiece(const EventValues<SceneEvt::CreatPiece>& values) {
     if (!PieceAt(1, kMiddleColumn))
-        PlacePiece(args.Get<int>(0), *GetChessboard(1, kMiddleColumn));
+        PlacePiece(values.Get<0>(), *GetChessboard(1, kMiddleColumn));
 }
 
 void Game_Combine::CreatNewPiece() {
@@ -219,8 +219,8 @@ bool Game_Combine::CheckFiled() {
 }
 
 // The screen counts the freeze down, and sends the event again when it is over.
-void Game_Combine::OnUsePause(const EventArgs& args) {
-    const bool freeze = args.Get<bool>(0);
+void Game_Combine::OnUsePause(const EventValues<SceneEvt::UsePause>& values) {
+    const bool freeze = values.Get<0>();
     if (freeze) {
         if (GlobalData::isHaveProp(PropId::DelayDrop))
             GlobalData::ReduceProp(PropId::DelayDrop, 1);
@@ -267,14 +267,14 @@ Chessboard& Game_Combine::LandingCell(int row) {
 void Game_Combine::CollectCoin() {
     const Vec2 position = mCurCoin->WorldPosition();
     mCurCoin->Destroy();
-    UIManager::Notify(UIEvt::CombineCoin, ++mGetCoins, position);
+    UIManager::Notify<UIEvt::CombineCoin>(++mGetCoins, position);
 }
 
 void Game_Combine::AddMergeScore(int num, Vec2 pos) {
     SetEffectText(ShowSceneEffect(PieceEffect::FlyScore, pos), fmt::format("+{}", num));
     mBestNum = std::max(mBestNum, num);
     mCurScore += num;
-    UIManager::Notify(UIEvt::CombineScore, mCurScore);
+    UIManager::Notify<UIEvt::CombineScore>(mCurScore);
 }
 
 void Game_Combine::ScreenShake() {

@@ -78,8 +78,8 @@ private:
     Vec2 RandomCoinPos();
     Chessboard& LandingCell(int row);
 
-    void OnCreatPiece(const EventArgs& args);
-    void OnUsePause(const EventArgs& args);
+    void OnCreatPiece(const EventValues<SceneEvt::CreatPiece>& values);
+    void OnUsePause(const EventValues<SceneEvt::UsePause>& values);
     void OnLookNext();
 
     Ref<CombineArea> mArea;

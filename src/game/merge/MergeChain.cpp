@@ -91,7 +91,7 @@ bool MergeChain::CheckSiglePiece(int line, int row) {
     PushBack(count);
     survivor->SetNum(survivor->Num() << count);
     for (Piece* piece : absorbed)
-        piece->SubjectMsg(SceneEvt::Combine, survivor->Position());
+        piece->SubjectMsg<SceneEvt::Combine>(survivor->Position());
     survivor->SubjectMsg(SceneEvt::Merged);
     mGame.AddMergeScore(survivor->Num(), survivor->Position());
     if (survivor->Num() >= GameConfig::ReadConfige<int>("ComMaxNum"))

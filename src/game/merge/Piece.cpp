@@ -64,10 +64,10 @@ void Piece::OnPieceMove() {
         mTrans->SetWorldPosition(Position() + Vec2{0, mSpeed});
 }
 
-void Piece::OnPieceCombine(const EventArgs& args) {
+void Piece::OnPieceCombine(const EventValues<SceneEvt::Combine>& values) {
     LeaveGrid();
     SetClickCallBack({});
-    Tween::Move(*mTrans, args.Get<Vec2>(0), kMergeTime).Ease(Ease::OutCubic).OnFinished({this, &Piece::Destroy});
+    Tween::Move(*mTrans, values.Get<0>(), kMergeTime).Ease(Ease::OutCubic).OnFinished({this, &Piece::Destroy});
     mPieceShap->PlayAnim("Anm_HB_zhuankuai_donghua_1");
 }
 

@@ -42,13 +42,17 @@ public:
     void SubjectMsg(SceneEvt msg, const Args&... args) {
         mSubject.Notify(msg, args...);
     }
+    template <SceneEvt kEvent, class... Args>
+    requires(Payload<kEvent>::template Accepts<Args...>()) void SubjectMsg(const Args&... args) {
+        mSubject.Notify<kEvent>(args...);
+    }
     /// Told what the piece meets in flight.
     void SetHitCallBack(Delegate<void(SceneObject&)> callback) { mOnHitObj = std::move(callback); }
     void SetClickCallBack(Delegate<void(Piece&)> callback);
 
 private:
     void OnPieceMove();
-    void OnPieceCombine(const EventArgs& args);
+    void OnPieceCombine(const EventValues<SceneEvt::Combine>& values);
     void OnMerged();
     void Break(const char* effPath);
     void AddEffect(const char* effPath) const;

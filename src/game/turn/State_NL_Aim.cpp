@@ -107,11 +107,9 @@ void State_NL_Aim::OnShoot(const InputEvent& touch) {
         Fire(ClampAim(target - mStartPoint));
 }
 
-void State_NL_Aim::OnSlidingBlock(const EventArgs& args) {
-    if (args.Size() == 0)
-        return;
-    const float value = args.Get<float>(0);
-    const bool released = args.GetOr(1, false);
+void State_NL_Aim::OnSlidingBlock(const EventValues<SceneEvt::SlidingBlock>& values) {
+    const float value = values.Get<0>();
+    const bool released = values.Get<1>();
     mSlider = value >= 0 && !released;
     if (value < 0)
         return AimAt(mStartPoint);
@@ -132,18 +130,18 @@ void State_NL_Aim::AimAt(Vec2 point) {
     mTouchPoint = point.y < mStartPoint.y ? mStartPoint : point;
     if (mTouchPoint == mStartPoint) {
         mPreview.Clear();
-        mGame.ShootBall()->SubjectMsg(SceneEvt::ChangeAimAngle, 0.f);
+        mGame.ShootBall()->SubjectMsg<SceneEvt::ChangeAimAngle>(0.f);
         return;
     }
     const Vec2 direction = mTouchPoint - mStartPoint;
     if (GlobalData::UseGoldLine()) {
         mPreview.DrawGoldLine(mStartPoint, ClampAim(direction));
-        mGame.ShootBall()->SubjectMsg(SceneEvt::ChangeAimAngle, AngleOf(direction));
+        mGame.ShootBall()->SubjectMsg<SceneEvt::ChangeAimAngle>(AngleOf(direction));
     } else {
         mPreview.DrawNormalLine(mStartPoint, ClampAim(direction));
     }
     if (IfSendAimAngle)
-        UIManager::Notify(UIEvt::AimAngle, AngleOf(direction));
+        UIManager::Notify<UIEvt::AimAngle>(AngleOf(direction));
 }
 
 void State_NL_Aim::Fire(Vec2 direction) {
@@ -152,52 +150,51 @@ void State_NL_Aim::Fire(Vec2 direction) {
         UIManager::Notify(UIEvt::GuideEnd);
 }
 
-void State_NL_Aim::OnPropMissile(const EventArgs& args) {
-    Props::Charge(args, PropId::Boom, ConsumeWay::Boom);
+void State_NL_Aim::OnPropMissile(const EventValues<SceneEvt::PropMissile>& values) {
+    Props::Charge(values.Get<0>(), PropId::Boom, ConsumeWay::Boom);
     Props::FireMissile(mGame, Props::Strike::OncePerBrick);
     mGame.ChangeCleanState(false);
 }
 
-void State_NL_Aim::OnPropClearLine1(const EventArgs& args) {
-    Props::Charge(args, PropId::SubOne, ConsumeWay::SubOne);
+void State_NL_Aim::OnPropClearLine1(const EventValues<SceneEvt::PropClearLine1>& values) {
+    Props::Charge(values.Get<0>(), PropId::SubOne, ConsumeWay::SubOne);
     Props::ClearOneLine(mGame);
     mGame.ChangeCleanState(false);
 }
 
-void State_NL_Aim::OnPropClearLine3(const EventArgs& args) {
-    if (!args.Get<bool>(0))
-        Props::ChargeClearThreeLines(args.GetOr(1, 0));
+void State_NL_Aim::OnPropClearLine3(const EventValues<SceneEvt::PropClearLine3>& values) {
+    if (!values.Get<0>())
+        Props::ChargeClearThreeLines(values.Find<1>() ? *values.Find<1>() : 0);
     Props::ClearThreeLines(mGame);
     mGame.ChangeCleanState(false);
 }
 
-void State_NL_Aim::OnPropRebound(const EventArgs& args) {
-    Props::Charge(args, PropId::Shield, ConsumeWay::Shield);
-    UIManager::Notify(UIEvt::PropUseResult, PropId::Shield);
+void State_NL_Aim::OnPropRebound(const EventValues<SceneEvt::PropRebound>& values) {
+    Props::Charge(values.Get<0>(), PropId::Shield, ConsumeWay::Shield);
+    UIManager::Notify<UIEvt::PropUseResult>(PropId::Shield);
     const auto inNextVolley = [](const std::shared_ptr<Ball>& ball) { return ball->bDisabled; };
     Props::RaiseShield(mGame, static_cast<int>(std::ranges::count_if(mGame.AllBall(), inNextVolley)));
 }
 
-void State_NL_Aim::OnPropAddBall(const EventArgs& args) {
-    Props::Charge(args, PropId::Addball, ConsumeWay::AddBall);
-    UIManager::Notify(UIEvt::PropUseResult, PropId::Addball);
+void State_NL_Aim::OnPropAddBall(const EventValues<SceneEvt::PropAddBall>& values) {
+    Props::Charge(values.Get<0>(), PropId::Addball, ConsumeWay::AddBall);
+    UIManager::Notify<UIEvt::PropUseResult>(PropId::Addball);
     Props::AddExtraBalls(mGame);
     FreshBallNum();
 }
 
-void State_NL_Aim::OnBackRound(const EventArgs& args) {
-    Props::PayForRollback(args);
+void State_NL_Aim::OnBackRound(const EventValues<SceneEvt::PropBackRound>& values) {
+    Props::PayForRollback(values.Get<0>());
     mGame.ChangeBackState(true);
 }
 
-void State_NL_Aim::OnNewUserAddBall(const EventArgs& args) {
-    mGame.AddBonusBalls(args.GetOr(0, 0));
+void State_NL_Aim::OnNewUserAddBall(const EventValues<SceneEvt::NewUserAddBall>& values) {
+    mGame.AddBonusBalls(values.Get<0>());
     FreshBallNum();
 }
 
-void State_NL_Aim::OnTryUseBall(const EventArgs& args) {
-    if (args.Size() > 0)
-        mGame.TryUseBall(args.Get<std::string>(0));
+void State_NL_Aim::OnTryUseBall(const EventValues<SceneEvt::TryUseBall>& values) {
+    mGame.TryUseBall(values.Get<0>());
 }
 
 void State_NL_Aim::OnGetAimAngle() {

@@ -22,21 +22,21 @@ private:
     void OnTouch(const InputEvent& touch);
     void OnDrag(const InputEvent& touch);
     void OnShoot(const InputEvent& touch);
-    void OnSlidingBlock(const EventArgs& args);
+    void OnSlidingBlock(const EventValues<SceneEvt::SlidingBlock>& values);
     void OnFakeHandPos();
     void OnGetAimAngle();
     void AimAt(Vec2 point);
     void Fire(Vec2 direction);
     Vec2 BoardPoint(const InputEvent& touch) const;
 
-    void OnPropMissile(const EventArgs& args);
-    void OnPropClearLine1(const EventArgs& args);
-    void OnPropClearLine3(const EventArgs& args);
-    void OnPropRebound(const EventArgs& args);
-    void OnPropAddBall(const EventArgs& args);
-    void OnBackRound(const EventArgs& args);
-    void OnNewUserAddBall(const EventArgs& args);
-    void OnTryUseBall(const EventArgs& args);
+    void OnPropMissile(const EventValues<SceneEvt::PropMissile>& values);
+    void OnPropClearLine1(const EventValues<SceneEvt::PropClearLine1>& values);
+    void OnPropClearLine3(const EventValues<SceneEvt::PropClearLine3>& values);
+    void OnPropRebound(const EventValues<SceneEvt::PropRebound>& values);
+    void OnPropAddBall(const EventValues<SceneEvt::PropAddBall>& values);
+    void OnBackRound(const EventValues<SceneEvt::PropBackRound>& values);
+    void OnNewUserAddBall(const EventValues<SceneEvt::NewUserAddBall>& values);
+    void OnTryUseBall(const EventValues<SceneEvt::TryUseBall>& values);
     void OnAddBuff();
 
     AimPreview mPreview;

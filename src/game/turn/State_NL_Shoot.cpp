@@ -111,7 +111,7 @@ void State_NL_Shoot::OnHitBrick(Ball& ball, SceneObject& object) {
 
 void State_NL_Shoot::OnBallReturned(Ball& ball) {
     if (std::exchange(mFirstArive, true)) {
-        ball.SubjectMsg(SceneEvt::MeetRecover, mRecoverPos, false);
+        ball.SubjectMsg<SceneEvt::MeetRecover>(mRecoverPos, false);
     } else {
         mRecoverPos.x = ball.Position().x;
         ball.Show(false);
@@ -139,7 +139,7 @@ void State_NL_Shoot::OnCoverBall() {
     for (const auto& ball : mGame.AllBall()) {
         if (ball->IsActive()) {
             ball->SetIsActive(false);
-            ball->SubjectMsg(SceneEvt::MeetRecover, mRecoverPos, true);
+            ball->SubjectMsg<SceneEvt::MeetRecover>(mRecoverPos, true);
         }
     }
     Finish();
@@ -149,8 +149,8 @@ void State_NL_Shoot::OnCleanAll() {
     DelayCall(kVictoryLap, {this, &State_NL_Shoot::OnCoverBall});
 }
 
-void State_NL_Shoot::OnBackRound(const EventArgs& args) {
-    Props::PayForRollback(args);
+void State_NL_Shoot::OnBackRound(const EventValues<SceneEvt::PropBackRound>& values) {
+    Props::PayForRollback(values.Get<0>());
     mGame.ChangeBackState(false);
 }
 

@@ -26,7 +26,7 @@ private:
 
     void OnCoverBall();
     void OnCleanAll();
-    void OnBackRound(const EventArgs& args);
+    void OnBackRound(const EventValues<SceneEvt::PropBackRound>& values);
     void Finish();
     void CheckBallNumAnim();
 

@@ -17,7 +17,8 @@ using ClickCallback = Delegate<void(SceneObject&)>;
 class UIElement : public Component {
 public:
     /// Listens on the bus that carries `Evt`: SceneEvt, DataEvt, UIEvt, SDKEvent or ActivityEvt. A callback that takes
-    /// `const EventArgs&` hears the event when it is sent with arguments, any other when it is sent without.
+    /// `const EventValues<event>&` (or `const EventArgs&`) hears the event when it is sent with values, any other when
+    /// it is sent without.
     template <class Evt, class Callback>
     void AddMessageListener(Evt event, Callback callback) {
         Observer<Evt>& observer = std::get<Observer<Evt>>(mObservers);
@@ -95,6 +96,14 @@ private:
     }
     template <class Class>
     static constexpr bool TakesArguments(void (Class::**)(const EventArgs&) const) {
+        return true;
+    }
+    template <class Class, auto kEvent, int kForm>
+    static constexpr bool TakesArguments(void (Class::**)(const EventValues<kEvent, kForm>&)) {
+        return true;
+    }
+    template <class Class, auto kEvent, int kForm>
+    static constexpr bool TakesArguments(void (Class::**)(const EventValues<kEvent, kForm>&) const) {
         return true;
     }
     template <class Callback>

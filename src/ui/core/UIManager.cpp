@@ -76,7 +76,7 @@ void UIManager::OpenAndAnnounce(std::string_view panelId, ScreenParam param, boo
     if (bAsyn && !manager.Find(panelId))
         manager.OpenAsync(panelId, std::move(param));
     else if (manager.Open(panelId, std::move(param)))
-        Notify(UIEvt::PanelOpen, panelId);
+        Notify<UIEvt::PanelOpen>(panelId);
 }
 
 void UIManager::OpenUI(std::string_view panelId, ScreenParam param) {
@@ -164,7 +164,7 @@ void UIManager::OpenAsync(std::string_view panelId, ScreenParam param) {
 void UIManager::Arrive(const Record_view& config, const Template* asset, ScreenParam param) {
     const auto isAwaited = [&] { return Find(config.ID) && Find(config.ID)->loading; };
     if (isAwaited() && Create(config, asset, std::move(param)))
-        Notify(UIEvt::PanelOpen, config.ID);
+        Notify<UIEvt::PanelOpen>(config.ID);
     else if (isAwaited())
         Remove(config.ID);
 }
@@ -209,7 +209,7 @@ void UIManager::HideUI(std::string_view panelId, bool bDestroy) {
         manager.Remove(panelId);
     if (view)
         bDestroy ? DestroyScreen(*view) : view->HidePanel();
-    Notify(UIEvt::PanelClose, panelId);
+    Notify<UIEvt::PanelClose>(panelId);
 }
 
 void UIManager::HideAllUI(bool bDestroy) {

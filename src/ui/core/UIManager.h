@@ -79,6 +79,10 @@ public:
     static void Notify(UIEvt event, const Values&... values) {
         Instance().subject.Notify(event, values...);
     }
+    template <UIEvt kEvent, class... Values>
+    requires(Payload<kEvent>::template Accepts<Values...>()) static void Notify(const Values&... values) {
+        Instance().subject.Notify<kEvent>(values...);
+    }
 
     Subject<UIEvt> subject;
 

@@ -149,8 +149,8 @@ void UIBeginGuidePanel::ShowRecycle() {
         m_PropList[i]->SetShow(PropID == PropId::Rollback && i + 1 == m_PropList.size());
 }
 
-void UIBeginGuidePanel::OnBackRoundGuide(const EventArgs& args) {
-    if (m_PropList.empty() || args.GetOr(0, 0) != kRollbackRound || PropID != PropId::Rollback || !IsFirstLevel())
+void UIBeginGuidePanel::OnBackRoundGuide(const EventValues<UIEvt::RoundBeg>& values) {
+    if (m_PropList.empty() || values.Get<0>() != kRollbackRound || PropID != PropId::Rollback || !IsFirstLevel())
         return;
     for (size_t i = 0; i < m_PropList.size(); ++i) {
         UIBattlePropItem* item = m_PropList[i];
@@ -169,11 +169,9 @@ void UIBeginGuidePanel::RollBackClick() {
     ShowTip(false);
 }
 
-void UIBeginGuidePanel::PropUseResult(const EventArgs& args) {
-    if (args.Size() == 0)
-        return;
+void UIBeginGuidePanel::PropUseResult(const EventValues<UIEvt::PropUseResult>& values) {
     for (UIBattlePropItem* item : m_PropList)
-        item->DeailUse(args.GetOr<std::string>(0, ""));
+        item->DeailUse(values.Get<0>());
 }
 
 } // namespace vexa

@@ -27,9 +27,9 @@ private:
     void UseGuideProp(const std::string& propId, SceneEvt evt);
     void ShowItems(bool shown);
     void ShowRecycle();
-    void OnBackRoundGuide(const EventArgs& args);
+    void OnBackRoundGuide(const EventValues<UIEvt::RoundBeg>& values);
     void RollBackClick();
-    void PropUseResult(const EventArgs& args);
+    void PropUseResult(const EventValues<UIEvt::PropUseResult>& values);
 
     /// Whether this is the level that the tutorial is for, played in the campaign.
     bool IsFirstLevel() const;

@@ -89,9 +89,8 @@ void UIGoldAimGuidePanel::AskForAngles() {
     GameManager::Instance().SujectMsg(SceneEvt::GetAimAngle);
 }
 
-void UIGoldAimGuidePanel::OnGetAngle(const EventArgs& args) {
-    if (args.Size() > 0)
-        TakeAngle(args.Get<float>(0));
+void UIGoldAimGuidePanel::OnGetAngle(const EventValues<UIEvt::AimAngle>& values) {
+    TakeAngle(values.Get<0>());
 }
 
 bool UIGoldAimGuidePanel::TakeAngle(float degrees) {

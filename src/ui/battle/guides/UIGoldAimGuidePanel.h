@@ -23,7 +23,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnGetAngle(const EventArgs& args);
+    void OnGetAngle(const EventValues<UIEvt::AimAngle>& values);
     void AskForAngles();
 
     Ref<SceneObject> m_Eff_dian;

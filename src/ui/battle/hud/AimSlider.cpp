@@ -15,7 +15,7 @@ constexpr float kStraightUp = 0.5f;
 constexpr float kNoAim = -1;
 
 void SendAim(float value, bool fire) {
-    GameManager::Instance().SujectMsg(SceneEvt::SlidingBlock, value, fire);
+    GameManager::Instance().SujectMsg<SceneEvt::SlidingBlock>(value, fire);
 }
 
 } // namespace

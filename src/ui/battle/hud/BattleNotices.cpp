@@ -83,8 +83,8 @@ void BattleNotices::Warn() {
         ShowFor(*m_jingshi, kStrongWarningSeconds);
 }
 
-void BattleNotices::ShowLuckyProp(const EventArgs& args) {
-    const auto* row = TableManager::GetRecord<Record_LuckyProp>(static_cast<int>(args.Get<LuckyPropData>(0).type));
+void BattleNotices::ShowLuckyProp(const EventValues<UIEvt::ShowPropLabel>& values) {
+    const auto* row = TableManager::GetRecord<Record_LuckyProp>(static_cast<int>(values.Get<0>().type));
     if (!row)
         return;
     mLuckyPropLabel->SetLanguageText(row->Con);

@@ -17,7 +17,7 @@ public:
 private:
     void OnCreate() override;
     void Warn();
-    void ShowLuckyProp(const EventArgs& args);
+    void ShowLuckyProp(const EventValues<UIEvt::ShowPropLabel>& values);
     void ShowFor(SceneObject& notice, double seconds);
 
     Ref<SceneObject> m_TopEff;

@@ -46,10 +46,10 @@ void BattlePickUps::Begin() {
     BuildGemSlots(GlobalData::GameMode() == GameMode::Weekly ? EventLevel::WeeklyGemCount() : 0);
 }
 
-void BattlePickUps::FlyCoin(const EventArgs& args) {
+void BattlePickUps::FlyCoin(const EventValues<UIEvt::ObtainGold>& values) {
     const int count = ++m_coin_count;
     DelayCall(kCoinPlaySeconds, [] { GameManager::Instance().SujectMsg(SceneEvt::PlayFinished); });
-    const Brick* brick = args.Get<Brick*>(0);
+    const Brick* brick = values.Get<0>();
     const GameEffect* effect =
         SceneEffectManager::Instance().ShowEffect(BrickEffect::Fly_Gold, brick->Position(), brick->EffectOwner());
     if (!effect)
@@ -83,8 +83,8 @@ void BattlePickUps::BuildGemSlots(int count) {
     mWeeklyBackGrid->Reposition();
 }
 
-void BattlePickUps::FlyGem(const EventArgs& args) {
-    const Vec2 start = Object().WorldToLocal(args.Get<Brick*>(0)->Position());
+void BattlePickUps::FlyGem(const EventValues<UIEvt::GemChange>& values) {
+    const Vec2 start = Object().WorldToLocal(values.Get<0>()->Position());
     const Ref<SceneObject> gem = AddEffect(BrickEffect::Fly_Gem, &Object(), start);
     Bezier* flight = gem ? gem->Get<Bezier>() : nullptr;
     if (!flight)

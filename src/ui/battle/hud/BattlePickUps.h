@@ -18,11 +18,11 @@ public:
 private:
     void OnCreate() override;
 
-    void FlyCoin(const EventArgs& args);
+    void FlyCoin(const EventValues<UIEvt::ObtainGold>& values);
     void LandCoin(SceneObject& coin, int count);
 
     void BuildGemSlots(int count);
-    void FlyGem(const EventArgs& args);
+    void FlyGem(const EventValues<UIEvt::GemChange>& values);
     void LandGem(int slot);
     void DrawGems();
 

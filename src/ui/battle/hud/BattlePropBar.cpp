@@ -63,8 +63,9 @@ void BattlePropBar::OnCreate() {
     AddMessageListener(DataEvt::PropChange, &BattlePropBar::UpdateProp);
     AddMessageListener(UIEvt::PropUseResult, &BattlePropBar::PropUseResult);
     AddMessageListener(UIEvt::HideBattlePropBar, [this] { m_Grid->SetActive(false); });
-    AddMessageListener(SceneEvt::PropClearLine3,
-                       [this](const EventArgs&) { UseItem(PropId::SubThree, kClearThreeLinesCounter); });
+    AddMessageListener(SceneEvt::PropClearLine3, [this](const EventValues<SceneEvt::PropClearLine3>&) {
+        UseItem(PropId::SubThree, kClearThreeLinesCounter);
+    });
 }
 
 void BattlePropBar::Begin(int level) {
@@ -92,9 +93,9 @@ void BattlePropBar::ClickPropCallBack(const std::string& propId) {
         RolledBack();
 }
 
-void BattlePropBar::PropUseResult(const EventArgs& args) {
+void BattlePropBar::PropUseResult(const EventValues<UIEvt::PropUseResult>& values) {
     for (UIBattlePropItem* item : m_PropList)
-        item->DeailUse(args.GetOr<std::string>(0, ""));
+        item->DeailUse(values.Get<0>());
 }
 
 void BattlePropBar::UseItem(const std::string& propId, size_t index) {

@@ -30,7 +30,7 @@ private:
     void OnCreate() override;
     void UpdateProp();
     void ClickPropCallBack(const std::string& propId);
-    void PropUseResult(const EventArgs& args);
+    void PropUseResult(const EventValues<UIEvt::PropUseResult>& values);
     void UseItem(const std::string& propId, size_t index);
 
     Ref<Grid> m_Grid;

@@ -30,8 +30,9 @@ void BattleScore::Describe(Fields& fields) {
 
 void BattleScore::OnCreate() {
     AddMessageListener(UIEvt::ScoreChange, &BattleScore::Refresh);
-    AddMessageListener(DataEvt::ClassicsFallRow,
-                       [this](const EventArgs& args) { m_FallRow->SetText(std::to_string(args.GetOr(0, 0))); });
+    AddMessageListener(DataEvt::ClassicsFallRow, [this](const EventValues<DataEvt::ClassicsFallRow>& values) {
+        m_FallRow->SetText(std::to_string(values.Get<0>()));
+    });
 }
 
 void BattleScore::BeginLevel(int level) {

@@ -48,12 +48,12 @@ std::string TakeTrial(const char* key) {
 void ApplyTrials() {
     if (const std::string id = TakeTrial(PlayerKey::TryUseBallByRewardAD); !id.empty() && !GlobalData::isHasBall(id))
         if (const auto* ball = TableManager::GetRecord<Record_Ball>(id))
-            GameManager::Instance().SujectMsg(SceneEvt::ChangeUseBall, ball->ID);
+            GameManager::Instance().SujectMsg<SceneEvt::ChangeUseBall>(ball->ID);
 
     if (const std::string id = TakeTrial(PlayerKey::TryBrickBrokenEffect);
         !id.empty() && !GlobalData::HasBrokenEffect(id))
         if (const auto* effect = TableManager::GetRecord<Record_BrokenEffect>(id))
-            GameManager::Instance().SujectMsg(SceneEvt::ChangeBrokenEffect, effect->AssetPath);
+            GameManager::Instance().SujectMsg<SceneEvt::ChangeBrokenEffect>(effect->AssetPath);
 }
 
 } // namespace

@@ -117,7 +117,7 @@ void UISubductionPanel::ClickBuy() {
         GlobalData::ReduceCoin(static_cast<int>(price), ConsumeWay::RetainThreeLine);
     } else {
         // A ball game does its own charging.
-        GameManager::Instance().SujectMsg(SceneEvt::PropClearLine3, /*free=*/false, ContinueTerms::DiscountStep());
+        GameManager::Instance().SujectMsg<SceneEvt::PropClearLine3>(/*free=*/false, ContinueTerms::DiscountStep());
     }
     SoundManager::Instance().Play(kContinueSound);
     ContinueTerms::UseDiscount();
@@ -129,7 +129,7 @@ void UISubductionPanel::ContinueForVideo() {
     if (GlobalData::GameMode() == GameMode::Combine)
         GameManager::Instance().SujectMsg(SceneEvt::RetainThreeLine);
     else
-        GameManager::Instance().SujectMsg(SceneEvt::PropClearLine3, /*free=*/true);
+        GameManager::Instance().SujectMsg<SceneEvt::PropClearLine3>(/*free=*/true);
     SoundManager::Instance().Play(kContinueSound);
 }
 

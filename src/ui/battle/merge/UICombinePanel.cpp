@@ -87,20 +87,20 @@ void UICombinePanel::ShowPanel() {
 
     const auto items = m_Param.Or(CombineParam{});
     if (items.initNum > 0)
-        manager.SujectMsg(SceneEvt::CreatPiece, items.initNum);
+        manager.SujectMsg<SceneEvt::CreatPiece>(items.initNum);
     if (items.canLookNext)
         manager.SujectMsg(SceneEvt::LookNext);
 }
 
 void UICombinePanel::ClickGuide() {
     mGuideObj->SetActive(false); // First: the game does not shoot through a control.
-    GameManager::Instance().SujectMsg(SceneEvt::CombineGuide, Input::PointerPosition().x);
+    GameManager::Instance().SujectMsg<SceneEvt::CombineGuide>(Input::PointerPosition().x);
 }
 
 void UICombinePanel::ClickPauseProp(const std::string& propId, bool owned) {
     if (mPauseTime > 0 || !CanPayOrPauseForStore(propId, owned))
         return;
-    GameManager::Instance().SujectMsg(SceneEvt::UsePause, true);
+    GameManager::Instance().SujectMsg<SceneEvt::UsePause>(true);
     mPauseTime = std::max(0, static_cast<int>(GameConfig::ReadConfige<float>("ComPauseTime")));
     ++use_pause_count;
     if (mPauseTime == 0)
@@ -125,7 +125,7 @@ void UICombinePanel::ShowFreezeTime() {
 
 void UICombinePanel::Thaw() {
     mIceTime->SetActive(false);
-    GameManager::Instance().SujectMsg(SceneEvt::UsePause, false);
+    GameManager::Instance().SujectMsg<SceneEvt::UsePause>(false);
     // Let go of it now, so that a freeze begun while it melts gets frost of its own.
     if (SceneObject* frost = std::exchange(mIceEff, nullptr)) {
         if (auto* clips = frost->GetInTree<ClipPlayer>()) {
@@ -149,26 +149,26 @@ void UICombinePanel::ClickHammerClose() {
     GameManager::Instance().SujectMsg(SceneEvt::UnUseHammer);
 }
 
-void UICombinePanel::OnScoreChange(const EventArgs& args) {
-    mCurScore->SetText(std::to_string(args.Get<int>(0)));
+void UICombinePanel::OnScoreChange(const EventValues<UIEvt::CombineScore>& values) {
+    mCurScore->SetText(std::to_string(values.Get<0>()));
 }
 
-void UICombinePanel::OnCoinChange(const EventArgs& args) {
+void UICombinePanel::OnCoinChange(const EventValues<UIEvt::CombineCoin>& values) {
     SoundManager::Instance().Play("V5.1yx16");
     SceneObject* coin = PlayEffect(BrickEffect::Fly_Gold, mCoinTrans);
     if (!coin)
         return;
-    const auto land = [this, coin, total = args.Get<int>(0)] {
+    const auto land = [this, coin, total = values.Get<0>()] {
         coin->Destroy();
         mCurCoin->SetText(std::to_string(total));
         PlayEffect("UIEffect/Eff_Shdian_Settlement_jinbi", mCoinTrans);
     };
-    coin->SetWorldPosition(args.Get<Vec2>(1));
+    coin->SetWorldPosition(values.Get<1>());
     Tween::Move(*coin, mCoinTrans->WorldPosition(), kCoinFlightSeconds).OnFinished({this, land});
 }
 
-void UICombinePanel::OnGameOver(const EventArgs& args) {
-    auto result = args.Get<ResultData>(0);
+void UICombinePanel::OnGameOver(const EventValues<UIEvt::GameOver>& values) {
+    auto result = values.Get<0>();
     SetResultData(result);
     UIManager::OpenUI<UISubductionPanel>(result);
 }

@@ -29,9 +29,9 @@ private:
     void ClickHammerProp(const std::string& propId, bool owned);
     void ClickHammerClose();
 
-    void OnScoreChange(const EventArgs& args);
-    void OnCoinChange(const EventArgs& args);
-    void OnGameOver(const EventArgs& args);
+    void OnScoreChange(const EventValues<UIEvt::CombineScore>& values);
+    void OnCoinChange(const EventValues<UIEvt::CombineCoin>& values);
+    void OnGameOver(const EventValues<UIEvt::GameOver>& values);
     void SetResultData(ResultData& data) const;
 
     Ref<Label> mBestScore;

@@ -222,12 +222,11 @@ void UILevelReviewPanel::OnReturnAddBall() {
     mAddBallIcon->SetActive(true);
 }
 
-void UILevelReviewPanel::EnterFromLuckyProp(const EventArgs& args) {
+void UILevelReviewPanel::EnterFromLuckyProp(const EventValues<UIEvt::EnterFromLucky>& values) {
     // Past the last level there is nothing to enter: the preview stays, saying that new levels are coming.
     if (!m_Playable)
         return;
-    if (args.Size() > 0)
-        luckyPropData = args.Get<LuckyPropData>(0);
+    luckyPropData = values.Get<0>();
     EnterGame();
 }
 
@@ -286,9 +285,9 @@ void UILevelReviewPanel::EnterGame() {
     UIManager::HideAllUI(true);
     UIManager::OpenUI<UIBattlePanel>(level);
     if (returnBalls)
-        GameManager::Instance().SujectMsg(SceneEvt::NewUserAddBall, kReturnExtraBalls);
+        GameManager::Instance().SujectMsg<SceneEvt::NewUserAddBall>(kReturnExtraBalls);
     if (videoBalls)
-        GameManager::Instance().SujectMsg(SceneEvt::NewUserAddBall, kVideoExtraBalls);
+        GameManager::Instance().SujectMsg<SceneEvt::NewUserAddBall>(kVideoExtraBalls);
     UIManager::OpenUI<UIBeginerGuidePanel>(level);
     if (GlobalData::GetLevelStar(1) == 0) {
         GlobalData::SetUseGoldLine(false);
@@ -301,7 +300,7 @@ void UILevelReviewPanel::EnterGame() {
         UIManager::OpenUI<UITryUseBallPanel>(ball);
     if (!ball.empty() && !GlobalData::isHasBall(ball))
         if (const auto* row = TableManager::GetRecord<Record_Ball>(ball))
-            GameManager::Instance().SujectMsg(SceneEvt::ChangeUseBall, row->ID);
+            GameManager::Instance().SujectMsg<SceneEvt::ChangeUseBall>(row->ID);
 
     if (const int guided = LevelEntry::GoldAimGuideLevel(level))
         UIManager::OpenUI<UIGoldAimGuidePanel>(guided);
@@ -315,13 +314,13 @@ void UILevelReviewPanel::EnterGame() {
 
     BuffList buffs = LevelEntry::EntryBonuses(chosen, lucky ? &*lucky : nullptr);
     if (lucky)
-        UIManager::Notify(UIEvt::ShowPropLabel, *lucky);
+        UIManager::Notify<UIEvt::ShowPropLabel>(*lucky);
     // The game holds what it is given until it aims again, so the gift brick never waits on the bonuses.
     if (CommonTools::FuncOpen_v6a())
         if (std::shared_ptr<GameBuffer> gift = LevelEntry::GiftBarrier(level, file.get()))
             buffs.push_back(std::move(gift));
     if (!buffs.empty())
-        GameManager::Instance().SujectMsg(SceneEvt::AddBuff, buffs);
+        GameManager::Instance().SujectMsg<SceneEvt::AddBuff>(buffs);
 
     if (const Record_Guide* guide = LevelEntry::GuideOf(level))
         UIManager::OpenUI<UIGuidePanel>(*guide);

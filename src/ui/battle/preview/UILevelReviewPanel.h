@@ -49,7 +49,7 @@ private:
     void OnExtraBallsWatched();
     void OnGoldLineWatched();
     void OnReturnAddBall();
-    void EnterFromLuckyProp(const EventArgs& args);
+    void EnterFromLuckyProp(const EventValues<UIEvt::EnterFromLucky>& values);
     void EnterGame();
 
     Ref<SceneObject> m_normal_title;

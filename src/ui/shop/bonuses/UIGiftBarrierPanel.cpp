@@ -202,7 +202,7 @@ void UIGiftBarrierPanel::Deliver() {
     if (std::exchange(mTaken, true) || !gameBuffer)
         return;
     // The running game keeps it until it next aims, so a volley in flight does not lose it.
-    GameManager::Instance().SujectMsg(SceneEvt::AddBuff, BuffList{gameBuffer});
+    GameManager::Instance().SujectMsg<SceneEvt::AddBuff>(BuffList{gameBuffer});
 }
 
 void UIGiftBarrierPanel::OnCloseButtonClick() {

@@ -162,7 +162,7 @@ void UILuckyPropADPanel::HandleRewardBasedVideoClosed(bool needRewarded) {
     Prefs::SetInt(PlayerKey::LuckyPropTimes, earned + 1);
     GlobalData::SetGameMode(GameMode::Normal);
     UIManager::OpenUI<UILevelReviewPanel>(data.mCurrentLevel);
-    UIManager::Notify(UIEvt::EnterFromLucky, data);
+    UIManager::Notify<UIEvt::EnterFromLucky>(data);
     AnalyticsThinkingdata::Instance().TrackLuckyBuff(data.type, Watched);
 }
 

@@ -234,8 +234,8 @@ void UITurnTablePanel::SendBonus(int sector) {
     BlockData brick;
     brick.mBlockType = bonus.kind;
     brick.mDirType = bonus.direction;
-    GameManager::Instance().SujectMsg(SceneEvt::AddBuff, BuffList{std::make_shared<GameBuf_InitAddBrick>(
-                                                             brick, bonus.bricks, "GameEffect/Eff_ZhuanP", 0.4f)});
+    GameManager::Instance().SujectMsg<SceneEvt::AddBuff>(
+        BuffList{std::make_shared<GameBuf_InitAddBrick>(brick, bonus.bricks, "GameEffect/Eff_ZhuanP", 0.4f)});
     SoundManager::Instance().Play("V7yx05");
     AnalyticsThinkingdata::Instance().TrackQdSpin(sector);
 }

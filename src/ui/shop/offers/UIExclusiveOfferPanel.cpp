@@ -89,12 +89,12 @@ void UIExclusiveOfferIcon::RefreshExclusiveOffer(const ResultData& result) {
         offer->RefreshExclusiveOffer(result);
 }
 
-void UIExclusiveOfferIcon::OnShow(const EventArgs& args) {
+void UIExclusiveOfferIcon::OnShow(const EventValues<DataEvt::ShowExclusiveOffer>& values) {
     _exclusiveOfferObj->SetActive(true);
     CountDown();
     if (!std::exchange(mCounting, true))
         TimeManager::Instance().RegistCountDown({this, &UIExclusiveOfferIcon::CountDown});
-    if (args.Is<bool>(0) && args.Get<bool>(0))
+    if (values.Get<0>())
         Click();
 }
 

@@ -35,7 +35,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
-    void OnShow(const EventArgs& args);
+    void OnShow(const EventValues<DataEvt::ShowExclusiveOffer>& values);
     void OnClose();
     void CountDown();
     void Click();

@@ -120,9 +120,8 @@ void UIGiftPackBase::ShowStage(const std::string& stage) {
     m_Table->Reposition();
 }
 
-void UIGiftPackBase::OnShowGift(const EventArgs& args) {
-    if (args.Is<std::int64_t>(0))
-        mTimeLabel->SetText(CommonTools::FormaRemaintTime(args.Get<std::int64_t>(0) - CommonTools::ServerNow()));
+void UIGiftPackBase::OnShowGift(const EventValues<DataEvt::ShowGift>& values) {
+    mTimeLabel->SetText(CommonTools::FormaRemaintTime(values.Get<0>() - CommonTools::ServerNow()));
 }
 
 void UIGiftPackBase::ClickBuy() {
@@ -192,11 +191,10 @@ void UIGiftPackIcon::UpdateState() {
     SetActive(ActivityManager::IsOpen("giftpack"));
 }
 
-void UIGiftPackIcon::OnShowGift(const EventArgs& args) {
+void UIGiftPackIcon::OnShowGift(const EventValues<DataEvt::ShowGift>& values) {
     if (const auto* pack = TableManager::GetRecord<Record_Gift>(CurrentStage()); pack && !pack->Icon.empty())
         mIcon->SetSpriteName(pack->Icon);
-    if (args.Is<std::int64_t>(0))
-        m_Time->SetText(CommonTools::FormaRemaintTime(args.Get<std::int64_t>(0) - CommonTools::ServerNow()));
+    m_Time->SetText(CommonTools::FormaRemaintTime(values.Get<0>() - CommonTools::ServerNow()));
 }
 
 void UIGiftPackIcon::Click() {

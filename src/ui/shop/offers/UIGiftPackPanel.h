@@ -27,7 +27,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     std::optional<Vec2> DockPosition() const override { return LeftHomeIcon("GiftPack/GiftButton"); }
-    void OnShowGift(const EventArgs& args);
+    void OnShowGift(const EventValues<DataEvt::ShowGift>& values);
     void ClickBuy();
     void BuySuccessed();
 
@@ -74,7 +74,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnShowGift(const EventArgs& args);
+    void OnShowGift(const EventValues<DataEvt::ShowGift>& values);
     void Click();
 
     Ref<SceneObject> mButton;

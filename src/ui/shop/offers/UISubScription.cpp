@@ -177,9 +177,9 @@ void UISubScription::RestoreCallBack() {
         BuySuccessed();
 }
 
-void UISubScription::OnPanelClose(const EventArgs& args) {
+void UISubScription::OnPanelClose(const EventValues<UIEvt::PanelClose>& values) {
     // The wait screen goes when the store has answered: a refused or cancelled purchase may be asked for again.
-    if (args.Is<std::string>(0) && args.Get<std::string>(0) == UIManager::ViewId<UIBuyWaitPanel>() && !mPaid)
+    if (values.Get<0>() == UIManager::ViewId<UIBuyWaitPanel>() && !mPaid)
         mAsked = false;
 }
 

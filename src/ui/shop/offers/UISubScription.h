@@ -40,7 +40,7 @@ private:
     void BuySuccessed();
     void RestoreCallBack();
     void OpenPage(const std::string& url);
-    void OnPanelClose(const EventArgs& args);
+    void OnPanelClose(const EventValues<UIEvt::PanelClose>& values);
     void WeekClick();
     void MonthClick();
     void YearClick();

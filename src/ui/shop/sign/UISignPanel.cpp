@@ -300,8 +300,8 @@ void UISignPanel::GetVideoAward() {
     GlobalData::SendAction(ABDoubleAwardData{.type = ABDoubleAwardData::Type::SignVideo, .awardKey = mVideoDay});
 }
 
-void UISignPanel::OnRewardPanelClose(const EventArgs& args) {
-    if (!args.Is<std::string>(0) || args.Get<std::string>(0) != UIManager::ViewId<UINormalRewardPanel>())
+void UISignPanel::OnRewardPanelClose(const EventValues<UIEvt::PanelClose>& values) {
+    if (values.Get<0>() != UIManager::ViewId<UINormalRewardPanel>())
         return;
     m_SignButton->SetActive(false);
     m_SignButton->SetActive(true);

@@ -45,7 +45,7 @@ private:
     void OnRewardBasedVideoLoaded();
     void HandleRewardBasedVideoClosed(bool rewarded);
     void GetVideoAward();
-    void OnRewardPanelClose(const EventArgs& args);
+    void OnRewardPanelClose(const EventValues<UIEvt::PanelClose>& values);
     void SetVideoLive(bool live);
 
     Ref<Label> m_describe;
