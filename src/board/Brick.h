@@ -87,7 +87,7 @@ public:
     bool IsInstant() const { return mIsInstant; }
     void SetIsInstant(bool isInstant) { mIsInstant = isInstant; }
     /// Where a patrolling brick heads now. It starts as its record's direction; play turns it without touching the
-    /// record, which the level and the snapshots share.
+    /// record, which the snapshots share.
     DirctionType Heading() const { return mHeading; }
     void SetHeading(DirctionType heading) { mHeading = heading; }
     /// Whose effects are limited together.

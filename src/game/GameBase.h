@@ -82,7 +82,13 @@ public:
     SceneObject* LineRoot() const { return mLineRoot; }
     SceneObject* BallRoot() const { return mBallRoot; }
     Camera* GameCamera() const { return mGameCamera; }
-    LevelData* Level() const { return mLevelData.get(); }
+    /// The level as its file describes it. Play never writes into it: the bricks hold copies of its records, and what
+    /// play adds or turns is the game's own.
+    const LevelData* Level() const { return mLevelData.get(); }
+    /// Rows that play has added to the level's supply: the endless mode's new lines and the pieces of split bricks.
+    /// The endless mode numbers its next line after them.
+    int AddedRows() const { return mAddedRows; }
+    void CountAddedRow() { ++mAddedRows; }
 
     /// The sprite, scale and effects of the ball skin in use, and the brick-break effect in use.
     const std::string& CurBall() const { return mCurBall; }
@@ -112,7 +118,7 @@ protected:
     Observer<SceneEvt> mObserver;
     MachineState mSm;
     PausableClock mClock;
-    std::shared_ptr<LevelData> mLevelData;
+    std::shared_ptr<const LevelData> mLevelData;
     Ref<SceneObject> mBrickRoot;
     Ref<SceneObject> mLineRoot;
     Ref<SceneObject> mBallRoot;
@@ -129,6 +135,7 @@ protected:
     float mBallSize = 1;
 
     int mRoundCount = 0;
+    int mAddedRows = 0;
     int mMaxHp = 0;
     int mMinHp = 0;
     GameStatistics mGameStatistics;

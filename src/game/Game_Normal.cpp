@@ -117,13 +117,14 @@ void Game_Normal::InitGrid() {
 
 void Game_Normal::InitConveyors() {
     const auto boardLine = [this](int levelLine) { return mLevelData->mStartRow - levelLine + kEntryLine; };
-    for (ConveyorData& conveyor : mLevelData->mConveyDatas) {
+    for (ConveyorData conveyor : mLevelData->mConveyDatas) {
         conveyor.mRow = boardLine(conveyor.mRow);
         conveyor.mTransRow = boardLine(conveyor.mTransRow);
         if (Lattice* cell = GridsOfRL(conveyor.mRow, conveyor.mCol))
             cell->SetTransDric(conveyor);
         else
             Log::Error("The conveyor at line {}, column {} is off the board", conveyor.mRow, conveyor.mCol);
+        mConveyors.push_back(conveyor);
     }
 }
 
@@ -131,7 +132,7 @@ void Game_Normal::InitBrick() {
     const std::vector<BlockRow>& rows = mLevelData->mBlockDatas;
     for (auto row = rows.rbegin(); row != rows.rend(); ++row)
         for (const auto& cell : *row)
-            mBricks.push_back(std::make_shared<Brick>(*this, cell));
+            mBricks.push_back(std::make_shared<Brick>(*this, cell ? std::make_shared<BlockData>(*cell) : nullptr));
     if (const auto* effect = TableManager::GetRecord<Record_BrokenEffect>(GlobalData::CurrentBrokenEffect()))
         mBrokenEff = effect->AssetPath;
 }

@@ -53,6 +53,8 @@ public:
 
     /// One for each cell of the level, empty ones too, in entering order; then those added during play.
     const BrickList& Bricks() const { return mBricks; }
+    /// The level's conveyor belts, with their lines counted on the board.
+    const std::vector<ConveyorData>& Conveyors() const { return mConveyors; }
     /// Builds a brick's view and puts it on a cell.
     void PlaceBrick(Brick& brick, Lattice& cell);
     /// Takes a brick off all its cells and destroys it.
@@ -125,6 +127,7 @@ private:
     Ref<GameArea> mGameArea;
     /// Line by line from the top left.
     std::vector<std::unique_ptr<Lattice>> mGrids;
+    std::vector<ConveyorData> mConveyors;
     Rect mBorders;
     Vec2 mStartPos{};
     std::shared_ptr<Ball_Shoot> mShootBall;

@@ -419,7 +419,7 @@ TEST_F(BrickTest, ABeltCarriesItsBricksTogetherAndWrapsTheLast) {
 
     std::array<TransItem, 3> moves;
     for (size_t i = 0; i < moves.size(); ++i) {
-        moves[i].Init(Game(), Game().Level()->mConveyDatas[i]);
+        moves[i].Init(Game(), Game().Conveyors()[i]);
         moves[i].Trans();
     }
     RunSeconds(0.5);

@@ -82,14 +82,15 @@ TEST_F(GameBuffs, NewBricksFillGapsAfterTheirDelayAndARollbackRemovesThem) {
 TEST_F(GameBuffs, APreLevelPropConvertsOneBrickInEachStretchOfRows) {
     LevelData level = Level({"25", "25", "25", "25", "25", "25", "25", "25", "25", "1", "."});
     level.mStartRow = 2;
-    const LevelData& played = *Play(level).Level();
+    const Game_Normal& game = Play(level);
     Grant<GameBuf_PrewarProp>(kBomb, 1, 3, 3, 0.8f);
     EXPECT_EQ(Board(), "2,1=1") << "never less than one hit point";
 
+    // The bricks are listed from the last row of the level up, a row at a time.
     const auto converted = [&](int firstRow, int lastRow) {
         int count = 0;
         for (int row = firstRow; row <= lastRow; ++row)
-            count += played.mBlockDatas[played.GridY() - row][0]->mHp == 20;
+            count += game.Bricks()[(row - 1) * game.Col()]->Data().mHp == 20;
         return count;
     };
     EXPECT_EQ(converted(3, 5), 1);
