@@ -43,7 +43,7 @@ void RetireAll(List& list) {
 }
 
 template <class Marker>
-void ShowMarker(std::shared_ptr<Marker>& marker, GameBase& game, bool show, Vec2 pos) {
+void ShowMarker(std::shared_ptr<Marker>& marker, BoardGame& game, bool show, Vec2 pos) {
     if (!marker) {
         marker = std::make_shared<Marker>(game);
         marker->Instant(game.BallRoot());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/GameBase.h"
+#include "game/BoardGame.h"
 #include "game/buffs/GameBuffer.h"
 
 namespace vexa {
@@ -11,7 +11,7 @@ class GameArea;
 
 /// The game of a designed level: a board of bricks that step down after every volley. It owns the cells, bricks and
 /// balls and keeps the score; its turn states drive the rounds. The wide, classic and demo games are variants of it.
-class Game_Normal : public GameBase {
+class Game_Normal : public BoardGame {
 public:
     /// New rows enter below the top line, which stays free for balls to run along.
     static constexpr int kEntryLine = 2;

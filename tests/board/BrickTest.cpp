@@ -18,7 +18,7 @@ namespace {
 using Kind = BlockType;
 using BrickTest = BoardTest;
 
-int CountLive(const GameBase& game) {
+int CountLive(const BoardGame& game) {
     return int(CellsWithBrick(game, [](const Brick& brick) { return brick.Hp() > 0; }).size());
 }
 

@@ -49,7 +49,7 @@ public:
         frame += fmt::format(" r{} s{}", game.RoundCount(), game.Statistics().Score());
         for (const auto& ball : game.AllBall())
             frame += fmt::format(" {}{}", ball->IsActive() ? "o" : "-", At(ball->Position()));
-        for (const Lattice* cell : AllCells(game))
+        for (const Lattice* cell : AllCells(dynamic_cast<const BoardGame&>(game)))
             if (const Brick* brick = cell->GetBrick())
                 frame += fmt::format(" {},{}:{}", cell->Line(), cell->Row(), brick->Hp());
         return frame;

@@ -12,7 +12,7 @@
 #include "board/views/Shape.h"
 #include "config/CommonTools.h"
 #include "config/GameConfig.h"
-#include "game/GameBase.h"
+#include "game/BoardGame.h"
 #include "game/GameManager.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -99,7 +99,7 @@ void Behavior_Rocket::ShowHit() {
 
 void Behavior_Rocket::LastBlow() {
     mBrick->PlaySound(BoardSound::kRocket);
-    GameBase& game = Game();
+    BoardGame& game = Game();
     const auto candidates = CellsWithBrick(game, [](const Brick& brick) { return brick.Data().mHp > 0; });
     const auto targets =
         CommonTools::Random(candidates, Random::Range(GameConfig::RocketMin(), GameConfig::RocketMax()));
