@@ -43,7 +43,7 @@ void Brick::BuildView(SceneObject* parent) {
     mTrans->SetLocalPosition(kOffBoard);
     mShap = mTrans->Get<Shape>();
     if (mShap) {
-        mShap->SetBrick(shared_from_this());
+        mShap->SetBrick(*this);
         mShap->Init();
         mShap->FreshImg();
         mShap->FreshNum(mHp);

@@ -21,7 +21,8 @@ class Lattice;
 class Shape;
 
 /// The brick made from one record of a level. It holds hit points and cells; its view shows it, and its behaviour
-/// decides what the events sent to it do. Always made with make_shared: its cells and its view keep it alive.
+/// decides what the events sent to it do. Always made with make_shared and handed to its game, which owns it: its
+/// cells and its view hold it by Ref.
 class Brick final : public GameObj, public std::enable_shared_from_this<Brick> {
 public:
     Brick(BoardGame& game, std::shared_ptr<BlockData> blockData);

@@ -174,7 +174,8 @@ void Game_Normal::EmptyBoard() {
 
 void Game_Normal::DestroyBricks() {
     mClock.Clear();
-    // Bricks placed by buffs stand on cells without being in the list, and a conveyed one is listed but on no cell.
+    // Bricks placed by buffs stand on cells without being in the level's list, and a conveyed one is listed but on no
+    // cell.
     for (const auto& cell : mGrids)
         if (Brick* brick = cell->GetBrick())
             RemoveBrick(*brick);
@@ -183,6 +184,7 @@ void Game_Normal::DestroyBricks() {
     for (const auto& cell : mGrids)
         cell->Clear();
     RetireAll(mBricks);
+    RetireAll(mExtraBricks);
 }
 
 void Game_Normal::ChangeAimState() {
@@ -307,8 +309,17 @@ void Game_Normal::PlaceBrick(Brick& brick, Lattice& cell) {
     BrickAttachGrid(&brick, &cell, true);
 }
 
+void Game_Normal::PlaceExtraBrick(std::shared_ptr<Brick> brick, Lattice& cell) {
+    PlaceBrick(*brick, cell);
+    mExtraBricks.push_back(std::move(brick));
+}
+
+void Game_Normal::KeepLoose(std::shared_ptr<Brick> brick) {
+    mLooseBricks.push_back(std::move(brick));
+}
+
+// The game still owns the brick, which may be in the middle of its own hit: it is freed with the board.
 void Game_Normal::RemoveBrick(Brick& brick) {
-    const std::shared_ptr<Brick> held = brick.shared_from_this(); // Its cells may be its only owners.
     Lattice* anchor = brick.Grid();
     brick.Destroy();
     brick.FreeAffiliatGrid();

@@ -57,6 +57,10 @@ public:
     const std::vector<ConveyorData>& Conveyors() const { return mConveyors; }
     /// Builds a brick's view and puts it on a cell.
     void PlaceBrick(Brick& brick, Lattice& cell);
+    /// Places a brick that is not part of the level, as a buff's: the game owns it until the board is emptied.
+    void PlaceExtraBrick(std::shared_ptr<Brick> brick, Lattice& cell);
+    /// Owns a brick that stands on no cell and outlasts rounds and rollbacks, as the shield, until the game ends.
+    void KeepLoose(std::shared_ptr<Brick> brick);
     /// Takes a brick off all its cells and destroys it.
     void RemoveBrick(Brick& brick);
     void ClearDieBrick();
@@ -107,6 +111,10 @@ protected:
     BrickList mBricks;
 
 private:
+    /// Bricks on the board outside the level, and bricks on no cell; see PlaceExtraBrick and KeepLoose.
+    BrickList mExtraBricks;
+    BrickList mLooseBricks;
+
     friend class GameRecord_Normal;
 
     void InitBg();

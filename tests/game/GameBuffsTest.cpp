@@ -1,3 +1,4 @@
+#include "board/BoardCells.h"
 #include "game/GameTest.h"
 #include "game/buffs/BallBuffs.h"
 #include "game/buffs/BoardBuffs.h"
@@ -77,6 +78,28 @@ TEST_F(GameBuffs, NewBricksFillGapsAfterTheirDelayAndARollbackRemovesThem) {
 
     Grant<GameBuf_InitAddBrick>(kLaser, 20, "", 0.f);
     EXPECT_TRUE(std::ranges::none_of(Game().GridsOfLine(9), &Lattice::IsEmpty)) << "lines 3 to 8 hold nothing";
+}
+
+// A buff's brick is not part of the level, yet the game owns it: taken off the board in the middle of a hit, it stays
+// whole until the board is emptied, and goes with it.
+TEST_F(GameBuffs, TheGameOwnsABuffsBrickUntilTheBoardIsEmptied) {
+    Play(Level({". . . . 9"}));
+    Grant<GameBuf_InitAddBrick>(BlockData{.mBlockType = BlockType::Normal, .mHp = 3}, 1, "", 0.f);
+    RunUntil("State_NL_Aim");
+    Ref<Brick> placed;
+    for (const Lattice* cell : AllCells(Game()))
+        if (Brick* brick = cell->LiveBrick();
+            brick && std::ranges::none_of(Game().Bricks(), [&](const auto& listed) { return listed.get() == brick; }))
+            placed = brick;
+    ASSERT_TRUE(placed.Get());
+
+    Game().RemoveBrick(*placed);
+    RunFrames(2);
+    ASSERT_TRUE(placed.Get());
+    EXPECT_EQ(placed->Hp(), 3);
+    Manager().LeaveGame();
+    RunFrames(1);
+    EXPECT_FALSE(placed.Get());
 }
 
 TEST_F(GameBuffs, APreLevelPropConvertsOneBrickInEachStretchOfRows) {
