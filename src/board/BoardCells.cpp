@@ -7,12 +7,12 @@
 #include "board/GameHelp.h"
 #include "board/Lattice.h"
 #include "board/effects/GameEffect.h"
-#include "game/GameBase.h"
+#include "game/BoardGame.h"
 
 namespace vexa {
 namespace {
 
-std::vector<Lattice*> Neighbours(const GameBase& game, const Lattice& centre) {
+std::vector<Lattice*> Neighbours(const BoardGame& game, const Lattice& centre) {
     std::vector<Lattice*> cells;
     for (int line = centre.Line() - 1; line <= centre.Line() + 1; ++line)
         for (int row = centre.Row() - 1; row <= centre.Row() + 1; ++row)
@@ -21,7 +21,7 @@ std::vector<Lattice*> Neighbours(const GameBase& game, const Lattice& centre) {
     return cells;
 }
 
-Rect BoardRect(const GameBase& game) {
+Rect BoardRect(const BoardGame& game) {
     const Lattice& bottomLeft = *game.GridsOfRL(game.Line(), 1);
     const Vec2 halfCell = bottomLeft.Trans()->WorldScale() * kCellSize / 2.f;
     return {bottomLeft.Position() - halfCell, game.GridsOfRL(1, game.Col())->Position() + halfCell};
@@ -29,7 +29,7 @@ Rect BoardRect(const GameBase& game) {
 
 } // namespace
 
-std::vector<Lattice*> AllCells(const GameBase& game) {
+std::vector<Lattice*> AllCells(const BoardGame& game) {
     std::vector<Lattice*> cells;
     cells.reserve(static_cast<std::size_t>(game.Line()) * static_cast<std::size_t>(game.Col()));
     for (int line = 1; line <= game.Line(); ++line)
@@ -38,7 +38,7 @@ std::vector<Lattice*> AllCells(const GameBase& game) {
     return cells;
 }
 
-std::vector<std::shared_ptr<Brick>> BricksOnBoard(const GameBase& game) {
+std::vector<std::shared_ptr<Brick>> BricksOnBoard(const BoardGame& game) {
     std::vector<std::shared_ptr<Brick>> bricks;
     for (const Lattice* cell : AllCells(game)) {
         Brick* brick = cell->GetBrick();
@@ -48,13 +48,13 @@ std::vector<std::shared_ptr<Brick>> BricksOnBoard(const GameBase& game) {
     return bricks;
 }
 
-std::vector<Lattice*> CellsWithBrick(const GameBase& game, bool (*accepts)(const Brick&)) {
+std::vector<Lattice*> CellsWithBrick(const BoardGame& game, bool (*accepts)(const Brick&)) {
     std::vector<Lattice*> cells = AllCells(game);
     std::erase_if(cells, [accepts](const Lattice* cell) { return !cell->LiveBrick() || !accepts(*cell->LiveBrick()); });
     return cells;
 }
 
-std::vector<Lattice*> CellsInReach(const GameBase& game, const Lattice& centre, DirctionType reach) {
+std::vector<Lattice*> CellsInReach(const BoardGame& game, const Lattice& centre, DirctionType reach) {
     switch (reach) {
     case DirctionType::Horizontal:
         return game.GridsOfLine(centre.Line());

@@ -9,21 +9,21 @@
 namespace vexa {
 
 class Brick;
-class GameBase;
+class BoardGame;
 class Lattice;
 
 /// Every cell, line by line from the top left.
-std::vector<Lattice*> AllCells(const GameBase& game);
+std::vector<Lattice*> AllCells(const BoardGame& game);
 
 /// Every brick on the board once, however many cells it covers, in the order of the cell where it is first met.
-std::vector<std::shared_ptr<Brick>> BricksOnBoard(const GameBase& game);
+std::vector<std::shared_ptr<Brick>> BricksOnBoard(const BoardGame& game);
 
 /// The cells, in the same order, whose brick is alive and accepted. A large brick is listed once for each of its cells.
-std::vector<Lattice*> CellsWithBrick(const GameBase& game, bool (*accepts)(const Brick&));
+std::vector<Lattice*> CellsWithBrick(const BoardGame& game, bool (*accepts)(const Brick&));
 
 /// The cells that a bomb or laser on the centre cell reaches. A cross lists its centre twice; a direction that is not
 /// a reach gives none.
-std::vector<Lattice*> CellsInReach(const GameBase& game, const Lattice& centre, DirctionType reach);
+std::vector<Lattice*> CellsInReach(const BoardGame& game, const Lattice& centre, DirctionType reach);
 
 /// Whether the brick is of a kind that draws lightning (BrickFacts).
 bool DrawsLightning(const Brick& brick);

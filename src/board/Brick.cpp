@@ -7,13 +7,13 @@
 #include "board/effects/SceneEffectManager.h"
 #include "board/views/Shape.h"
 #include "framework/sound/SoundManager.h"
-#include "game/GameBase.h"
+#include "game/BoardGame.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
 
 namespace vexa {
 
-Brick::Brick(GameBase& game, std::shared_ptr<BlockData> blockData)
+Brick::Brick(BoardGame& game, std::shared_ptr<BlockData> blockData)
     : mGame(game), mBlockData(std::move(blockData)), mHeading(mBlockData ? mBlockData->mDirType : DirctionType::None),
       mEffectOwner(SceneEffectManager::Instance().NewOwner()) {}
 
@@ -43,7 +43,7 @@ void Brick::BuildView(SceneObject* parent) {
     mTrans->SetLocalPosition(kOffBoard);
     mShap = mTrans->Get<Shape>();
     if (mShap) {
-        mShap->SetBrick(shared_from_this());
+        mShap->SetBrick(*this);
         mShap->Init();
         mShap->FreshImg();
         mShap->FreshNum(mHp);

@@ -15,16 +15,17 @@
 namespace vexa {
 
 class Behavior;
-class GameBase;
+class BoardGame;
 class GameEffect;
 class Lattice;
 class Shape;
 
 /// The brick made from one record of a level. It holds hit points and cells; its view shows it, and its behaviour
-/// decides what the events sent to it do. Always made with make_shared: its cells and its view keep it alive.
+/// decides what the events sent to it do. Always made with make_shared and handed to its game, which owns it: its
+/// cells and its view hold it by Ref.
 class Brick final : public GameObj, public std::enable_shared_from_this<Brick> {
 public:
-    Brick(GameBase& game, std::shared_ptr<BlockData> blockData);
+    Brick(BoardGame& game, std::shared_ptr<BlockData> blockData);
     ~Brick() override;
 
     /// Builds the behaviour and the view, which stays hidden until the brick is placed.
@@ -35,7 +36,7 @@ public:
     void Restore(int hp, bool open);
 
     /// Makes the cell the anchor (bottom left) and claims the others that the brick covers. For
-    /// GameBase::BrickAttachGrid.
+    /// BoardGame::BrickAttachGrid.
     void AttachGrid(Lattice& grid, bool tachPos);
     /// Shows the view in the middle of the brick's cells.
     void SetPosition();
@@ -64,7 +65,7 @@ public:
     /// Ends the buffers that have run out.
     void CheckBuffer();
 
-    GameBase& Game() const { return mGame; }
+    BoardGame& Game() const { return mGame; }
     BlockData& Data() const { return *mBlockData; }
     const std::shared_ptr<BlockData>& SharedData() const { return mBlockData; }
     bool IsType(BlockType type) const { return mBlockData && mBlockData->mBlockType == type; }
@@ -87,7 +88,7 @@ public:
     bool IsInstant() const { return mIsInstant; }
     void SetIsInstant(bool isInstant) { mIsInstant = isInstant; }
     /// Where a patrolling brick heads now. It starts as its record's direction; play turns it without touching the
-    /// record, which the level and the snapshots share.
+    /// record, which the snapshots share.
     DirctionType Heading() const { return mHeading; }
     void SetHeading(DirctionType heading) { mHeading = heading; }
     /// Whose effects are limited together.
@@ -100,7 +101,7 @@ private:
     void DropBuffers();
     BrickBuffer* FindBuffer(const std::type_info& type) const;
 
-    GameBase& mGame;
+    BoardGame& mGame;
     std::shared_ptr<BlockData> mBlockData;
     Subject<SceneEvt> mSubject;
     Ref<Shape> mShap;

@@ -14,11 +14,12 @@ Lattice::Lattice(int line, int row, SceneObject& gridTrs, float scaling) : mLine
 }
 
 Brick* Lattice::LiveBrick() const {
-    return mBrick && !mBrick->IsDie() ? mBrick.get() : nullptr;
+    Brick* brick = mBrick.Get();
+    return brick && !brick->IsDie() ? brick : nullptr;
 }
 
 void Lattice::AttachBrick(Brick& brick) {
-    mBrick = brick.shared_from_this();
+    mBrick = &brick;
     if (SceneObject* view = brick.Trans())
         view->SetLocalScale(mScaling);
 }
@@ -32,7 +33,7 @@ bool Lattice::IsType(BlockType type) const {
 }
 
 void Lattice::Clear() {
-    mBrick.reset();
+    mBrick = nullptr;
     mLocked = false;
     mCanJump = false;
 }

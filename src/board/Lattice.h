@@ -20,8 +20,8 @@ public:
     int Row() const { return mRow; }
     float Scaling() const { return mScaling; }
 
-    /// The brick that covers the cell, dead or alive; the cell keeps it from being freed.
-    Brick* GetBrick() const { return mBrick.get(); }
+    /// The brick that covers the cell, dead or alive. The game owns it.
+    Brick* GetBrick() const { return mBrick.Get(); }
     /// The brick, unless there is none or it is dead.
     Brick* LiveBrick() const;
     void AttachBrick(Brick& brick);
@@ -47,7 +47,7 @@ private:
     int mLine;
     int mRow;
     float mScaling;
-    std::shared_ptr<Brick> mBrick;
+    Ref<Brick> mBrick;
     bool mLocked = false;
     bool mCanJump = false;
     DirctionType mTransDriction = DirctionType::None;

@@ -5,7 +5,7 @@
 #include "board/Brick.h"
 #include "board/Lattice.h"
 #include "board/Spawn.h"
-#include "game/GameBase.h"
+#include "game/BoardGame.h"
 #include "platform/animation/Tween.h"
 #include "platform/widgets/Panel.h"
 
@@ -16,7 +16,7 @@ constexpr float kTransTime = 1;
 
 } // namespace
 
-void TransItem::Init(GameBase& game, const ConveyorData& data) {
+void TransItem::Init(BoardGame& game, const ConveyorData& data) {
     mGame = &game;
     mConveData = data;
     mCurGrid = game.GridsOfRL(data.mRow, data.mCol);

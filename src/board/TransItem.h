@@ -10,7 +10,7 @@
 namespace vexa {
 
 class Brick;
-class GameBase;
+class BoardGame;
 class Lattice;
 class SceneObject;
 
@@ -18,7 +18,7 @@ class SceneObject;
 /// until it has finished.
 class TransItem : public Trackable {
 public:
-    void Init(GameBase& game, const ConveyorData& data);
+    void Init(BoardGame& game, const ConveyorData& data);
     /// Starts the move; with nothing to carry it is finished at once.
     void Trans();
     bool IsFinish() const { return bFinsh; }
@@ -32,7 +32,7 @@ private:
     Vec2 Along(DirctionType dirction) const;
     void Fin();
 
-    GameBase* mGame = nullptr;
+    BoardGame* mGame = nullptr;
     ConveyorData mConveData;
     Lattice* mCurGrid = nullptr;
     Lattice* mGoalGrid = nullptr;

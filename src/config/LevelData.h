@@ -78,7 +78,7 @@ enum class RotateType : int { Clockwise = 0, Anticlockwise = 1 };
 /// The values of BlockData::color.
 enum class BrickColor : int { Blue = 0, Red, Yellow, Green, Purple, Indigo, Orange, Count };
 
-/// One cell of a level. The level, the brick made from it and the rollback snapshots share one record.
+/// One cell of a level. The brick made from it holds a copy of its own, which the rollback snapshots share.
 struct BlockData {
     BlockType mBlockType = BlockType::None;
     DirctionType mDirType = DirctionType::None;
@@ -109,7 +109,7 @@ struct ConveyorData {
     bool operator==(const ConveyorData&) const = default;
 };
 
-/// The cells of one row from left to right. The rows that a split brick appends during play hold null cells.
+/// The cells of one row from left to right.
 using BlockRow = std::vector<std::shared_ptr<BlockData>>;
 
 /// A designed level, as its JSON file describes it.

@@ -1,5 +1,7 @@
 #include "game/GameBase.h"
 
+#include "game/BoardGame.h"
+
 #include "board/effects/SceneEffectManager.h"
 #include "platform/engine/Time.h"
 
@@ -27,14 +29,14 @@ void GameBase::FixedUpdate() {
         mSm.FixedUpdate();
 }
 
-std::vector<Lattice*> GameBase::GridsOfLine(int line) const {
+std::vector<Lattice*> BoardGame::GridsOfLine(int line) const {
     std::vector<Lattice*> cells;
     for (int row = 1; Lattice* cell = GridsOfRL(line, row); ++row)
         cells.push_back(cell);
     return cells;
 }
 
-std::vector<Lattice*> GameBase::GridsOfRow(int row) const {
+std::vector<Lattice*> BoardGame::GridsOfRow(int row) const {
     std::vector<Lattice*> cells;
     for (int line = 1; Lattice* cell = GridsOfRL(line, row); ++line)
         cells.push_back(cell);

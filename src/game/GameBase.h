@@ -25,8 +25,8 @@ class SceneObject;
 using BallList = std::vector<std::shared_ptr<Ball>>;
 using BrickList = std::vector<std::shared_ptr<Brick>>;
 
-/// A running game as bricks, balls, buffs and screens see it. Lines count from 1 at the top, and columns ("rows" in the
-/// board's vocabulary) from 1 at the left. A game without bricks answers the board's questions with nothing.
+/// A running game as the manager, buffs and screens see it. Lines count from 1 at the top, and columns ("rows" in the
+/// board's vocabulary) from 1 at the left. What bricks and balls ask of a game with a board is BoardGame.
 class GameBase : public Trackable {
 public:
     /// Builds the board under `gameRoot`. Throws when the level cannot be played.
@@ -42,47 +42,31 @@ public:
     /// play scene's pause event when it shows and its resume event when it goes.
     bool IsPaused() const { return mPause || mHolds > 0; }
 
-    /// Removes every dead brick from the board at once.
-    virtual void Clean() {}
     virtual bool CanRollback() const { return false; }
     virtual std::shared_ptr<GameDataRecord> Save() const { return nullptr; }
 
     virtual GameType Type() const { return GameType::None; }
-    /// Whether the player's volleys, kills and pick-ups in this game count: a demonstration's do not.
-    virtual bool CountsForPlayer() const { return true; }
     int Col() const { return mCol; }
     int Line() const { return mLine; }
     /// The scale of cells and of the effects shown on them.
     float Scal() const { return mScal; }
-
-    /// The cells of a line from left to right, or of a column from top to bottom; empty outside the board.
-    std::vector<Lattice*> GridsOfLine(int line) const;
-    std::vector<Lattice*> GridsOfRow(int row) const;
-    /// Null outside the board.
-    virtual Lattice* GridsOfRL(int /*line*/, int /*row*/) const { return nullptr; }
-    /// Sends the event to the brick of each cell; a brick under several of them hears it once for each.
-    virtual void SubjectMsg(const std::vector<Lattice*>& /*grids*/, SceneEvt /*evt*/) {}
-
-    /// Makes a brick part of the level: it must be destroyed for a win, and snapshots keep it.
-    virtual void AddBrick(std::shared_ptr<Brick> /*brick*/) {}
-    virtual void BrickAttachGrid(Brick* /*brick*/, Lattice* /*grid*/, bool /*tachPos*/) {}
-    virtual void BrickUnAttachGrid(Brick* /*brick*/, Lattice* /*grid*/) {}
 
     /// A ball added at the head is launched before all others.
     void AddBall(std::shared_ptr<Ball> ball, bool ifHead);
     int BallCount() const { return static_cast<int>(mBalls.size()); }
     const BallList& AllBall() const { return mBalls; }
 
-    /// Scores one destroyed brick.
-    virtual void AddScore(int /*hp*/, Vec2 /*pos*/) {}
-    virtual bool CheckInGameArea(Vec2 /*pos*/) const { return true; }
-    virtual Vec2 ShootPos() const { return {}; }
-
     SceneObject* BrickRoot() const { return mBrickRoot; }
     SceneObject* LineRoot() const { return mLineRoot; }
     SceneObject* BallRoot() const { return mBallRoot; }
     Camera* GameCamera() const { return mGameCamera; }
-    LevelData* Level() const { return mLevelData.get(); }
+    /// The level as its file describes it. Play never writes into it: the bricks hold copies of its records, and what
+    /// play adds or turns is the game's own.
+    const LevelData* Level() const { return mLevelData.get(); }
+    /// Rows that play has added to the level's supply: the endless mode's new lines and the pieces of split bricks.
+    /// The endless mode numbers its next line after them.
+    int AddedRows() const { return mAddedRows; }
+    void CountAddedRow() { ++mAddedRows; }
 
     /// The sprite, scale and effects of the ball skin in use, and the brick-break effect in use.
     const std::string& CurBall() const { return mCurBall; }
@@ -112,7 +96,7 @@ protected:
     Observer<SceneEvt> mObserver;
     MachineState mSm;
     PausableClock mClock;
-    std::shared_ptr<LevelData> mLevelData;
+    std::shared_ptr<const LevelData> mLevelData;
     Ref<SceneObject> mBrickRoot;
     Ref<SceneObject> mLineRoot;
     Ref<SceneObject> mBallRoot;
@@ -129,6 +113,7 @@ protected:
     float mBallSize = 1;
 
     int mRoundCount = 0;
+    int mAddedRows = 0;
     int mMaxHp = 0;
     int mMinHp = 0;
     GameStatistics mGameStatistics;

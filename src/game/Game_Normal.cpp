@@ -43,7 +43,7 @@ void RetireAll(List& list) {
 }
 
 template <class Marker>
-void ShowMarker(std::shared_ptr<Marker>& marker, GameBase& game, bool show, Vec2 pos) {
+void ShowMarker(std::shared_ptr<Marker>& marker, BoardGame& game, bool show, Vec2 pos) {
     if (!marker) {
         marker = std::make_shared<Marker>(game);
         marker->Instant(game.BallRoot());
@@ -117,13 +117,14 @@ void Game_Normal::InitGrid() {
 
 void Game_Normal::InitConveyors() {
     const auto boardLine = [this](int levelLine) { return mLevelData->mStartRow - levelLine + kEntryLine; };
-    for (ConveyorData& conveyor : mLevelData->mConveyDatas) {
+    for (ConveyorData conveyor : mLevelData->mConveyDatas) {
         conveyor.mRow = boardLine(conveyor.mRow);
         conveyor.mTransRow = boardLine(conveyor.mTransRow);
         if (Lattice* cell = GridsOfRL(conveyor.mRow, conveyor.mCol))
             cell->SetTransDric(conveyor);
         else
             Log::Error("The conveyor at line {}, column {} is off the board", conveyor.mRow, conveyor.mCol);
+        mConveyors.push_back(conveyor);
     }
 }
 
@@ -131,7 +132,7 @@ void Game_Normal::InitBrick() {
     const std::vector<BlockRow>& rows = mLevelData->mBlockDatas;
     for (auto row = rows.rbegin(); row != rows.rend(); ++row)
         for (const auto& cell : *row)
-            mBricks.push_back(std::make_shared<Brick>(*this, cell));
+            mBricks.push_back(std::make_shared<Brick>(*this, cell ? std::make_shared<BlockData>(*cell) : nullptr));
     if (const auto* effect = TableManager::GetRecord<Record_BrokenEffect>(GlobalData::CurrentBrokenEffect()))
         mBrokenEff = effect->AssetPath;
 }
@@ -173,7 +174,8 @@ void Game_Normal::EmptyBoard() {
 
 void Game_Normal::DestroyBricks() {
     mClock.Clear();
-    // Bricks placed by buffs stand on cells without being in the list, and a conveyed one is listed but on no cell.
+    // Bricks placed by buffs stand on cells without being in the level's list, and a conveyed one is listed but on no
+    // cell.
     for (const auto& cell : mGrids)
         if (Brick* brick = cell->GetBrick())
             RemoveBrick(*brick);
@@ -182,6 +184,7 @@ void Game_Normal::DestroyBricks() {
     for (const auto& cell : mGrids)
         cell->Clear();
     RetireAll(mBricks);
+    RetireAll(mExtraBricks);
 }
 
 void Game_Normal::ChangeAimState() {
@@ -306,8 +309,17 @@ void Game_Normal::PlaceBrick(Brick& brick, Lattice& cell) {
     BrickAttachGrid(&brick, &cell, true);
 }
 
+void Game_Normal::PlaceExtraBrick(std::shared_ptr<Brick> brick, Lattice& cell) {
+    PlaceBrick(*brick, cell);
+    mExtraBricks.push_back(std::move(brick));
+}
+
+void Game_Normal::KeepLoose(std::shared_ptr<Brick> brick) {
+    mLooseBricks.push_back(std::move(brick));
+}
+
+// The game still owns the brick, which may be in the middle of its own hit: it is freed with the board.
 void Game_Normal::RemoveBrick(Brick& brick) {
-    const std::shared_ptr<Brick> held = brick.shared_from_this(); // Its cells may be its only owners.
     Lattice* anchor = brick.Grid();
     brick.Destroy();
     brick.FreeAffiliatGrid();

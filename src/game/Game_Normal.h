@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/GameBase.h"
+#include "game/BoardGame.h"
 #include "game/buffs/GameBuffer.h"
 
 namespace vexa {
@@ -11,7 +11,7 @@ class GameArea;
 
 /// The game of a designed level: a board of bricks that step down after every volley. It owns the cells, bricks and
 /// balls and keeps the score; its turn states drive the rounds. The wide, classic and demo games are variants of it.
-class Game_Normal : public GameBase {
+class Game_Normal : public BoardGame {
 public:
     /// New rows enter below the top line, which stays free for balls to run along.
     static constexpr int kEntryLine = 2;
@@ -53,8 +53,14 @@ public:
 
     /// One for each cell of the level, empty ones too, in entering order; then those added during play.
     const BrickList& Bricks() const { return mBricks; }
+    /// The level's conveyor belts, with their lines counted on the board.
+    const std::vector<ConveyorData>& Conveyors() const { return mConveyors; }
     /// Builds a brick's view and puts it on a cell.
     void PlaceBrick(Brick& brick, Lattice& cell);
+    /// Places a brick that is not part of the level, as a buff's: the game owns it until the board is emptied.
+    void PlaceExtraBrick(std::shared_ptr<Brick> brick, Lattice& cell);
+    /// Owns a brick that stands on no cell and outlasts rounds and rollbacks, as the shield, until the game ends.
+    void KeepLoose(std::shared_ptr<Brick> brick);
     /// Takes a brick off all its cells and destroys it.
     void RemoveBrick(Brick& brick);
     void ClearDieBrick();
@@ -105,6 +111,10 @@ protected:
     BrickList mBricks;
 
 private:
+    /// Bricks on the board outside the level, and bricks on no cell; see PlaceExtraBrick and KeepLoose.
+    BrickList mExtraBricks;
+    BrickList mLooseBricks;
+
     friend class GameRecord_Normal;
 
     void InitBg();
@@ -125,6 +135,7 @@ private:
     Ref<GameArea> mGameArea;
     /// Line by line from the top left.
     std::vector<std::unique_ptr<Lattice>> mGrids;
+    std::vector<ConveyorData> mConveyors;
     Rect mBorders;
     Vec2 mStartPos{};
     std::shared_ptr<Ball_Shoot> mShootBall;

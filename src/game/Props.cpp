@@ -98,12 +98,13 @@ void ClearThreeLines(Game_Normal& game) {
 
 void RaiseShield(Game_Normal& game, int bounces) {
     GameSound::Play(GameSound::kShield);
-    // Its view keeps it alive: it is on no cell and in no list, so it outlasts rounds and rollbacks.
+    // It is on no cell and not in the level's list, so it outlasts rounds and rollbacks.
     const auto shield = std::make_shared<Brick>(
         game, std::make_shared<BlockData>(BlockData{.mBlockType = BlockType::Board, .mHp = bounces}));
     shield->Instant(game.BrickRoot());
     const Rect borders = game.Area().Borders();
     shield->AttachPos({borders.Center().x, borders.min.y});
+    game.KeepLoose(shield);
 }
 
 void AddExtraBalls(Game_Normal& game) {

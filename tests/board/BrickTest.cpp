@@ -18,7 +18,7 @@ namespace {
 using Kind = BlockType;
 using BrickTest = BoardTest;
 
-int CountLive(const GameBase& game) {
+int CountLive(const BoardGame& game) {
     return int(CellsWithBrick(game, [](const Brick& brick) { return brick.Hp() > 0; }).size());
 }
 
@@ -419,7 +419,7 @@ TEST_F(BrickTest, ABeltCarriesItsBricksTogetherAndWrapsTheLast) {
 
     std::array<TransItem, 3> moves;
     for (size_t i = 0; i < moves.size(); ++i) {
-        moves[i].Init(Game(), Game().Level()->mConveyDatas[i]);
+        moves[i].Init(Game(), Game().Conveyors()[i]);
         moves[i].Trans();
     }
     RunSeconds(0.5);

@@ -1,3 +1,4 @@
+#include "board/BoardCells.h"
 #include "game/GameTest.h"
 #include "game/buffs/BallBuffs.h"
 #include "game/buffs/BoardBuffs.h"
@@ -79,17 +80,40 @@ TEST_F(GameBuffs, NewBricksFillGapsAfterTheirDelayAndARollbackRemovesThem) {
     EXPECT_TRUE(std::ranges::none_of(Game().GridsOfLine(9), &Lattice::IsEmpty)) << "lines 3 to 8 hold nothing";
 }
 
+// A buff's brick is not part of the level, yet the game owns it: taken off the board in the middle of a hit, it stays
+// whole until the board is emptied, and goes with it.
+TEST_F(GameBuffs, TheGameOwnsABuffsBrickUntilTheBoardIsEmptied) {
+    Play(Level({". . . . 9"}));
+    Grant<GameBuf_InitAddBrick>(BlockData{.mBlockType = BlockType::Normal, .mHp = 3}, 1, "", 0.f);
+    RunUntil("State_NL_Aim");
+    Ref<Brick> placed;
+    for (const Lattice* cell : AllCells(Game()))
+        if (Brick* brick = cell->LiveBrick();
+            brick && std::ranges::none_of(Game().Bricks(), [&](const auto& listed) { return listed.get() == brick; }))
+            placed = brick;
+    ASSERT_TRUE(placed.Get());
+
+    Game().RemoveBrick(*placed);
+    RunFrames(2);
+    ASSERT_TRUE(placed.Get());
+    EXPECT_EQ(placed->Hp(), 3);
+    Manager().LeaveGame();
+    RunFrames(1);
+    EXPECT_FALSE(placed.Get());
+}
+
 TEST_F(GameBuffs, APreLevelPropConvertsOneBrickInEachStretchOfRows) {
     LevelData level = Level({"25", "25", "25", "25", "25", "25", "25", "25", "25", "1", "."});
     level.mStartRow = 2;
-    const LevelData& played = *Play(level).Level();
+    const Game_Normal& game = Play(level);
     Grant<GameBuf_PrewarProp>(kBomb, 1, 3, 3, 0.8f);
     EXPECT_EQ(Board(), "2,1=1") << "never less than one hit point";
 
+    // The bricks are listed from the last row of the level up, a row at a time.
     const auto converted = [&](int firstRow, int lastRow) {
         int count = 0;
         for (int row = firstRow; row <= lastRow; ++row)
-            count += played.mBlockDatas[played.GridY() - row][0]->mHp == 20;
+            count += game.Bricks()[(row - 1) * game.Col()]->Data().mHp == 20;
         return count;
     };
     EXPECT_EQ(converted(3, 5), 1);

@@ -24,8 +24,7 @@ public:
 
     static constexpr int kFramesPerTurn = 60 * 12;
 
-    /// One of the levels that the driver's scenarios play, with bricks of every kind. Each game gets its own copy,
-    /// since a game changes its level's records as it goes.
+    /// One of the levels that the driver's scenarios play, with bricks of every kind, as its file reads.
     static LevelData ScenarioLevel(const char* name) {
         const auto path = std::filesystem::path(__FILE__).parent_path() / "../scenarios/game" / name;
         std::ostringstream text;
@@ -50,7 +49,7 @@ public:
         frame += fmt::format(" r{} s{}", game.RoundCount(), game.Statistics().Score());
         for (const auto& ball : game.AllBall())
             frame += fmt::format(" {}{}", ball->IsActive() ? "o" : "-", At(ball->Position()));
-        for (const Lattice* cell : AllCells(game))
+        for (const Lattice* cell : AllCells(dynamic_cast<const BoardGame&>(game)))
             if (const Brick* brick = cell->GetBrick())
                 frame += fmt::format(" {},{}:{}", cell->Line(), cell->Row(), brick->Hp());
         return frame;
@@ -166,6 +165,16 @@ TEST(Replay, TheMergeMode) {
 
 TEST(Replay, TheDemo) {
     ExpectReplayed<&Session::PlayDemo>("every-kind.json");
+}
+
+// Bricks that thaw, turn, split and ride conveyors keep all that in the game: the level stays as its file reads, for
+// the score's goal and for the next game of it.
+TEST(Replay, PlayLeavesTheLevelAsRead) {
+    Session session;
+    session.PlayLevel("every-kind.json");
+    const std::shared_ptr<LevelData>& level = LevelDataManager::Instance().CurrentLevelData();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->ToText(), Session::ScenarioLevel("every-kind.json").ToText());
 }
 
 // Two runs in one process catch what differs between runs, but not a change that moves every run alike. These

@@ -9,12 +9,12 @@
 #include "board/views/BallShap.h"
 #include "board/views/Shape.h"
 #include "framework/sound/SoundManager.h"
-#include "game/GameBase.h"
+#include "game/BoardGame.h"
 #include "platform/engine/Engine.h"
 
 namespace vexa {
 
-Ball::Ball(GameBase& game, const char* name)
+Ball::Ball(BoardGame& game, const char* name)
     : mGame(game), mName(name), mEffectOwner(SceneEffectManager::Instance().NewOwner()) {}
 
 Ball::~Ball() {

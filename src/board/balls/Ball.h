@@ -14,7 +14,7 @@ namespace vexa {
 class Ball;
 class BallBev;
 class BallShap;
-class GameBase;
+class BoardGame;
 class GameEffect;
 class Shape;
 
@@ -75,7 +75,7 @@ public:
     GameEffect* PlayEffect(std::string_view effPath);
     void PlaySound(const std::string& soundId) const;
 
-    GameBase& Game() const { return mGame; }
+    BoardGame& Game() const { return mGame; }
     BallShap* Shap() const { return mShap; }
     float Radius() const;
     /// Of any length.
@@ -94,14 +94,14 @@ public:
 
 protected:
     /// `name` is given to the view's object.
-    Ball(GameBase& game, const char* name);
+    Ball(BoardGame& game, const char* name);
 
     float mMoveDis = 0;
 
 private:
     void MeetObstacle(const Shape& shape);
 
-    GameBase& mGame;
+    BoardGame& mGame;
     const char* mName;
     Subject<SceneEvt> mSubject;
     std::unique_ptr<BallBev> mBehavior;

@@ -8,7 +8,7 @@
 #include "board/effects/SceneEffectManager.h"
 #include "board/views/Shape.h"
 #include "config/GameConfig.h"
-#include "game/GameBase.h"
+#include "game/BoardGame.h"
 #include "platform/animation/Tween.h"
 #include "platform/engine/Random.h"
 #include "platform/physics/Collider.h"

@@ -2,7 +2,7 @@
 
 #include "board/effects/SceneEffectManager.h"
 #include "board/views/BallShap.h"
-#include "game/GameBase.h"
+#include "game/BoardGame.h"
 #include "platform/widgets/Panel.h"
 
 namespace vexa {

@@ -8,7 +8,7 @@ namespace vexa {
 /// A ball that volleys launch and that stays from round to round.
 class Ball_Normal final : public Ball {
 public:
-    explicit Ball_Normal(GameBase& game) : Ball(game, "Ball_Normal") {}
+    explicit Ball_Normal(BoardGame& game) : Ball(game, "Ball_Normal") {}
     BallType Type() const override { return BallType::Normal; }
     bool CanShoot() const override { return true; }
     void Instant(SceneObject* parent) override;
@@ -17,7 +17,7 @@ public:
 /// A bonus ball that stays from round to round.
 class Ball_NewUser final : public Ball {
 public:
-    explicit Ball_NewUser(GameBase& game) : Ball(game, "Ball_NewUser") {}
+    explicit Ball_NewUser(BoardGame& game) : Ball(game, "Ball_NewUser") {}
     BallType Type() const override { return BallType::NewUser; }
     bool CanShoot() const override { return true; }
     void Instant(SceneObject* parent) override;
@@ -26,7 +26,7 @@ public:
 /// Falls from an add-ball brick at its own pace, and is a normal ball from the end of that round.
 class Ball_Add final : public Ball {
 public:
-    explicit Ball_Add(GameBase& game) : Ball(game, "Ball_Add") {}
+    explicit Ball_Add(BoardGame& game) : Ball(game, "Ball_Add") {}
     BallType Type() const override { return bChanged ? BallType::Normal : BallType::Add; }
     bool CanShoot() const override { return true; }
     bool Tidy() override;
@@ -51,27 +51,27 @@ protected:
 
 class Ball_Extra final : public OneVolleyBall<BallType::Extra, true> {
 public:
-    explicit Ball_Extra(GameBase& game) : OneVolleyBall(game, "Ball_Extra") {}
+    explicit Ball_Extra(BoardGame& game) : OneVolleyBall(game, "Ball_Extra") {}
     void Instant(SceneObject* parent) override;
 };
 
 /// Comes out of a broken container.
 class Ball_Contain final : public OneVolleyBall<BallType::Contain, false> {
 public:
-    explicit Ball_Contain(GameBase& game) : OneVolleyBall(game, "Ball_Contain") {}
+    explicit Ball_Contain(BoardGame& game) : OneVolleyBall(game, "Ball_Contain") {}
 };
 
 /// One of the three that a prism makes of a ball.
 class Ball_Prism final : public OneVolleyBall<BallType::Prism, false> {
 public:
-    explicit Ball_Prism(GameBase& game) : OneVolleyBall(game, "Ball_Prism") {}
+    explicit Ball_Prism(BoardGame& game) : OneVolleyBall(game, "Ball_Prism") {}
     void Instant(SceneObject* parent) override;
 };
 
 /// Fires beams from every brick that it hits; `dir` is their reach.
 class Ball_Laser final : public OneVolleyBall<BallType::Laser, true> {
 public:
-    Ball_Laser(GameBase& game, DirctionType dir) : OneVolleyBall(game, "Ball_Laser"), mDir(dir) {}
+    Ball_Laser(BoardGame& game, DirctionType dir) : OneVolleyBall(game, "Ball_Laser"), mDir(dir) {}
     DirctionType Dir() const { return mDir; }
 
 private:
@@ -81,20 +81,20 @@ private:
 /// Destroys the first brick that it can damage, and itself with it.
 class Ball_Bomb final : public OneVolleyBall<BallType::Bomb, true> {
 public:
-    explicit Ball_Bomb(GameBase& game) : OneVolleyBall(game, "Ball_Bomb") {}
+    explicit Ball_Bomb(BoardGame& game) : OneVolleyBall(game, "Ball_Bomb") {}
     void Instant(SceneObject* parent) override;
 };
 
 /// Strikes bricks at random whenever it hits one.
 class Ball_Light final : public OneVolleyBall<BallType::Light, true> {
 public:
-    explicit Ball_Light(GameBase& game) : OneVolleyBall(game, "Ball_Light") {}
+    explicit Ball_Light(BoardGame& game) : OneVolleyBall(game, "Ball_Light") {}
 };
 
 /// The launcher, which shows the balls of the next volley.
 class Ball_Shoot final : public Ball {
 public:
-    explicit Ball_Shoot(GameBase& game) : Ball(game, "Ball_Shoot") {}
+    explicit Ball_Shoot(BoardGame& game) : Ball(game, "Ball_Shoot") {}
     BallType Type() const override { return BallType::Ready; }
     bool CanShoot() const override { return false; }
     void Instant(SceneObject* parent) override;
@@ -107,7 +107,7 @@ public:
 /// Marks where the balls gather, and counts those that are back.
 class Ball_Recover final : public Ball {
 public:
-    explicit Ball_Recover(GameBase& game) : Ball(game, "Ball_Recover") {}
+    explicit Ball_Recover(BoardGame& game) : Ball(game, "Ball_Recover") {}
     BallType Type() const override { return BallType::Recover; }
     bool CanShoot() const override { return false; }
     void Instant(SceneObject* parent) override;

@@ -8,7 +8,7 @@
 #include "board/effects/EffectPaths.h"
 #include "board/views/BallShap.h"
 #include "config/CommonTools.h"
-#include "game/GameBase.h"
+#include "game/BoardGame.h"
 #include "platform/animation/Tween.h"
 
 namespace vexa {

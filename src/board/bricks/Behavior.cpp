@@ -8,7 +8,7 @@
 #include "board/balls/Ball.h"
 #include "board/effects/EffectPaths.h"
 #include "board/views/Shape.h"
-#include "game/GameBase.h"
+#include "game/BoardGame.h"
 
 namespace vexa {
 namespace {
@@ -31,7 +31,7 @@ void Behavior::MeetBall(Ball& ball, SceneEvt meet) {
     ball.SubjectMsg(meet);
 }
 
-GameBase& Behavior::Game() const {
+BoardGame& Behavior::Game() const {
     return mBrick->Game();
 }
 

@@ -8,7 +8,7 @@ namespace vexa {
 
 class Ball;
 class Brick;
-class GameBase;
+class BoardGame;
 struct BlockData;
 
 /// The rules of one brick. Balls, props and other bricks only send it events; this decides what they do.
@@ -25,7 +25,7 @@ public:
 
 protected:
     void BindEvt(SceneEvt evt, Delegate<void()> callBack) { mObserver.BindEvt(evt, std::move(callBack)); }
-    GameBase& Game() const;
+    BoardGame& Game() const;
     BlockData& Data() const;
 
     /// Lowers the hit points, never below 0, and shows them. Answers whether none are left.

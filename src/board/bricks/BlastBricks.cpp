@@ -12,7 +12,7 @@
 #include "board/views/Shape.h"
 #include "config/CommonTools.h"
 #include "config/GameConfig.h"
-#include "game/GameBase.h"
+#include "game/BoardGame.h"
 #include "game/GameManager.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -99,7 +99,7 @@ void Behavior_Rocket::ShowHit() {
 
 void Behavior_Rocket::LastBlow() {
     mBrick->PlaySound(BoardSound::kRocket);
-    GameBase& game = Game();
+    BoardGame& game = Game();
     const auto candidates = CellsWithBrick(game, [](const Brick& brick) { return brick.Data().mHp > 0; });
     const auto targets =
         CommonTools::Random(candidates, Random::Range(GameConfig::RocketMin(), GameConfig::RocketMax()));
@@ -184,14 +184,11 @@ void Behavior_Split::LastBlow() {
     if (cells.empty())
         return;
 
-    BlockRow row(static_cast<std::size_t>(Game().Col()));
-    for (std::size_t i = 0; i < std::min(cells.size(), row.size()); ++i) {
-        row[i] =
-            std::make_shared<BlockData>(BlockData{.mBlockType = BlockType::Normal, .mHp = std::max(Data().mHp / 2, 1)});
-        Spawn(*cells[i], row[i]);
-    }
-    if (LevelData* level = Game().Level())
-        level->mBlockDatas.push_back(std::move(row));
+    const std::size_t pieces = std::min(cells.size(), static_cast<std::size_t>(Game().Col()));
+    for (std::size_t i = 0; i < pieces; ++i)
+        Spawn(*cells[i], std::make_shared<BlockData>(
+                             BlockData{.mBlockType = BlockType::Normal, .mHp = std::max(Data().mHp / 2, 1)}));
+    Game().CountAddedRow();
 }
 
 std::vector<Lattice*> Behavior_Split::GetRandomGrid() const {

@@ -6,7 +6,7 @@
 #include "board/balls/Ball.h"
 #include "board/effects/EffectPaths.h"
 #include "board/views/BrickShapes.h"
-#include "game/GameBase.h"
+#include "game/BoardGame.h"
 
 namespace vexa {
 

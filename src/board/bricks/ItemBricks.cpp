@@ -8,7 +8,7 @@
 #include "board/balls/BallKinds.h"
 #include "board/effects/EffectPaths.h"
 #include "board/views/Shape.h"
-#include "game/GameBase.h"
+#include "game/BoardGame.h"
 #include "platform/animation/Tween.h"
 #include "platform/engine/Random.h"
 #include "ui/core/UIManager.h"
@@ -29,7 +29,7 @@ constexpr float kGiftOpenScale = 1.5f;
 /// Adds a ball to the running volley, starting on the brick.
 template <class Kind>
 void Release(const Brick& brick, float angle, float speed) {
-    GameBase& game = brick.Game();
+    BoardGame& game = brick.Game();
     const auto ball = std::make_shared<Kind>(game);
     ball->Instant(game.BallRoot());
     ball->Launch(brick.Grid() ? brick.Grid()->Position() : brick.Position(), DirectionOf(angle), speed);

@@ -9,7 +9,7 @@
 #include "board/effects/EffectPaths.h"
 #include "board/effects/SceneEffectManager.h"
 #include "board/views/Shape.h"
-#include "game/GameBase.h"
+#include "game/BoardGame.h"
 #include "platform/widgets/Sprite.h"
 
 namespace vexa {

@@ -7,7 +7,7 @@
 #include "board/bricks/IceBricks.h"
 #include "board/effects/EffectPaths.h"
 #include "board/views/Shape.h"
-#include "game/GameBase.h"
+#include "game/BoardGame.h"
 
 namespace vexa {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "board/Brick.h"
 #include "config/GameConfig.h"
-#include "game/GameBase.h"
+#include "game/BoardGame.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/animation/Tween.h"
 #include "platform/physics/Collider.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/Brick.h"
-#include "game/GameBase.h"
+#include "game/BoardGame.h"
 #include "platform/physics/Collider.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"

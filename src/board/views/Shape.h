@@ -40,8 +40,9 @@ public:
     void DelayCall(float delay, Action callBack);
 
     ShapType Type() const { return mType; }
-    Brick* GetBrick() const { return mBrick.get(); }
-    void SetBrick(std::shared_ptr<Brick> brick) { mBrick = std::move(brick); }
+    /// The brick that the view shows. The game owns it.
+    Brick* GetBrick() const { return mBrick.Get(); }
+    void SetBrick(Brick& brick) { mBrick = &brick; }
     Sprite* Img() const { return mImg; }
     Label* Num() const { return mNum; }
     Collider* GetCollider() const { return mCollider; }
@@ -57,7 +58,7 @@ protected:
 
 private:
     ShapType mType = ShapType::Empty;
-    std::shared_ptr<Brick> mBrick;
+    Ref<Brick> mBrick;
     TaskId mDelayed{};
 };
 

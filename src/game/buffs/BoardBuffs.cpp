@@ -61,7 +61,7 @@ void GameBuf_InitAddBrick::Advance(Game_Normal& game, float seconds) {
             continue;
         if (Brick* remains = cell->GetBrick())
             game.RemoveBrick(*remains);
-        game.PlaceBrick(*std::make_shared<Brick>(game, mBlockData), *cell);
+        game.PlaceExtraBrick(std::make_shared<Brick>(game, mBlockData), *cell);
     }
 }
 
@@ -85,7 +85,6 @@ void GameBuf_PrewarProp::CreatFirstScreen(Game_Normal& game, int lastLine) {
                 bricks.push_back(brick);
 
     for (Brick* brick : PickPlainBricks(bricks, mNum)) {
-        const std::shared_ptr<Brick> held = brick->shared_from_this();
         Lattice& anchor = *brick->Grid();
         game.RemoveBrick(*brick);
         Convert(brick->Data());

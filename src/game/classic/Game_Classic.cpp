@@ -74,14 +74,14 @@ void Game_Classic::DropBrick() {
     slide.Play();
 }
 
-// The level keeps the rows of rounds that were rolled back, so the bricks never get weaker again.
+// A rollback leaves the count of added rows alone, so the bricks never get weaker again.
 void Game_Classic::CreatOneLineBlock() {
-    std::optional<BlockRow> row = mClassics.CreatOneLineBlock(mLevelData->GridY() + 1);
+    std::optional<BlockRow> row = mClassics.CreatOneLineBlock(AddedRows() + 1);
     if (!row)
         return;
     for (const auto& cell : *row)
         AddBrick(std::make_shared<Brick>(*this, cell));
-    mLevelData->mBlockDatas.push_back(std::move(*row));
+    CountAddedRow();
 }
 
 void Game_Classic::StepDown() {

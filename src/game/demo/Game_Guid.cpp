@@ -62,7 +62,7 @@ private:
         DropBrick(mGame);
         mGame.RoundBegin();
         mGame.CheckImgRefresh();
-        if (mGame.Level()->mConveyDatas.empty())
+        if (mGame.Conveyors().empty())
             DelayCall(kReplayDelay, {&mDemo, &Game_Guid::Play});
         else
             mGame.Sm().Change<State_Guid_Trans>(mDemo);

@@ -5,7 +5,7 @@
 #include "board/BoardCells.h"
 #include "board/Brick.h"
 #include "board/Lattice.h"
-#include "game/GameBase.h"
+#include "game/BoardGame.h"
 #include "platform/animation/Tween.h"
 #include "platform/engine/SceneObject.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kSlideTime = 0.22f;
 
-std::vector<Brick*> StandingBricks(const GameBase& game) {
+std::vector<Brick*> StandingBricks(const BoardGame& game) {
     std::vector<Brick*> bricks;
     for (const Lattice* cell : AllCells(game))
         if (Brick* brick = cell->LiveBrick(); brick && brick->Grid() == cell && brick->Trans())
@@ -33,7 +33,7 @@ void SlidePictures(const SceneObject& view, Vec2 worldFrom) {
 
 } // namespace
 
-StepSlide::StepSlide(const GameBase& game) : mGame(game) {
+StepSlide::StepSlide(const BoardGame& game) : mGame(game) {
     for (Brick* brick : StandingBricks(game))
         mPlacesBefore.emplace_back(brick, brick->Position());
 }

@@ -16,7 +16,7 @@ void State_NL_Start::OnEnter() {
 }
 
 void State_NL_Trans::OnEnter() {
-    for (const ConveyorData& conveyor : mGame.Level()->mConveyDatas) {
+    for (const ConveyorData& conveyor : mGame.Conveyors()) {
         TransItem& item = mTransItems.emplace_back();
         item.Init(mGame, conveyor);
         item.Trans();

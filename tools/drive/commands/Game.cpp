@@ -5,6 +5,7 @@
 #include "board/Lattice.h"
 #include "data/GlobalData.h"
 #include "framework/ClassName.h"
+#include "game/BoardGame.h"
 #include "game/GameManager.h"
 #include "game/LevelDataManager.h"
 #include "game/merge/CombineStates.h"
@@ -72,7 +73,7 @@ Json StartGame(Driver& driver, GameMode mode, int level) {
     return Json::Object{};
 }
 
-Json DescribeBricks(const GameBase& game) {
+Json DescribeBricks(const BoardGame& game) {
     Json::Array bricks;
     for (const Lattice* cell : AllCells(game))
         if (const Brick* brick = cell->LiveBrick(); brick && brick->Grid() == cell)
@@ -156,11 +157,12 @@ const Command kBoard("board", [](Driver&, Arguments&) -> Json {
         answer.Set("pieces", DescribePieces(*merge));
         return answer;
     }
-    const Vec2 launcher = game.GameCamera()->WorldToScreen(game.ShootPos());
-    answer.Set("score", game.Statistics().Score());
-    answer.Set("balls", game.BallCount());
+    const auto& board = dynamic_cast<const BoardGame&>(game);
+    const Vec2 launcher = board.GameCamera()->WorldToScreen(board.ShootPos());
+    answer.Set("score", board.Statistics().Score());
+    answer.Set("balls", board.BallCount());
     answer.Set("launcher", Json::Array{launcher.x, launcher.y});
-    answer.Set("bricks", DescribeBricks(game));
+    answer.Set("bricks", DescribeBricks(board));
     return answer;
 });
 
