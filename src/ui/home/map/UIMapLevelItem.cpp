@@ -72,7 +72,7 @@ void UIMapLevelItem::SetData(int level) {
     m_Difficulty->SetSpriteName(row ? DifficultyMark(*row) : "");
     m_Difficulty->SetActive(!m_Difficulty->SpriteName().empty());
 
-    m_Eff.Show(level == current, special ? "UIEffect/Eff_Guanka_caise" : "UIEffect/Eff_Guanka", m_Bg->Object());
+    m_Eff.Show(level == current, special ? "UIEffect/Eff_Guanka_caise" : "UIEffect/Eff_Guanka_now", m_Bg->Object());
 }
 
 void UIMapLevelItem::OnTap() {

@@ -36,7 +36,7 @@ void UIMapPanel::Describe(Fields& fields) {
 }
 
 void UIMapPanel::Check(Checker& checker) const {
-    for (const char* effect : {"UIEffect/Eff_MapFullStar", "UIEffect/Eff_Guanka", "UIEffect/Eff_Guanka_caise"})
+    for (const char* effect : {"UIEffect/Eff_MapFullStar", "UIEffect/Eff_Guanka_now", "UIEffect/Eff_Guanka_caise"})
         checker.Require("template", effect);
 }
 
