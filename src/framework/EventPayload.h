@@ -171,8 +171,10 @@ public:
         return *Address<index>();
     }
 
-    /// A value the sender may have left out; null then.
+    /// A value the sender may have left out; null then. For an event without such a value the requirement never holds,
+    /// which is the point: there is nothing to find.
     template <int index>
+    // NOLINTNEXTLINE(misc-redundant-expression)
     const auto* Find() const requires(index >= Declared::kRequired && index < Declared::kCount) {
         return index < mArgs.Size() ? Address<index>() : nullptr;
     }
