@@ -10,6 +10,10 @@
 
 namespace vexa {
 
+void Shape::SetBrick(Brick& brick) {
+    mBrick = &brick;
+}
+
 VEXA_COMPONENT(Shape);
 
 bool ParseAttribute(std::string_view text, ShapType& type) {

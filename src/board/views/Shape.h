@@ -42,7 +42,7 @@ public:
     ShapType Type() const { return mType; }
     /// The brick that the view shows. The game owns it.
     Brick* GetBrick() const { return mBrick.Get(); }
-    void SetBrick(Brick& brick) { mBrick = &brick; }
+    void SetBrick(Brick& brick);
     Sprite* Img() const { return mImg; }
     Label* Num() const { return mNum; }
     Collider* GetCollider() const { return mCollider; }
