@@ -368,7 +368,8 @@ void Game_Normal::AddScore(int /*hp*/, Vec2 pos) {
     UIManager::Notify(UIEvt::ScoreChange);
     if (CountsForPlayer())
         GlobalData::SetBrickNum(GlobalData::BrickNum() + 1);
-    if (IsCleared())
+    // The real battle screen hears it too: a demonstration's board wins nothing.
+    if (CountsForPlayer() && IsCleared())
         GameManager::Instance().SujectMsg(SceneEvt::CleanAll);
 }
 

@@ -75,7 +75,8 @@ void FireMissile(Game_Normal& game, Strike strike) {
     GameSound::Play(GameSound::kMissile);
     UIManager::ShakeScreen();
     GameManager::Instance().SujectMsg(SceneEvt::ShakeScreen);
-    ShowSceneEffect(BrickEffect::Drune_Gl);
+    // Over the game's own board, which for a demonstration is not the real one.
+    ShowSceneEffect(BrickEffect::Drune_Gl, game.Area().Object().WorldPosition());
 
     std::vector<const Brick*> struck;
     for (const Lattice* cell : AllCells(game)) {

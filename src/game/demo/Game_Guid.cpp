@@ -2,6 +2,7 @@
 
 #include "board/Brick.h"
 #include "board/balls/BallKinds.h"
+#include "game/Props.h"
 #include "game/turn/State_NL_Clean.h"
 #include "game/turn/State_NL_Shoot.h"
 #include "game/turn/StepDown.h"
@@ -45,25 +46,29 @@ public:
     explicit State_Guid_Trans(Game_Guid& game) : State_NL_Trans(game), mDemo(game) {}
 
 private:
-    void OnArrived() override { DelayCall(kReplayDelay, {&mDemo, &Game_Guid::Play}); }
+    void OnArrived() override { DelayCall(kReplayDelay, {&mDemo, &Game_Guid::EndRound}); }
 
     Game_Guid& mDemo;
 };
 
-/// Steps the bricks down; a demo is neither won nor lost.
+/// Steps the bricks down after a volley, or takes away those that a prop destroyed; a demo is neither won nor lost.
 class State_Guid_Clean final : public State_NL_Clean {
 public:
     State_Guid_Clean(Game_Guid& game, bool roundEnd) : State_NL_Clean(game, roundEnd), mDemo(game) {}
 
 private:
-    void AfterProp() override {}
+    void AfterProp() override {
+        mGame.ClearDieBrick();
+        mGame.CheckImgRefresh();
+        DelayCall(kReplayDelay, {&mDemo, &Game_Guid::Play});
+    }
     void AfterVolley() override {
         mGame.RoundEnd();
         DropBrick(mGame);
         mGame.RoundBegin();
         mGame.CheckImgRefresh();
         if (mGame.Conveyors().empty())
-            DelayCall(kReplayDelay, {&mDemo, &Game_Guid::Play});
+            DelayCall(kReplayDelay, {&mDemo, &Game_Guid::EndRound});
         else
             mGame.Sm().Change<State_Guid_Trans>(mDemo);
     }
@@ -93,6 +98,14 @@ void Game_Guid::Play() {
     DestroyAll();
     mSm.Change<State_Guid_Start>(*this);
     ChangeShootState(mAimDic);
+}
+
+void Game_Guid::EndRound() {
+    if (!mShowsMissile)
+        return Play();
+    // As the prop does on the real board between volleys, but nobody pays for it.
+    Props::FireMissile(*this, Props::Strike::OncePerBrick);
+    ChangeCleanState(false);
 }
 
 void Game_Guid::DestroyAll() {

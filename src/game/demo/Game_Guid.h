@@ -5,7 +5,8 @@
 namespace vexa {
 
 /// The small game that plays itself on the screen that introduces a brick or a prop: one volley, one step down, and
-/// the same again. It stands far from the real board, and is seen through its own camera.
+/// the same again; for the missile's lesson the missile strikes what is left before that. It stands far from the real
+/// board, and is seen through its own camera.
 ///
 /// The screen owns it, not the game manager: Init, register SceneObserver() on the manager's subject, Start, Update
 /// once a frame, and in the end Stop and Engine::Retire it.
@@ -17,8 +18,12 @@ public:
     bool CountsForPlayer() const override { return false; }
 
     void SetAimDic(Vec2 direction) { mAimDic = direction; }
+    /// Each play then ends with the missile prop fired at what is left of the board, free of charge.
+    void ShowMissile() { mShowsMissile = true; }
     /// Resets the board and shoots.
     void Play();
+    /// After the round: the missile when it is shown, and else the next play.
+    void EndRound();
 
     void ChangeShootState(Vec2 direction) override;
     void ChangeCleanState(bool roundEnd) override;
@@ -31,6 +36,7 @@ private:
     void DestroyAll();
 
     Vec2 mAimDic{0, 1};
+    bool mShowsMissile = false;
     /// The level's cells in entering order, without the bricks that a play adds.
     BlockRow mOriginalCells;
 };

@@ -1,6 +1,8 @@
 #include "ui/battle/guides/UIGuidePanel.h"
 
 #include "config/CommonTools.h"
+#include "config/TableManager.h"
+#include "data/PropId.h"
 #include "framework/Debuger.h"
 #include "game/GameManager.h"
 #include "game/LevelDataManager.h"
@@ -27,6 +29,12 @@ BattleTurnTable* TurnTable() {
     const UIBattlePanel* battle = UIBattlePanel::Instance();
     SceneObject* wheel = battle ? battle->Object().Find("Top/wheel") : nullptr;
     return wheel ? wheel->Get<BattleTurnTable>() : nullptr;
+}
+
+/// A prop's row names the prop by its picture.
+bool IsMissile(const Record_Guide& row) {
+    const Record_Prop* missile = TableManager::GetProp(PropId::Boom);
+    return row.bProp && missile && missile->Icon == row.Icon;
 }
 
 } // namespace
@@ -82,6 +90,9 @@ void UIGuidePanel::StartDemo() {
     GameManager::Instance().SceneSubject().Register(mGameIns->SceneObserver());
     mDemoView->SetCamera(mGameIns->GameCamera());
     mGameIns->SetAimDic({0, 1});
+    // The volley alone would not show what the missile does.
+    if (IsMissile(mGuidRecord))
+        mGameIns->ShowMissile();
     mGameIns->Start();
 }
 
