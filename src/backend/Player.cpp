@@ -59,41 +59,32 @@ std::optional<std::int64_t> WholeNumber(const Json& value) {
 } // namespace
 
 const char* Player::Schema(Store::Kind kind) {
-    if (kind == Store::Kind::PostgreSQL)
-        return R"(
+    // One schema for both stores: only the names of an id that counts itself and of a whole number differ, and the
+    // index by key serves the upgrade of older SQLite files alone.
+    static const auto spell = [](const char* id, const char* integer, const char* byKey) {
+        return fmt::format(R"(
         CREATE TABLE IF NOT EXISTS players (
-            id BIGSERIAL PRIMARY KEY, device_hash TEXT UNIQUE, token_hash TEXT, origin TEXT, created BIGINT,
-            day BIGINT DEFAULT -1, revision BIGINT DEFAULT 0, writer TEXT, record TEXT,
-            writer_save BIGINT DEFAULT -1, journal_bytes BIGINT DEFAULT 0);
+            id {0}, device_hash TEXT UNIQUE, token_hash TEXT, origin TEXT, created {1},
+            day {1} DEFAULT -1, revision {1} DEFAULT 0, writer TEXT, record TEXT,
+            writer_save {1} DEFAULT -1, journal_bytes {1} DEFAULT 0);
         CREATE TABLE IF NOT EXISTS user_data (
-            player BIGINT, main_key TEXT, key TEXT, value TEXT, PRIMARY KEY (player, main_key, key));
+            player {1}, main_key TEXT, key TEXT, value TEXT, PRIMARY KEY (player, main_key, key));
         CREATE TABLE IF NOT EXISTS journal (
-            position BIGSERIAL PRIMARY KEY, player BIGINT, id TEXT, key TEXT, body TEXT, received BIGINT,
-            UNIQUE (player, id));
+            position {0}, player {1}, id TEXT, key TEXT, body TEXT, received {1},
+            UNIQUE (player, id));{2}
         CREATE INDEX IF NOT EXISTS journal_by_player ON journal (player, position);
         CREATE TABLE IF NOT EXISTS entries (
-            kind TEXT, name TEXT, player BIGINT, details TEXT, received BIGINT, PRIMARY KEY (kind, name, player));
+            kind TEXT, name TEXT, player {1}, details TEXT, received {1}, PRIMARY KEY (kind, name, player));
         CREATE TABLE IF NOT EXISTS contest (
-            player BIGINT, round TEXT, gems BIGINT DEFAULT 0, rewarded BIGINT DEFAULT 0, PRIMARY KEY (player, round));
-    )";
-    return R"(
-        CREATE TABLE IF NOT EXISTS players (
-            id INTEGER PRIMARY KEY, device_hash TEXT UNIQUE, token_hash TEXT, origin TEXT, created INTEGER,
-            day INTEGER DEFAULT -1, revision INTEGER DEFAULT 0, writer TEXT, record TEXT,
-            writer_save INTEGER DEFAULT -1, journal_bytes INTEGER DEFAULT 0);
-        CREATE TABLE IF NOT EXISTS user_data (
-            player INTEGER, main_key TEXT, key TEXT, value TEXT, PRIMARY KEY (player, main_key, key));
-        CREATE TABLE IF NOT EXISTS journal (
-            position INTEGER PRIMARY KEY, player INTEGER, id TEXT, key TEXT, body TEXT, received INTEGER,
-            UNIQUE (player, id));
-        CREATE INDEX IF NOT EXISTS journal_by_key ON journal (player, key);
-        CREATE INDEX IF NOT EXISTS journal_by_player ON journal (player, position);
-        CREATE TABLE IF NOT EXISTS contest (
-            player INTEGER, round TEXT, gems INTEGER DEFAULT 0, rewarded INTEGER DEFAULT 0,
-            PRIMARY KEY (player, round));
-        CREATE TABLE IF NOT EXISTS entries (
-            kind TEXT, name TEXT, player INTEGER, details TEXT, received INTEGER, PRIMARY KEY (kind, name, player));
-    )";
+            player {1}, round TEXT, gems {1} DEFAULT 0, rewarded {1} DEFAULT 0, PRIMARY KEY (player, round));
+    )",
+                           id, integer, byKey);
+    };
+    static const std::string postgres = spell("BIGSERIAL PRIMARY KEY", "BIGINT", "");
+    static const std::string sqlite =
+        spell("INTEGER PRIMARY KEY", "INTEGER",
+              "\n        CREATE INDEX IF NOT EXISTS journal_by_key ON journal (player, key);");
+    return (kind == Store::Kind::PostgreSQL ? postgres : sqlite).c_str();
 }
 
 void Player::Upgrade(Store& store) {
