@@ -17,6 +17,7 @@
 #include "sdk/SDKManager.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
 #include "ui/core/UIManager.h"
+#include "ui/core/widgets/GamePages.h"
 #include "ui/home/settings/GiftCodes.h"
 #include "ui/home/settings/PlayerName.h"
 #include "ui/home/settings/UISetGiftItem.h"
@@ -35,7 +36,6 @@ constexpr int kStoreRatingFrom = 4;
 constexpr int kTitleTapsToGiftCode = 5;
 constexpr double kTitleTapSeconds = 5;
 constexpr double kMessageSeconds = 2;
-constexpr const char* kLocalPage = "page:";
 constexpr size_t kDefaultNameIdLength = 4;
 
 /// What outlives each settings screen.
@@ -467,7 +467,7 @@ void UISetPanel::CloseResult() {
 }
 
 void UISetPanel::OpenAddress(const std::string& address) {
-    if (!address.starts_with(kLocalPage)) {
+    if (!IsGamePage(address)) {
         Device::Current().openUrl(address);
         return;
     }
@@ -477,14 +477,7 @@ void UISetPanel::OpenAddress(const std::string& address) {
 }
 
 void UISetPanel::OpenPage(const std::string& address) {
-    if (!address.starts_with(kLocalPage)) {
-        Device::Current().openUrl(address);
-        return;
-    }
-    const std::string page = address.substr(std::string_view(kLocalPage).size());
-    mReaderTitle->SetLanguageText("UI_Page_" + page + "_Title");
-    mReaderBody->SetLanguageText("UI_Page_" + page + "_Body");
-    mReader->SetActive(true);
+    vexa::OpenAddress(address, *mReader, *mReaderTitle, *mReaderBody);
 }
 
 void UISetPanel::CloseReader() {

@@ -6,7 +6,6 @@
 #include "config/TableManager.h"
 #include "data/GlobalData.h"
 #include "platform/base/Text.h"
-#include "platform/engine/Device.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Sprite.h"
@@ -14,6 +13,7 @@
 #include "sdk/SDKSettings.h"
 #include "ui/core/UIManager.h"
 #include "ui/core/dialogs/WaitPanels.h"
+#include "ui/core/widgets/GamePages.h"
 #include "ui/shop/rewards/UINormalRewardPanel.h"
 #include "ui/shop/store/UIShopShow.h"
 
@@ -184,16 +184,9 @@ void UISubScription::OnPanelClose(const EventValues<UIEvt::PanelClose>& values) 
 }
 
 void UISubScription::OpenPage(const std::string& url) {
-    constexpr std::string_view kLocalPage = "page:";
-    if (url.empty())
-        return;
-    if (!url.starts_with(kLocalPage))
-        return Device::Current().openUrl(url);
-    // The game's own page, over this screen; closing it comes back here.
-    const std::string page = url.substr(kLocalPage.size());
-    mReaderTitle->SetLanguageText("UI_Page_" + page + "_Title");
-    mReaderBody->SetLanguageText("UI_Page_" + page + "_Body");
-    mReader->SetActive(true);
+    // The game's own page shows over this screen, and closing it comes back here.
+    if (!url.empty())
+        OpenAddress(url, *mReader, *mReaderTitle, *mReaderBody);
 }
 
 void UISubScription::Destory() {
