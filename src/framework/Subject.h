@@ -47,7 +47,8 @@ public:
     /// Sends what the event's Payload declares; anything else does not compile. An event that is also sent without
     /// values is sent so with Notify(event).
     template <Evt kEvent, class... Values>
-    requires(Payload<kEvent>::template Accepts<Values...>()) void Notify(const Values&... values) const {
+    requires(sizeof...(Values) > 0 &&
+             Payload<kEvent>::template Accepts<Values...>()) void Notify(const Values&... values) const {
         EventArgs::With([&](const EventArgs& args) { Notify(kEvent, args); }, values...);
     }
     /// For an event known only at run time: values that no event carries do not compile, and values that this one

@@ -87,7 +87,11 @@ TEST_F(BrickTest, AViewRunsOnlyItsFirstDelayedCallEvenHiddenButNotOnceDestroyed)
     RunSeconds(0.3);
     EXPECT_EQ(story, "first ");
 
-    brick.DelayCall(0.1f, [&] { story += "next "; });
+    // A request made by the running call is dropped as well: the call clears only once it has run.
+    brick.DelayCall(0.1f, [&] {
+        story += "next ";
+        brick.DelayCall(0.05f, [&] { story += "again "; });
+    });
     RunSeconds(0.2);
     brick.DelayCall(0.1f, [&] { story += "late "; });
     brick.Destroy();

@@ -25,6 +25,8 @@ static_assert(!Sendable<SceneEvt::PropClearLine3, bool, int, int>);
 static_assert(Sendable<UIEvt::PanelOpen, const char*>);
 static_assert(Sendable<UIEvt::PanelOpen, std::string_view>);
 static_assert(!Sendable<UIEvt::PanelOpen, int>);
+// An event that carries nothing goes by Notify(event), which reaches the listeners bound without values.
+static_assert(!Sendable<SceneEvt::RoundEnd>);
 static_assert(Sendable<SceneEvt::AddBuff, SceneObject*>);
 static_assert(!Sendable<SceneEvt::AddBuff, int>);
 static_assert(!Sendable<DataEvt::LevelChange, int>);

@@ -1,6 +1,7 @@
 #include "board/views/Shape.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "board/Brick.h"
 #include "game/BoardGame.h"
@@ -49,8 +50,15 @@ void Shape::SetSolid(bool solid) {
 }
 
 void Shape::DelayCall(float delay, Action callBack) {
-    if (mBrick && !Scheduler::IsPending(mDelayed))
-        mDelayed = Scheduler::After(mBrick->Game().Clock(), delay, {this, std::move(callBack)});
+    if (!mBrick || mRunningDelayed || Scheduler::IsPending(mDelayed))
+        return;
+    mDelayed = Scheduler::After(mBrick->Game().Clock(), delay,
+                                {this, [this, callBack = std::move(callBack)] {
+                                     mRunningDelayed = true;
+                                     const auto done = std::unique_ptr<bool, void (*)(bool*)>(
+                                         &mRunningDelayed, [](bool* running) { *running = false; });
+                                     callBack();
+                                 }});
 }
 
 const BlockData& Shape::Data() const {

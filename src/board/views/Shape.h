@@ -60,6 +60,8 @@ private:
     ShapType mType = ShapType::Empty;
     Ref<Brick> mBrick;
     TaskId mDelayed{};
+    /// While the delayed call runs: a request it makes is dropped, as one made while it is pending.
+    bool mRunningDelayed = false;
 };
 
 /// The name of a ShapType's member.

@@ -80,7 +80,8 @@ public:
         Instance().subject.Notify(event, values...);
     }
     template <UIEvt kEvent, class... Values>
-    requires(Payload<kEvent>::template Accepts<Values...>()) static void Notify(const Values&... values) {
+    requires(sizeof...(Values) > 0 &&
+             Payload<kEvent>::template Accepts<Values...>()) static void Notify(const Values&... values) {
         Instance().subject.Notify<kEvent>(values...);
     }
 
