@@ -32,8 +32,11 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr std::string_view kApiPath = "/trelvan/api/";
 /// Past this, a new connection is closed at once; it keeps the process within its descriptors.
 constexpr size_t kMaxConnections = 1000;
+/// A login has no token to check before its body is unpacked, and needs no more than this.
+constexpr size_t kMaxUnpackedLoginBytes = 64 << 10;
 constexpr size_t kReadBytes = 1 << 16;
 constexpr int kHttpOk = 200;
+constexpr int kBodyTooLarge = 413;
 constexpr int kNotFound = 404;
 constexpr int kBadGateway = 502;
 constexpr int kUnavailable = 503;
@@ -54,7 +57,7 @@ const char* Reason(int status) {
         return "Bad Request";
     case kNotFound:
         return "Not Found";
-    case 413:
+    case kBodyTooLarge:
         return "Payload Too Large";
     case 415:
         return "Unsupported Media Type";
@@ -403,7 +406,7 @@ private:
         }
     }
 
-    std::string Answer(const HttpRequest& request, const std::string& address) {
+    std::string Answer(HttpRequest& request, const std::string& address) {
         static const std::regex kEndpoint(R"(\w{1,64})");
         if (mIsGarbled)
             return Response(kBadGateway, "text/html", "<html><body><h1>502 Bad Gateway</h1></body></html>");
@@ -413,6 +416,17 @@ private:
             return JsonResponse(kNotFound, mApi.ErrorEnvelope(Code::BadRequest, "not a request of this API"));
         if (request.Header("content-type").starts_with("multipart/form-data"))
             return JsonResponse(kHttpOk, mApi.ErrorEnvelope(Code::BadRequest, "the body is too large or unreadable"));
+        if (request.IsPacked()) {
+            // Unpacking costs far more than the bytes that ask for it, so it waits for the token, here, where it holds
+            // no other client up.
+            const bool isLogin = endpoint == "deviceLogin";
+            if (!isLogin && !mApi.IsSignedIn(request.Header("userid"), request.Header("token")))
+                return JsonResponse(kHttpOk, mApi.ErrorEnvelope(Code::BadToken, "not logged in"));
+            if (!request.Unpack(isLogin ? kMaxUnpackedLoginBytes : RequestReader::kMaxBodyBytes)) {
+                return JsonResponse(kBodyTooLarge,
+                                    mApi.ErrorEnvelope(Code::BadRequest, "the body is too large or unreadable"));
+            }
+        }
         return JsonResponse(kHttpOk, mApi.Handle({endpoint, request.Header("userid"), request.Header("token"),
                                                   request.body, ClientOf(request, address)}));
     }

@@ -111,8 +111,6 @@ TEST_F(BackendSocket, RefusesRequestsThatOutgrowTheirLimitsWithAnError) {
         {Post("doLogin", "", "X-Long: " + std::string(20000, 'a') + "\r\n"), "HTTP/1.1 431"},
         {Post("doLogin", "", "Content-Length: 5\r\n"), "HTTP/1.1 400"},
         {"POST /trelvan/api/doLogin HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n", "HTTP/1.1 413"},
-        // Five megabytes of spaces pack into a few kilobytes, but unpack past the limit.
-        {Post("doLogin", Gzip(std::string(5 << 20, ' ')), "Content-Encoding: gzip\r\n"), "HTTP/1.1 413"},
         {"GET /trelvan/api/doLogin HTTP/1.1\r\n\r\n", "HTTP/1.1 404"},
         {"nonsense\r\n\r\n", "HTTP/1.1 400"},
     };
@@ -120,6 +118,34 @@ TEST_F(BackendSocket, RefusesRequestsThatOutgrowTheirLimitsWithAnError) {
         const std::string answer = Ask(request);
         EXPECT_THAT(answer, StartsWith(status)) << request.substr(0, 80);
         EXPECT_THAT(answer, HasSubstr(R"("code":-2)"));
+    }
+}
+
+TEST_F(BackendSocket, UnpacksABodyOnlyOnceItsTokenHolds) {
+    const std::string answer = Ask(Post("deviceLogin", R"({"deviceId":"d"})"));
+    const Json login = Json::Parse(Json::Parse(answer.substr(answer.find("\r\n\r\n") + 4))["data"].AsString());
+    const std::string signedIn =
+        fmt::format("userid: {}\r\ntoken: {}\r\n", login["userId"].AsString(), login["token"].AsString());
+    const std::string packed = "Content-Encoding: gzip\r\n";
+    // Five megabytes of spaces pack into a few kilobytes, but unpack past the limit.
+    const std::string bomb = Gzip(std::string(5 << 20, ' '));
+    const struct {
+        std::string request;
+        const char* status;
+        const char* code;
+    } cases[] = {
+        {Post("doLogin", bomb, packed), "HTTP/1.1 200", R"("code":-999)"},
+        {Post("doLogin", bomb, "userid: 1\r\ntoken: forged\r\n" + packed), "HTTP/1.1 200", R"("code":-999)"},
+        {Post("doLogin", bomb, signedIn + packed), "HTTP/1.1 413", R"("code":-2)"},
+        {Post("saveClassicBestScore", Gzip(R"({"bestScore":5})"), signedIn + packed), "HTTP/1.1 200", R"("code":0)"},
+        // A login has no token, and no use for more than a device id.
+        {Post("deviceLogin", Gzip(R"({"deviceId":"d","x":")" + std::string(100 << 10, ' ') + "\"}"), packed),
+         "HTTP/1.1 413", R"("code":-2)"},
+    };
+    for (const auto& [request, status, code] : cases) {
+        const std::string answer = Ask(request);
+        EXPECT_THAT(answer, StartsWith(status)) << request.substr(0, 100);
+        EXPECT_THAT(answer, HasSubstr(code)) << request.substr(0, 100);
     }
 }
 
@@ -199,6 +225,11 @@ TEST(BackendBehindAProxy, CountsNewAccountsByTheAddressThatTheProxySaw) {
     for (int i = 100; i < 200; ++i)
         fromOne += logIn(i, "198.51.100.7");
     EXPECT_LT(fromOne, 100);
+    // A client's own line first, then the proxy's line, which a proxy may add rather than extend the client's.
+    int forged = 0;
+    for (int i = 200; i < 300; ++i)
+        forged += logIn(i, fmt::format("10.1.{}.{}\r\nX-Forwarded-For: 198.51.100.8", i / 250, i % 250));
+    EXPECT_LT(forged, 100);
 }
 
 } // namespace
