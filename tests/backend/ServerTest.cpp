@@ -1,5 +1,6 @@
 #include "backend/Server.h"
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -20,8 +21,13 @@ using testing::StartsWith;
 /// A client that says exactly what a test tells it to, as slowly as it likes.
 class RawClient {
 public:
-    explicit RawClient(int port) : mSocket(socket(AF_INET, SOCK_STREAM, 0)) {
+    /// From `source`, an address of the loopback network, such as 127.0.0.2.
+    explicit RawClient(int port, const char* source = nullptr) : mSocket(socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        sockaddr_in from{.sin_family = AF_INET};
+        if (source && (inet_pton(AF_INET, source, &from.sin_addr) != 1 ||
+                       bind(mSocket, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0))
+            throw std::runtime_error("cannot bind");
         if (connect(mSocket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
             throw std::runtime_error("cannot connect");
     }
@@ -188,6 +194,18 @@ protected:
     BackendSocketWithCap() : BackendSocket(3) {}
 };
 
+TEST_F(BackendSocketWithCap, CountsTheConnectionsOfANetworkTogether) {
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (const char* source : {"127.0.0.2", "127.0.0.3", "127.0.0.4"})
+        idle.push_back(std::make_unique<RawClient>(server.GetOptions().port, source));
+    RawClient sameNetwork(server.GetOptions().port, "127.0.0.5");
+    sameNetwork.Send(Post("deviceLogin", R"({"deviceId":"d"})"));
+    EXPECT_THAT(sameNetwork.ReadAll(), StartsWith("HTTP/1.1 503"));
+    RawClient otherNetwork(server.GetOptions().port, "127.0.1.5");
+    otherNetwork.Send(Post("deviceLogin", R"({"deviceId":"d"})"));
+    EXPECT_THAT(otherNetwork.ReadAll(), StartsWith("HTTP/1.1 200"));
+}
+
 TEST_F(BackendSocketWithCap, TurnsAwayAnAddressThatHoldsTooManyConnections) {
     std::vector<std::unique_ptr<RawClient>> idle;
     for (int i = 0; i < 3; ++i)
@@ -208,6 +226,34 @@ TEST_F(BackendSocketWithCap, TurnsAwayAnAddressThatHoldsTooManyConnections) {
 
 namespace vexa::backend {
 namespace {
+
+TEST(BackendNetworks, AreA24ForIpv4AndA64ForIpv6) {
+    const struct {
+        const char* address;
+        const char* network;
+    } cases[] = {
+        {"203.0.113.9", "203.0.113.0/24"},
+        {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
+        {"::ffff:198.51.100.7", "198.51.100.0/24"},
+        {"::1", "::/64"},
+        {"", ""},
+    };
+    for (const auto& [address, network] : cases)
+        EXPECT_EQ(NetworkOf(address), network) << address;
+}
+
+TEST(BackendAtItsCap, MakesRoomByClosingTheOldestConnectionStillSendingItsRequest) {
+    // A deadline far past the test's patience: the old backend answered the newcomer only once one had passed.
+    Server server(Server::Options{
+        .clock = [] { return Millis(1); }, .connectionsPerAddress = 0, .maxConnections = 8, .deadline = 60s});
+    std::vector<std::unique_ptr<RawClient>> silent;
+    for (int i = 0; i < 8; ++i)
+        silent.push_back(std::make_unique<RawClient>(server.GetOptions().port));
+    RawClient newcomer(server.GetOptions().port);
+    newcomer.Send(Post("deviceLogin", R"({"deviceId":"d"})"));
+    EXPECT_THAT(newcomer.ReadAll(), HasSubstr(R"("code":0)"));
+    EXPECT_EQ(silent.front()->ReadAll(), "");
+}
 
 TEST(BackendBehindAProxy, CountsNewAccountsByTheAddressThatTheProxySaw) {
     Server server(Server::Options{.clock = [] { return Millis(1); }, .isProxied = true});
