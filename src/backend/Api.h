@@ -58,9 +58,9 @@ private:
     std::vector<std::unique_ptr<Store>> mFreeStores;
     std::optional<Code> mNextRefusal;
     /// A household, or many phones behind one carrier's address, makes a few accounts; a script makes thousands.
-    AttemptLimit mNewAccounts{30, 20'000};
+    AttemptLimit mNewAccounts{"a new account", 30, 20'000};
     /// Enough for a player who mistypes; too few to guess codes by the thousand.
-    AttemptLimit mGiftCodeTries{10, 30'000};
+    AttemptLimit mGiftCodeTries{"a gift code", 10, 30'000};
 };
 
 } // namespace vexa::backend

@@ -83,6 +83,10 @@ std::string JsonResponse(int status, const Json& envelope) {
     return Response(status, "application/json", envelope.Dump());
 }
 
+Millis SteadyMillis() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now().time_since_epoch()).count();
+}
+
 std::string AddressOf(const sockaddr_storage& peer) {
     std::array<char, INET6_ADDRSTRLEN> text{};
     const void* where = peer.ss_family == AF_INET6
@@ -271,11 +275,11 @@ private:
             const auto held = mPerNetwork.find(network);
             if (mOptions.connectionsPerAddress > 0 && held != mPerNetwork.end() &&
                 held->second >= mOptions.connectionsPerAddress) {
-                TurnAway(socket);
+                TurnAway(socket, address, "a connection (too many from its network)");
                 continue;
             }
             if (mConnections.size() >= mOptions.maxConnections && !DropOldestReading()) {
-                TurnAway(socket);
+                TurnAway(socket, address, "a connection (too many in all)");
                 continue;
             }
             const int on = 1;
@@ -290,11 +294,12 @@ private:
         }
     }
 
-    void TurnAway(const Descriptor& socket) {
+    void TurnAway(const Descriptor& socket, const std::string& address, std::string_view what) {
         // Told in one write to a socket that has room for it; a client that will not read it loses nothing.
         const std::string busy =
             JsonResponse(kUnavailable, mApi.ErrorEnvelope(Code::ServerError, "too many connections"));
         [[maybe_unused]] const auto ignored = send(socket.Get(), busy.data(), busy.size(), MSG_NOSIGNAL);
+        mRefusals.Note(what, address, SteadyMillis());
     }
 
     /// Makes room for a new connection at the cap, so that silent ones cannot keep everybody else out: the one that
@@ -305,6 +310,8 @@ private:
             std::ranges::find(mConnections, Phase::Reading, [](const auto& entry) { return entry.second.phase; });
         if (oldest == mConnections.end())
             return false;
+        mRefusals.Note("to keep the oldest connection still sending, at the cap,", oldest->second.address,
+                       SteadyMillis());
         Drop(oldest->first);
         return true;
     }
@@ -347,6 +354,7 @@ private:
             return Drop(id);
         const RequestReader::State state = connection.reader.Add({bytes.data(), size_t(count)});
         if (state == RequestReader::State::Refused) {
+            NoteRefusal(connection.reader.RefusalStatus(), connection.address);
             const Json envelope = mApi.ErrorEnvelope(Code::BadRequest, connection.reader.RefusalReason());
             StartWriting(connection, JsonResponse(connection.reader.RefusalStatus(), envelope));
             return Write(id, connection);
@@ -363,6 +371,10 @@ private:
             }
             mHasWork.notify_one();
         }
+    }
+
+    void NoteRefusal(int status, const std::string& address) {
+        mRefusals.Note(fmt::format("a request ({} {})", status, Reason(status)), address, SteadyMillis());
     }
 
     void StartWriting(Connection& connection, std::string response) {
@@ -475,6 +487,7 @@ private:
             if (!isLogin && !mApi.IsSignedIn(request.Header("userid"), request.Header("token")))
                 return JsonResponse(kHttpOk, mApi.ErrorEnvelope(Code::BadToken, "not logged in"));
             if (!request.Unpack(isLogin ? kMaxUnpackedLoginBytes : RequestReader::kMaxBodyBytes)) {
+                NoteRefusal(kBodyTooLarge, ClientOf(request, address));
                 return JsonResponse(kBodyTooLarge,
                                     mApi.ErrorEnvelope(Code::BadRequest, "the body is too large or unreadable"));
             }
@@ -504,6 +517,8 @@ private:
     std::map<std::string, int> mPerNetwork;
     std::uint64_t mNextId = 1;
     SteadyClock::time_point mAcceptsAgainAt;
+
+    RefusalLog mRefusals;
 
     std::mutex mMutex;
     std::condition_variable mHasWork;

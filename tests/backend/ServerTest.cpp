@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <zlib.h>
 
+#include "support/LogCapture.h"
+
 namespace vexa::backend {
 namespace {
 
@@ -153,6 +155,12 @@ TEST_F(BackendSocket, UnpacksABodyOnlyOnceItsTokenHolds) {
         EXPECT_THAT(answer, StartsWith(status)) << request.substr(0, 100);
         EXPECT_THAT(answer, HasSubstr(code)) << request.substr(0, 100);
     }
+}
+
+TEST_F(BackendSocket, LogsRefusalsWithTheirAddress) {
+    const LogCapture log;
+    Ask(Post("doLogin", "", "X-Long: " + std::string(20000, 'a') + "\r\n"));
+    EXPECT_THAT(log.lines, testing::Contains(testing::AllOf(HasSubstr("431"), HasSubstr("127.0.0.1"))));
 }
 
 TEST_F(BackendSocket, StopsReadingHeadersThatNeverEnd) {
