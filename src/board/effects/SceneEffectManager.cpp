@@ -34,7 +34,7 @@ int SceneEffectManager::DepthAboveScreens() {
     return UIManager::GetCurrentMaxDepth() + kDepthOverScreen;
 }
 
-GameEffect* SceneEffectManager::ShowEffect(std::string_view effectName, Vec2 pos, int id) {
+GameEffect* SceneEffectManager::ShowEffect(std::string_view effectName, Vec2 pos, int id, PausableClock* clock) {
     if (!GameManager::Instance().Pool())
         return nullptr;
     EffectGroup& group = FindGroup(id, effectName);
@@ -46,6 +46,7 @@ GameEffect* SceneEffectManager::ShowEffect(std::string_view effectName, Vec2 pos
     group.timeDif = effect->ShowTimeDif();
     group.maxCount = effect->MaxInstCount();
     effect->Object().SetWorldPosition(pos);
+    effect->Object().SetClock(clock);
     effect->Play();
     return effect;
 }
