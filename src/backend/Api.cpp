@@ -133,6 +133,16 @@ Json Api::ErrorEnvelope(Code code, const std::string& message) const {
     return Envelope(code, nullptr, message, mClock());
 }
 
+bool Api::IsSignedIn(const std::string& userId, const std::string& token) {
+    Lease lease(*this);
+    try {
+        return Player::Authenticate(lease.Get(), userId, token).has_value();
+    } catch (const std::exception& failure) {
+        Log::Error("the backend failed to check a token: {}", failure.what());
+        return false;
+    }
+}
+
 void Api::RefuseNext(int code) {
     const std::scoped_lock lock(mMutex);
     mNextRefusal = Code(code);

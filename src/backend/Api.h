@@ -40,6 +40,8 @@ public:
     /// Answers the envelope {code, data, message, time}. Never throws for anything a request holds.
     Json Handle(const Request& request);
     Json ErrorEnvelope(Code code, const std::string& message) const;
+    /// Whether the token is the user's newest, for what only a player who holds one may cost the backend.
+    bool IsSignedIn(const std::string& userId, const std::string& token);
     /// For trying out the game's error handling: the next request is refused with that code, and does nothing.
     void RefuseNext(int code);
 
@@ -56,9 +58,9 @@ private:
     std::vector<std::unique_ptr<Store>> mFreeStores;
     std::optional<Code> mNextRefusal;
     /// A household, or many phones behind one carrier's address, makes a few accounts; a script makes thousands.
-    AttemptLimit mNewAccounts{30, 20'000};
+    AttemptLimit mNewAccounts{"a new account", 30, 20'000};
     /// Enough for a player who mistypes; too few to guess codes by the thousand.
-    AttemptLimit mGiftCodeTries{10, 30'000};
+    AttemptLimit mGiftCodeTries{"a gift code", 10, 30'000};
 };
 
 } // namespace vexa::backend
