@@ -147,8 +147,9 @@ Json DoThreeDiscounts(const Call& call) {
     return UseOne(call, kDiscountStep);
 }
 
+/// A clock moved back reaches no day again: a day at or before the last one signed for is taken as signed.
 bool HasSignedToday(const Call& call) {
-    return call.player.GetNumber(kLastSignTime) / kDay == call.now / kDay;
+    return call.player.GetNumber(kLastSignTime) / kDay >= call.now / kDay;
 }
 
 Json DoSign(const Call& call) {
@@ -376,37 +377,39 @@ Json GetTime(const Call& call) {
     return call.now;
 }
 
-constexpr std::pair<std::string_view, Endpoint> kEndpoints[] = {
-    {"getRecord", GetRecord},
-    {"sync", Sync},
-    {"userData", ImportRecord},
-    {"doLogin", DoLogin},
-    {"GetUnixTime", GetTime},
-    {"doSign", DoSign},
-    {"doVideo", DoVideo},
-    {"doThreeDiscounts", DoThreeDiscounts},
-    {"activityData", ActivityData},
-    {"giftStateParameter", ChangeGiftStage},
-    {"saveGiftTimePram", StartGiftCycle},
-    {"savePigRankData", SaveBank},
-    {"saveUserStarCollect", SaveStarCollect},
-    {"saveUserWeeklyInfo", SaveWeeklyInfo},
-    {"getRobotInfo", GetRivals},
-    {"getRankNumber", GetRank},
-    {"activityCode", RedeemGiftCode},
-    {"saveEvaluation", SaveRating},
-    {"hadSaveEvluation", HasRated},
-    {"savePayOrderID", SaveOrder},
-    {"saveRewardedVideo", SaveVideosWatched},
-    {"saveClassicBestScore", SaveClassicBest},
-    {"saveSchedules", SaveNamedRecord},
+using enum Endpoint::Kind;
+
+constexpr Endpoint kEndpoints[] = {
+    {"getRecord", GetRecord, Read},
+    {"sync", Sync, Write},
+    {"userData", ImportRecord, Repeatable},
+    {"doLogin", DoLogin, Write},
+    {"GetUnixTime", GetTime, Read},
+    {"doSign", DoSign, Repeatable},
+    {"doVideo", DoVideo, Repeatable},
+    {"doThreeDiscounts", DoThreeDiscounts, Repeatable},
+    {"activityData", ActivityData, Read},
+    {"giftStateParameter", ChangeGiftStage, Repeatable},
+    {"saveGiftTimePram", StartGiftCycle, Repeatable},
+    {"savePigRankData", SaveBank, Repeatable},
+    {"saveUserStarCollect", SaveStarCollect, Repeatable},
+    {"saveUserWeeklyInfo", SaveWeeklyInfo, Repeatable},
+    {"getRobotInfo", GetRivals, Read},
+    {"getRankNumber", GetRank, Read},
+    {"activityCode", RedeemGiftCode, Repeatable},
+    {"saveEvaluation", SaveRating, Repeatable},
+    {"hadSaveEvluation", HasRated, Read},
+    {"savePayOrderID", SaveOrder, Repeatable},
+    {"saveRewardedVideo", SaveVideosWatched, Repeatable},
+    {"saveClassicBestScore", SaveClassicBest, Repeatable},
+    {"saveSchedules", SaveNamedRecord, Repeatable},
 };
 
 } // namespace
 
-Endpoint FindEndpoint(std::string_view name) {
-    const auto found = std::ranges::find(kEndpoints, name, &std::pair<std::string_view, Endpoint>::first);
-    return found == std::end(kEndpoints) ? nullptr : found->second;
+const Endpoint* FindEndpoint(std::string_view name) {
+    const auto found = std::ranges::find(kEndpoints, name, &Endpoint::name);
+    return found == std::end(kEndpoints) ? nullptr : &*found;
 }
 
 } // namespace vexa::backend

@@ -77,6 +77,9 @@ const char* Player::Schema(Store::Kind kind) {
             kind TEXT, name TEXT, player {1}, details TEXT, received {1}, PRIMARY KEY (kind, name, player));
         CREATE TABLE IF NOT EXISTS contest (
             player {1}, round TEXT, gems {1} DEFAULT 0, rewarded {1} DEFAULT 0, PRIMARY KEY (player, round));
+        CREATE TABLE IF NOT EXISTS answers (
+            position {0}, player {1}, id TEXT, endpoint TEXT, answer TEXT, UNIQUE (player, id));
+        CREATE INDEX IF NOT EXISTS answers_by_player ON answers (player, position);
     )",
                            id, integer, byKey);
     };
@@ -139,11 +142,12 @@ Player Player::OfDevice(Store& store, const std::string& deviceId, Millis now) {
     return {store, row.Int(0)};
 }
 
-std::optional<Player> Player::Authenticate(Store& store, const std::string& userId, const std::string& token) {
+std::optional<Player> Player::Authenticate(Store& store, const std::string& userId, const std::string& token,
+                                           bool writes) {
     const std::int64_t id = text::ParseInt64(userId).value_or(0);
     // On a server that many processes share, the player's row is locked until the request ends, so that the requests of
     // one player are taken one at a time, and each sees the revision that the one before it left.
-    const char* sql = store.GetKind() == Store::Kind::PostgreSQL
+    const char* sql = store.GetKind() == Store::Kind::PostgreSQL && writes
                           ? "SELECT 1 FROM players WHERE id = ? AND token_hash = ? FOR UPDATE"
                           : "SELECT 1 FROM players WHERE id = ? AND token_hash = ?";
     if (!store.Query(sql, id, Hash(token)).Next())
@@ -259,6 +263,22 @@ int Player::ContestGems(const std::string& roundId) const {
 
 bool Player::HasContestReward(const std::string& roundId) const {
     return QueryNumber("SELECT rewarded FROM contest WHERE player = ? AND round = ?", mId, roundId);
+}
+
+std::optional<Player::Answer> Player::StoredAnswer(const std::string& requestId) const {
+    auto row = mStore.Query("SELECT endpoint, answer FROM answers WHERE player = ? AND id = ?", mId, requestId);
+    return row.Next() ? std::optional(Answer{row.Text(0), row.Text(1)}) : std::nullopt;
+}
+
+void Player::KeepAnswer(const std::string& requestId, const Answer& answer) {
+    if (answer.data.size() > kMostAnswerBytes)
+        return;
+    mStore.Run("INSERT INTO answers (player, id, endpoint, answer) VALUES (?, ?, ?, ?)", mId, requestId,
+               answer.endpoint, answer.data);
+    // The oldest go: a device sends again only what it has not yet heard about, which is the last few.
+    mStore.Run("DELETE FROM answers WHERE player = ?1 AND position <= "
+               "(SELECT position FROM answers WHERE player = ?1 ORDER BY position DESC LIMIT 1 OFFSET ?2)",
+               mId, kAnswersKept);
 }
 
 void Player::AddEntry(const char* kind, const std::string& name, const Json& details, Millis now) {

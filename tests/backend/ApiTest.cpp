@@ -21,6 +21,7 @@ namespace vexa::backend {
 namespace {
 
 using testing::ElementsAre;
+using namespace std::string_literals;
 
 constexpr Millis kMondayNoon = 1'780'315'200'000;
 
@@ -371,6 +372,75 @@ TEST_P(Backend, GoesOnTakingSyncsOnceAJournalIsPastItsBound) {
     EXPECT_EQ(Ask("getRecord")["record"], "6");
 }
 
+TEST_P(Backend, SignsOnlyForADayAfterTheLastOneSignedWhereverTheClockGoes) {
+    const Millis start = now;
+    std::vector<int> codes;
+    for (const int day : {1, 0, 1, 8, 1, 9}) {
+        now = start + day * kDay;
+        codes.push_back(CodeOf("doSign", R"({"signIndex":1})"));
+    }
+    EXPECT_THAT(codes, ElementsAre(0, 2, 2, 0, 2, 0));
+    EXPECT_EQ(Value("signInfo", "signTimes"), "3");
+    now = start + 2 * kDay;
+    EXPECT_EQ(Value("signInfo", "IfSign"), "1") << "a day before the last signed one offers no sign-in";
+}
+
+// Every write that the game may send again until it hears the answer, with a body that it takes.
+constexpr std::pair<const char*, const char*> kRepeatableWrites[] = {
+    {"doSign", R"({"signIndex":1})"},
+    {"doVideo", R"({"key":"shopVideo"})"},
+    {"doThreeDiscounts", "{}"},
+    {"giftStateParameter", R"({"curGiftState":"buyGiftState"})"},
+    {"saveGiftTimePram", "{}"},
+    {"savePigRankData", R"({"pigRankStep":"2","pigCollectCoin":30})"},
+    {"saveUserStarCollect", R"({"ID":"3","vit":1,"starts":[1],"openChest":[],"vitCoolEndTime":0})"},
+    {"saveUserWeeklyInfo", R"({"ID":"3","rank_num":-1,"vit":2,"vitCoolEndTime":0})"},
+    {"activityCode", R"({"GiftKey":"Once"})"},
+    {"savePayOrderID", R"({"productId":"coins_1","orderId":"o1"})"},
+    {"saveRewardedVideo", R"({"count":3})"},
+    {"saveClassicBestScore", R"({"bestScore":900})"},
+    {"saveSchedules", R"({"key":"shootMergeBestScore","value":"120"})"},
+};
+
+std::string WithRequestId(const char* body, const Json& id) {
+    return Json::Parse(body).Set("requestId", id).Dump();
+}
+
+TEST_P(Backend, AnswersAWriteSentAgainWithItsRequestIdAsTheFirstTimeAndAppliesItOnce) {
+    for (const auto& [endpoint, body] : kRepeatableWrites) {
+        const std::string sent = WithRequestId(body, std::string("id-") + endpoint);
+        const Json answer = Ask(endpoint, sent);
+        const Json after = Ask("doLogin");
+        // The answer was lost: the device sends the same write again a little later.
+        now += 1000;
+        EXPECT_EQ(Ask(endpoint, sent), answer) << endpoint;
+        EXPECT_EQ(Ask("doLogin"), after) << endpoint;
+    }
+    EXPECT_EQ(Value("videos", "shopVideo"), "4");
+    EXPECT_EQ(Value("activityData", "giftPackState"), "2");
+
+    // The only use of a code was this player's; another player still finds it used up.
+    LogIn("second device");
+    EXPECT_EQ(Ask("activityCode", WithRequestId(R"({"GiftKey":"Once"})", "id-activityCode"))["state"], 4);
+}
+
+TEST_P(Backend, TakesAWriteWithoutARequestIdAsBeforeAndRefusesAMalformedOne) {
+    Ask("doVideo", R"({"key":"shopVideo"})");
+    Ask("doVideo", R"({"key":"shopVideo"})");
+    EXPECT_EQ(Value("videos", "shopVideo"), "3") << "an older game's writes are each applied";
+    EXPECT_EQ(CodeOf("doSign", R"({"signIndex":1})"), 0);
+    EXPECT_EQ(CodeOf("doSign", R"({"signIndex":1})"), 2);
+
+    const Json malformed[] = {"", std::string(65, 'a'), "two words", "semi;colon", "nul\0"s, 7, Json::Array{"a"}};
+    for (const Json& id : malformed)
+        EXPECT_EQ(CodeOf("doVideo", WithRequestId(R"({"key":"shopVideo"})", id)), -2) << id.Dump();
+    Ask("doVideo", WithRequestId(R"({"key":"shopVideo"})", std::string(64, 'Z')));
+    EXPECT_EQ(CodeOf("doThreeDiscounts", WithRequestId("{}", std::string(64, 'Z'))), -2)
+        << "an id is one write's, never another's";
+    EXPECT_EQ(Value("videos", "shopVideo"), "2");
+    EXPECT_EQ(Value("disCounts", "threeDiscounts"), "4");
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, Backend, testing::Values(StoreKind::SQLite, StoreKind::PostgreSQL),
                          [](const auto& info) { return info.param == StoreKind::SQLite ? "SQLite" : "PostgreSQL"; });
 
@@ -553,6 +623,16 @@ TEST_F(BackendOnDisk, KeepsEachJournalWithinItsBoundAndRanksFromWhatTheOldestAct
     EXPECT_EQ(rank(), 1);
     now = round.closes + kDay;
     EXPECT_EQ(Json::Parse(Value("activityData", "weeklyInfo"))["rank_num"], -1) << "the reward is still known";
+}
+
+TEST_F(BackendOnDisk, KeepsTheAnswersOfAnAccountsLatestWritesOnly) {
+    for (int i = 0; i < 300; ++i)
+        Ask("saveRewardedVideo", fmt::format(R"({{"count":{},"requestId":"r{}"}})", i, i));
+    auto kept = database.Query("SELECT count(*), min(id) FROM answers");
+    ASSERT_TRUE(kept.Next());
+    EXPECT_EQ(kept.Int(0), Player::kAnswersKept);
+    Ask("saveRewardedVideo", R"({"count":1,"requestId":"r299"})");
+    EXPECT_EQ(Value("afData", "lookRewardedVideoCount"), "299");
 }
 
 TEST(BackendDisk, RanksFromTheJournalOfAnEarlierBackend) {
