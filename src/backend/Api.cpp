@@ -1,6 +1,7 @@
 #include "backend/Api.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <variant>
 
 #include "backend/Endpoints.h"
@@ -73,7 +74,27 @@ private:
 
 namespace {
 
+/// SQLite would take an empty file for a new database, and give the first new player the id of an old one. Where the
+/// empty file went, if it was set aside.
+std::string SetAsideAnEmptyFile(const std::string& path, bool recoversDamage) {
+    std::error_code error;
+    const auto size = [&](const std::string& file) { return std::filesystem::file_size(file, error); };
+    if (path.empty() || !std::filesystem::exists(path, error) || size(path) != 0 || error)
+        return "";
+    // A database whose first commits are still in its log has an empty file until they are copied into it.
+    if (std::filesystem::exists(path + "-wal", error) && size(path + "-wal") > 0 && !error)
+        return "";
+    if (!recoversDamage)
+        throw DatabaseError(path + " is empty, and was left as it is: move it away to start with no accounts", true);
+    std::string aside = path + ".damaged";
+    for (int number = 2; std::filesystem::exists(aside, error); ++number)
+        aside = path + ".damaged" + std::to_string(number);
+    std::filesystem::rename(path, aside, error);
+    return aside;
+}
+
 std::unique_ptr<Store> OpenSqlite(const std::string& path, bool recoversDamage, Millis now) {
+    const std::string emptyAside = SetAsideAnEmptyFile(path, recoversDamage);
     auto database = std::make_unique<Database>(
         path, Player::Schema(Store::Kind::SQLite),
         recoversDamage ? Database::OnDamage::SetAside : Database::OnDamage::Refuse, Database::Durability::PowerFailure);
@@ -82,11 +103,13 @@ std::unique_ptr<Store> OpenSqlite(const std::string& path, bool recoversDamage, 
     const std::string aside = database->SetAsideFile();
     std::unique_ptr<Store> store = Store::OnSqlite(std::move(database));
     Player::Upgrade(*store);
-    if (!aside.empty()) {
-        Log::Warning("the backend's database is damaged and was set aside as {}", aside);
+    if (!aside.empty() || !emptyAside.empty()) {
+        Log::Warning("the backend's database is damaged or empty and was set aside as {}", aside + emptyAside);
         // When not even the ids can be read, the time in seconds is above any id that a backend of one device gave.
         constexpr Millis kSecond = 1000;
-        Player::ReserveIds(*store, Database::ReadNumber(aside, "SELECT max(id) FROM players").value_or(now / kSecond));
+        Player::ReserveIds(*store,
+                           (aside.empty() ? std::nullopt : Database::ReadNumber(aside, "SELECT max(id) FROM players"))
+                               .value_or(now / kSecond));
     }
     return store;
 }

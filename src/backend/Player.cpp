@@ -34,28 +34,6 @@ std::string Hash(const std::string& secret) {
     return Hex(digest);
 }
 
-/// Null for anything that is not JSON.
-Json ReadJson(const std::string& text) {
-    try {
-        return Json::Parse(text);
-    } catch (const JsonError&) {
-        return nullptr;
-    }
-}
-
-/// A round's id is kept as the text that SQLite's `->>` gave for it, whether it came as a number or a text.
-std::string RoundId(const Json& id) {
-    if (id.IsString())
-        return id.AsString();
-    return id.IsNumber() ? id.Dump() : "";
-}
-
-std::optional<std::int64_t> WholeNumber(const Json& value) {
-    if (value.IsInteger())
-        return value.AsInt64();
-    return value.IsString() ? text::ParseInt64(value.AsString()) : std::nullopt;
-}
-
 } // namespace
 
 const char* Player::Schema(Store::Kind kind) {
@@ -204,7 +182,6 @@ Player::Record Player::LoadRecord() const {
 void Player::SaveRecord(const std::string& text, std::int64_t revision, const std::string& writer, std::int64_t save) {
     mStore.Run("UPDATE players SET record = ?, revision = ?, writer = ?, writer_save = ? WHERE id = ?", text, revision,
                writer, save, mId);
-    NoteContestGems(ReadJson(text)["weeklyData"]);
 }
 
 bool Player::AddAction(const std::string& id, const std::string& key, const std::string& body, Millis now) {
@@ -212,11 +189,8 @@ bool Player::AddAction(const std::string& id, const std::string& key, const std:
                mId, id, key, body, now);
     if (mStore.Changes() == 0)
         return false;
-    if (key == "WeeklyData")
-        NoteContestGems(ReadJson(body)["weeklyData"]);
-    else if (key == "weeklyRankReward")
-        NoteContestReward(ReadJson(body)["ID"]);
-    mStore.Run("UPDATE players SET journal_bytes = journal_bytes + ? WHERE id = ?", std::int64_t(body.size()), mId);
+    mStore.Run("UPDATE players SET journal_bytes = journal_bytes + ? WHERE id = ?",
+               std::int64_t(id.size() + key.size() + body.size()), mId);
     return true;
 }
 
@@ -227,33 +201,27 @@ void Player::TrimJournal(std::int64_t mostBytes) {
     mStore.Run(R"(
         DELETE FROM journal WHERE player = ?1 AND position NOT IN (
             SELECT position FROM (
-                SELECT position, sum(length(body)) OVER (ORDER BY position DESC) AS kept
+                SELECT position, sum(length(id) + length(key) + length(body)) OVER (ORDER BY position DESC) AS kept
                 FROM journal WHERE player = ?1) AS newest
             WHERE kept <= ?2))",
                mId, mostBytes);
     mStore.Run("UPDATE players SET journal_bytes = "
-               "(SELECT coalesce(sum(length(body)), 0) FROM journal WHERE player = ?1) WHERE id = ?1",
+               "(SELECT coalesce(sum(length(id) + length(key) + length(body)), 0) FROM journal WHERE player = ?1) "
+               "WHERE id = ?1",
                mId);
 }
 
-// Actions and records are stored as they come, so a value is taken only where it is of the right kind.
-void Player::NoteContestGems(const Json& weeklyData) {
-    const std::string round = RoundId(weeklyData["ID"]);
-    const std::optional<std::int64_t> gems = WholeNumber(weeklyData["gemCount"]);
-    if (round.empty() || !gems || *gems < 0 || *gems > kMostContestGems)
-        return;
+void Player::NoteContestGems(const std::string& round, std::int64_t gems) {
     mStore.Run("INSERT INTO contest (player, round, gems) VALUES (?, ?, ?) "
                "ON CONFLICT (player, round) DO UPDATE "
                "SET gems = CASE WHEN excluded.gems > contest.gems THEN excluded.gems ELSE contest.gems END",
-               mId, round, *gems);
+               mId, round, gems);
 }
 
-void Player::NoteContestReward(const Json& roundId) {
-    const std::string round = RoundId(roundId);
-    if (!round.empty())
-        mStore.Run("INSERT INTO contest (player, round, rewarded) VALUES (?, ?, 1) "
-                   "ON CONFLICT (player, round) DO UPDATE SET rewarded = 1",
-                   mId, round);
+void Player::NoteContestReward(const std::string& round) {
+    mStore.Run("INSERT INTO contest (player, round, rewarded) VALUES (?, ?, 1) "
+               "ON CONFLICT (player, round) DO UPDATE SET rewarded = 1",
+               mId, round);
 }
 
 int Player::ContestGems(const std::string& roundId) const {
@@ -285,6 +253,13 @@ void Player::AddEntry(const char* kind, const std::string& name, const Json& det
     mStore.Run("INSERT INTO entries VALUES (?, ?, ?, ?, ?) ON CONFLICT (kind, name, player) "
                "DO UPDATE SET details = excluded.details, received = excluded.received",
                kind, name, mId, details.Dump(), now);
+}
+
+void Player::TrimEntries(const char* kind, std::int64_t kept) {
+    mStore.Run("DELETE FROM entries WHERE kind = ?1 AND player = ?2 AND (received, name) < "
+               "(SELECT received, name FROM entries WHERE kind = ?1 AND player = ?2 "
+               "ORDER BY received DESC, name DESC LIMIT 1 OFFSET ?3)",
+               kind, mId, kept - 1);
 }
 
 void Player::LockName(const char* kind, const std::string& name) {

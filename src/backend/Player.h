@@ -75,6 +75,9 @@ public:
     /// The most gems that any action or record has shown for that round of the weekly contest. Kept up to date as
     /// they come, so that reading it costs the same however long the journal is.
     int ContestGems(const std::string& roundId) const;
+    /// Keeps the most that the round has shown.
+    void NoteContestGems(const std::string& round, std::int64_t gems);
+    void NoteContestReward(const std::string& round);
     bool HasContestReward(const std::string& roundId) const;
 
     /// None when no write with that id was answered, or so long ago that its answer was forgotten.
@@ -88,14 +91,13 @@ public:
     /// Keeps a rating, an order or a redeemed gift code. A second entry of the same kind and name replaces the first.
     void AddEntry(const char* kind, const std::string& name, const Json& details, Millis now);
     bool HasEntry(const char* kind, const std::string& name) const;
+    /// Forgets the oldest entries of that kind past the newest `kept`.
+    void TrimEntries(const char* kind, std::int64_t kept);
     /// How many players, this one included, have that entry.
     std::int64_t CountPlayersWithEntry(const char* kind, const std::string& name) const;
 
 private:
     Player(Store& store, std::int64_t id) : mStore(store), mId(id) {}
-
-    void NoteContestGems(const Json& weeklyData);
-    void NoteContestReward(const Json& roundId);
 
     template <class... Arguments>
     std::int64_t QueryNumber(const char* sql, const Arguments&... arguments) const;
