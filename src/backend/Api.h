@@ -4,9 +4,13 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <variant>
 #include <vector>
 
 #include "backend/AttemptLimit.h"
+#include "backend/Body.h"
+#include "backend/Endpoints.h"
 #include "backend/Refusal.h"
 #include "backend/Rules.h"
 #include "backend/Store.h"
@@ -47,15 +51,22 @@ public:
 
 private:
     class Lease;
+    struct Pool {
+        std::condition_variable hasFree;
+        std::vector<std::unique_ptr<Store>> free;
+    };
 
-    Json Run(Store& store, const Request& request, Millis now);
-    Json LogIn(Store& store, const Request& request, Millis now);
+    Json Run(Store& store, const Endpoint& endpoint, const Request& request, const std::variant<Body, Refusal>& body,
+             Millis now);
+    Json LogIn(Store& store, const Request& request, const Body& body, Millis now);
 
     const Rules mRules;
     const Clock mClock;
+    /// Guards the pools.
     std::mutex mMutex;
-    std::condition_variable mHasFreeStore;
-    std::vector<std::unique_ptr<Store>> mFreeStores;
+    Pool mWriters;
+    /// For requests that only read, where they need a connection of their own.
+    std::optional<Pool> mReaders;
     std::optional<Code> mNextRefusal;
     /// A household, or many phones behind one carrier's address, makes a few accounts; a script makes thousands.
     AttemptLimit mNewAccounts{"a new account", 30, 20'000};
