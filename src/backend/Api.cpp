@@ -212,7 +212,7 @@ Json Api::ErrorEnvelope(Code code, const std::string& message) const {
 }
 
 bool Api::IsSignedIn(const std::string& userId, const std::string& token) {
-    // As a request that only reads: it waits for no player's write.
+    // A token is only read: on SQLite it need not wait for a write.
     Lease lease(*this, mReaders ? *mReaders : mWriters);
     try {
         return Player::Authenticate(lease.Get(), userId, token, false).has_value();
