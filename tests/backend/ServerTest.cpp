@@ -284,6 +284,21 @@ TEST(BackendAtItsCap, MakesRoomByClosingTheOldestConnectionStillSendingItsReques
     EXPECT_EQ(silent.front()->ReadAll(), "");
 }
 
+TEST(BackendAtItsCap, GivesHeadersAShortDeadlineNearIt) {
+    Server server(Server::Options{.clock = [] { return Millis(1); },
+                                  .connectionsPerAddress = 0,
+                                  .maxConnections = 4,
+                                  .deadline = 60s,
+                                  .headerDeadline = 0s});
+    std::vector<std::unique_ptr<RawClient>> silent;
+    for (int i = 0; i < 3; ++i) {
+        silent.push_back(std::make_unique<RawClient>(server.GetOptions().port));
+        silent.back()->Send("POST /trelvan/api/doLogin HTTP/1.1\r\n");
+    }
+    for (auto& client : silent)
+        EXPECT_THAT(client->ReadAll(), testing::Not(HasSubstr("<still open>")));
+}
+
 TEST(BackendBehindAProxy, CountsNewAccountsByTheAddressThatTheProxySaw) {
     Server server(Server::Options{.clock = [] { return Millis(1); }, .isProxied = true});
     const auto logIn = [&](int device, const std::string& forwarded) {
