@@ -30,7 +30,6 @@ VEXA_COMPONENT(UISetPanel);
 namespace {
 
 constexpr const char* kWeekly = "Weekly";
-constexpr const char* kMusic = "yy01";
 constexpr const char* kRateStarEffect = "UIEffect/Eff_RateStar";
 constexpr int kStoreRatingFrom = 4;
 constexpr int kTitleTapsToGiftCode = 5;
@@ -230,10 +229,7 @@ void UISetPanel::ClickButton(SceneObject& button) {
 
 void UISetPanel::SwitchSound() {
     GlobalData::SetSoundState(!GlobalData::SoundState());
-    if (GlobalData::MusicState())
-        SoundManager::Instance().Play(kMusic);
-    else
-        SoundManager::Instance().Stop(kMusic);
+    SoundManager::Instance().FollowMusicSwitch();
     ShowSound();
 }
 
