@@ -165,9 +165,7 @@ void UIStarCollect::OnChest() {
 }
 
 void UIStarCollect::ShowTime() {
-    if (const Activity_StarCollect* event = StarEvent())
-        mTime->SetText(
-            CommonTools::FormaRemaintTime(event->IsOpen() ? std::max<std::int64_t>(0, event->RemainTime()) : 0));
+    EventScreens::ShowTime(*mTime, StarEvent());
 }
 
 void UIStarCollect::ShowVit() {
