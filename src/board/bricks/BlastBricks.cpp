@@ -118,8 +118,8 @@ void Behavior_Lightning::PlayLightning() {
         // An earlier strike may have set off a bomb.
         if (!target || target->IsDie() || !target->Shap())
             continue;
-        if (GameEffect* bolt = SceneEffectManager::Instance().ShowEffect(Look(Lightning, LightningPrewar),
-                                                                         target->Position(), target->EffectOwner()))
+        if (GameEffect* bolt = SceneEffectManager::Instance().ShowEffect(
+                Look(Lightning, LightningPrewar), target->Position(), target->EffectOwner(), &target->Game().Clock()))
             bolt->StartLinesAt(source);
         target->AddEffect(Beat_Lightning);
         target->SubjectMsg(SceneEvt::Lightning);

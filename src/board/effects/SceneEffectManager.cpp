@@ -34,13 +34,14 @@ int SceneEffectManager::DepthAboveScreens() {
     return UIManager::GetCurrentMaxDepth() + kDepthOverScreen;
 }
 
-GameEffect* SceneEffectManager::ShowEffect(std::string_view effectName, Vec2 pos, int id) {
+GameEffect* SceneEffectManager::ShowEffect(std::string_view effectName, Vec2 pos, int id, PausableClock* clock) {
     if (!GameManager::Instance().Pool())
         return nullptr;
     GameEffect* effect = AddNewEffect(FindGroup(id, effectName));
     if (!effect)
         return nullptr;
     effect->Object().SetWorldPosition(pos);
+    effect->Object().SetClock(clock);
     effect->Play();
     return effect;
 }

@@ -55,6 +55,7 @@ Game_Combine::Game_Combine() {
 void Game_Combine::Init(SceneObject& gameRoot, std::shared_ptr<LevelData> /*levelData*/) {
     SceneObject& area = InstantiateAsset("GameNew/CombineGameArea", gameRoot);
     area.SetName(ClassName(typeid(*this)));
+    area.SetClock(&mClock);
     mArea = area.Get<CombineArea>();
     mGameCamera = mArea->mCamera;
     mBeginY = HeightOf(mArea->mMoveRoot);

@@ -94,7 +94,7 @@ void Piece::Break(const char* effPath) {
 }
 
 void Piece::AddEffect(const char* effPath) const {
-    SceneEffectManager::Instance().ShowEffect(effPath, Position(), mEffectOwner);
+    SceneEffectManager::Instance().ShowEffect(effPath, Position(), mEffectOwner, &mGame.Clock());
 }
 
 void Piece::Destroy() {
