@@ -4,7 +4,6 @@
 #include "config/TableManager.h"
 #include "data/PropId.h"
 #include "framework/Debuger.h"
-#include "game/GameManager.h"
 #include "game/LevelDataManager.h"
 #include "game/demo/Game_Guid.h"
 #include "platform/animation/Tween.h"
@@ -94,7 +93,6 @@ void UIGuidePanel::StartDemo() {
         mTurnTableLock = wheel->IsLocked();
     mGameIns = std::make_unique<Game_Guid>();
     mGameIns->Init(*UIManager::UIRoot(), std::move(level));
-    GameManager::Instance().SceneSubject().Register(mGameIns->SceneObserver());
     mDemoView->SetCamera(mGameIns->GameCamera());
     mGameIns->SetAimDic({0, 1});
     // The volley alone would not show what the missile does.
@@ -107,7 +105,6 @@ void UIGuidePanel::StopDemo() {
     if (!mGameIns)
         return;
     mGameIns->Stop();
-    GameManager::Instance().SceneSubject().Unregister(mGameIns->SceneObserver());
     Engine::Retire(std::move(mGameIns));
     if (BattleTurnTable* wheel = TurnTable(); wheel && mTurnTableLock)
         wheel->SetLocked(*mTurnTableLock);
