@@ -25,8 +25,8 @@ constexpr int kTenthsPerPrismBall = 3;
 void State_NL_Shoot::OnEnter() {
     // A demonstration hears the real game's events too, and must not charge the player for the real rollback.
     if (mGame.CountsForPlayer())
-        BindEvtN(SceneEvt::PropBackRound, {this, &State_NL_Shoot::OnBackRound});
-    BindEvt(SceneEvt::CoverBullet, {this, &State_NL_Shoot::OnCoverBall});
+        BindPlayerEvtN(SceneEvt::PropBackRound, {this, &State_NL_Shoot::OnBackRound});
+    BindPlayerEvt(SceneEvt::CoverBullet, {this, &State_NL_Shoot::OnCoverBall});
     BindEvt(SceneEvt::CleanAll, {this, &State_NL_Shoot::OnCleanAll});
 
     std::ranges::copy_if(mGame.AllBall(), std::back_inserter(mShootList),
