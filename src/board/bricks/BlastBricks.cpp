@@ -15,7 +15,6 @@
 #include "game/BoardGame.h"
 #include "game/GameManager.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Time.h"
 #include "ui/core/UIManager.h"
 
 namespace vexa {
@@ -136,7 +135,7 @@ void Behavior_Brust::OnPropSubOne() {
 }
 
 void Behavior_Brust::TakePropDamage(int hp) {
-    const double now = Time::Real();
+    const double now = mBrick->Game().Clock().Now();
     if (now <= mLastEff + kBurstPropInterval)
         return;
     mLastEff = now;
