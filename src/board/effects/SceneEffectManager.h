@@ -54,6 +54,8 @@ private:
     };
 
     EffectGroup& FindGroup(int id, std::string_view effectName);
+    /// A new effect of the group, if its rules allow one now; the group takes its rules from it.
+    GameEffect* AddNewEffect(EffectGroup& group);
     GameEffect* CreateEffect(const std::string& effPath);
     SceneObject& Root();
     template <class Predicate>

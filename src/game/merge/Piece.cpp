@@ -28,10 +28,10 @@ Piece::Piece(Game_Combine& game, SceneObject& parent, int num)
 
     mSubject.Register(mObserver);
     mObserver.BindEvt(SceneEvt::PieceMove, {this, &Piece::OnPieceMove});
-    mObserver.BindEvt(SceneEvt::MeetPiece, [this] { mPieceShap->PlayAnim("Anm_HB_zhuankuai_Fashe"); });
+    mObserver.BindEvt(SceneEvt::MeetPiece, {this, &Piece::OnMeetPiece});
     mObserver.BindEvtN(SceneEvt::Combine, {this, &Piece::OnPieceCombine});
     mObserver.BindEvt(SceneEvt::Merged, {this, &Piece::OnMerged});
-    mObserver.BindEvt(SceneEvt::PieceDestory, [this] { Break(PieceEffect::Die); });
+    mObserver.BindEvt(SceneEvt::PieceDestory, {this, &Piece::OnPieceDestory});
     mObserver.BindEvt(SceneEvt::OnHammer, [this] { Break(PieceEffect::Hammer); });
 }
 
@@ -77,6 +77,14 @@ void Piece::OnMerged() {
     AddEffect(PieceEffect::Merged);
     mPieceShap->UpdateNum(mNum);
     mPieceShap->Duck(kMergeTime);
+}
+
+void Piece::OnPieceDestory() {
+    Break(PieceEffect::Die);
+}
+
+void Piece::OnMeetPiece() {
+    mPieceShap->PlayAnim("Anm_HB_zhuankuai_Fashe");
 }
 
 void Piece::Break(const char* effPath) {
