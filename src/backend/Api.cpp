@@ -207,6 +207,8 @@ Json Api::Run(Store& store, const Endpoint& endpoint, const Request& request, co
             return Json::Parse(answer->data);
         }
     }
+    if (!isRead && !mWrites.Take(player->Id(), std::int64_t(request.body.size()), now))
+        throw Refusal(Code::ServerError, "this account has written too much at once; try again later");
     if (endpoint.name == "activityCode" && !mGiftCodeTries.Allow(request.address, now))
         throw Refusal(Code::BadRequest, "too many gift codes tried from this address");
     Json data = endpoint.handler({*player, body, mRules, now});
