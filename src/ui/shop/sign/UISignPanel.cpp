@@ -226,7 +226,11 @@ void UISignPanel::UpdateVideoButton() {
     SetVideoLive(live);
     if (live && !std::exchange(playVideoEffect, true))
         LoadAssetAsy<Template>("UIEffect/Eff_Qiandao_Butter",
-                               [this](std::shared_ptr<Template> effect) { Copy(m_SignButton.Get(), effect.get()); });
+                               [this](std::shared_ptr<Template> effect) { LoadEffectFin(effect.get()); });
+}
+
+void UISignPanel::LoadEffectFin(const Template* effect) {
+    Copy(m_SignButton.Get(), effect);
 }
 
 void UISignPanel::SetVideoLive(bool live) {

@@ -52,6 +52,8 @@ private:
     void GetVideoAward();
     void OnRewardPanelClose(const EventValues<UIEvt::PanelClose>& values);
     void SetVideoLive(bool live);
+    /// Puts the video button's glow on it once it has loaded.
+    void LoadEffectFin(const Template* effect);
 
     Ref<Label> m_describe;
     Ref<SceneObject> mTimeObj;
