@@ -1,5 +1,7 @@
 // Rules between rows, which the asset build cannot see by looking at one cell.
 
+#include <map>
+
 #include <fmt/ranges.h>
 
 #include "backend/Rules.h"
@@ -56,6 +58,17 @@ TEST_F(ShippedTablesTest, ADailyTaskSaysItsGoalInEveryLanguage) {
                 << "task " << task->ID << " in " << language << ": " << shown;
         }
     }
+}
+
+/// A task's icon says what it asks for, whatever its difficulty: every task of a kind has the same one.
+TEST_F(ShippedTablesTest, EveryDailyTaskOfAKindShowsOneIcon) {
+    std::map<std::string, std::string> iconOfKind;
+    for (const Record_DailyTask* task : TableManager::Rows<Record_DailyTask>()) {
+        EXPECT_FALSE(task->Icon.empty()) << "task " << task->ID;
+        const auto [known, added] = iconOfKind.emplace(task->Condition_Key, task->Icon);
+        EXPECT_EQ(task->Icon, known->second) << "task " << task->ID << " of " << task->Condition_Key;
+    }
+    EXPECT_EQ(iconOfKind["Online_Time"], "Icon_Clock");
 }
 
 TEST_F(ShippedTablesTest, TablesThatAreWalkedAreInOrder) {
