@@ -71,6 +71,20 @@ TEST_F(ShippedTablesTest, EveryDailyTaskOfAKindShowsOneIcon) {
     EXPECT_EQ(iconOfKind["Online_Time"], "Icon_Clock");
 }
 
+/// In Japanese 列 alone is a column: a row of bricks is a 段 or 行 (or 横一列, "a column lying down").
+TEST_F(ShippedTablesTest, JapaneseCallsARowOfBricksNoColumn) {
+    for (const Record_Language* text : TableManager::Rows<Record_Language>()) {
+        if (text->English.find("column") != std::string::npos)
+            continue;
+        const std::string& japanese = text->Japanese;
+        for (std::size_t at = japanese.find("列"); at != std::string::npos; at = japanese.find("列", at + 1)) {
+            const bool lying = at >= 3 && (japanese.compare(at - 3, 3, "横") == 0 ||
+                                           (at >= 6 && japanese.compare(at - 6, 6, "横一") == 0));
+            EXPECT_TRUE(lying) << text->ID << ": " << japanese;
+        }
+    }
+}
+
 TEST_F(ShippedTablesTest, TablesThatAreWalkedAreInOrder) {
     ExpectRising(&Record_LevelChest::NeedLevel);
     ExpectRising(&Record_TimeChest::InitLevel);
