@@ -4,6 +4,7 @@
 #include "data/GlobalData.h"
 #include "events/ActivityManager.h"
 #include "events/onelife/UIClearOneLife.h"
+#include "events/star/Activity_StarCollect.h"
 #include "events/star/UIStarCollect.h"
 #include "events/weekly/UIWeekly.h"
 #include "framework/PlayerKey.h"
@@ -50,7 +51,8 @@ struct MainScreenState {
 void ReopenEventOf(GameMode mode) {
     switch (mode) {
     case GameMode::StarCollect:
-        UIManager::OpenUI<UIStarCollect>();
+        if (ActivityManager::IsOpen(Activity_StarCollect::kId))
+            UIManager::OpenUI<UIStarCollect>();
         break;
     case GameMode::Weekly:
         if (ActivityManager::IsOpen(Activity_Weekly::kId))
