@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace vexa::levels {
 namespace {
 
@@ -43,9 +45,13 @@ TrialResult PlayTrial(const std::string& driver, const TrialLevel& level, int se
     const BoardGeometry board = BoardGeometry::FromTree(game.Require("tree Grids"));
     Aimer aimer(static_cast<std::uint64_t>(seed) * 2654435761u + 1, isNovice);
     TrialResult result;
+    int dryNow = 0;
     for (int round = 0; round < (level.endless ? kMostEndlessRounds : kMostRounds); ++round) {
         const Json seen = game.Require("board");
         result.rounds = seen["round"].AsInt();
+        // Each brick broken scores, and nothing else does.
+        dryNow = round > 0 && seen["score"].AsInt() == result.score ? dryNow + 1 : 0;
+        result.dry = std::max(result.dry, dryNow);
         result.score = seen["score"].AsInt();
         if (const std::string& state = seen["state"].AsString(); state != "State_NL_Aim" && state != "State_CL_Aim")
             break;
@@ -65,7 +71,7 @@ TrialResult PlayTrial(const std::string& driver, const TrialLevel& level, int se
         }
     }
     if (!result.won && !level.endless)
-        result = {};
+        result = {.dry = result.dry};
     return result;
 }
 

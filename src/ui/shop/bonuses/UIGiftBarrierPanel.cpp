@@ -74,7 +74,11 @@ void UIGiftBarrierPanel::ShowPanel() {
     SoundManager::Instance().Play("V6ayx02");
     consumeCoin = GameConfig::ReadConfige<int>("GiftBarrierCoin");
     coinLable->SetText(std::to_string(consumeCoin));
-    ShowBuff(GiftBarrierBuff(Random::Range(1, int(GiftBarrierBuff::MaxCount))));
+    ShowBuff(RandomBuff());
+}
+
+GiftBarrierBuff UIGiftBarrierPanel::RandomBuff() {
+    return GiftBarrierBuff(Random::Range(1, int(GiftBarrierBuff::MaxCount)));
 }
 
 void UIGiftBarrierPanel::ShowBuff(GiftBarrierBuff buff) {

@@ -235,10 +235,14 @@ void UIShopItemTypeThree::PayVideo(const std::string& rowId) {
     // Counted before the purchase is announced, so that the same row on the other screen redraws the new count.
     GlobalData::UpdateUserData(UserMainKey::Video, UserData{UserDataKey::ShopVideo, std::to_string(left - 1)});
     GlobalData::AddBuyData(row->ID, 1);
+    SendLookVideo();
+    OpenCoinReward(FirstCount(row->Award))();
+}
+
+void UIShopItemTypeThree::SendLookVideo() {
     HttpRequestShopVideo request;
     request.key = UserDataKey::ShopVideo;
     NetworkManager::Instance().SendHttpRequest(ServerAPI::DoVideo, request);
-    OpenCoinReward(FirstCount(row->Award))();
 }
 
 Action UIShopItemTypeThree::Delivered() const {

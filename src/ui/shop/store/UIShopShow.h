@@ -112,6 +112,8 @@ private:
     void OnStart() override { FlushVideoState(); }
     void OnEnable() override { FlushVideoState(); }
     Action Delivered() const override;
+    /// Tells the backend that one of the day's videos was watched.
+    static void SendLookVideo();
 
     Ref<class Label> m_Flag;
     Ref<class VideoButton> mVideo;
