@@ -31,7 +31,6 @@ VEXA_COMPONENT(UISetPanel);
 namespace {
 
 constexpr const char* kWeekly = "Weekly";
-constexpr const char* kMusic = "yy01";
 constexpr const char* kRateStarEffect = "UIEffect/Eff_RateStar";
 constexpr int kStoreRatingFrom = 4;
 constexpr int kTitleTapsToGiftCode = 5;
@@ -162,7 +161,7 @@ void UISetPanel::OnStart() {
 void UISetPanel::Destory() {
     // Leaving the rewards page in any way takes them.
     if (mPage == GiftRewardsPage)
-        GiftCodes::Get().Credit();
+        GiftCodes::Credit();
     UIView::Destory();
 }
 
@@ -186,7 +185,7 @@ void UISetPanel::ShowPanel() {
 
 void UISetPanel::SetPartShow(int index) {
     if (mPage == GiftRewardsPage && index != GiftRewardsPage)
-        GiftCodes::Get().Credit();
+        GiftCodes::Credit();
     mPage = index >= 1 && index <= int(m_Groups.size()) ? index : 0;
     for (int page = 1; page <= int(m_Groups.size()); ++page)
         m_Groups[page - 1]->SetActive(page == mPage);
@@ -232,10 +231,7 @@ void UISetPanel::ClickButton(SceneObject& button) {
 
 void UISetPanel::SwitchSound() {
     GlobalData::SetSoundState(!GlobalData::SoundState());
-    if (GlobalData::MusicState())
-        SoundManager::Instance().Play(kMusic);
-    else
-        SoundManager::Instance().Stop(kMusic);
+    SoundManager::Instance().FollowMusicSwitch();
     ShowSound();
 }
 
@@ -436,14 +432,14 @@ void UISetPanel::GiftCodeStatus(int state) {
 void UISetPanel::ShowGiftCells() {
     for (UISetGiftItem* cell : grid)
         cell->HideAllobj();
-    const std::vector<gift>& lines = GiftCodes::Get().Pending();
+    const std::vector<gift>& lines = GiftCodes::Pending();
     for (size_t index = 0; index < lines.size() && index < grid.size(); ++index)
         if (lines[index].itemid != GiftCodes::kLevelProgress)
             grid[index]->SetGiftData(lines[index].itemid, std::to_string(lines[index].value));
 }
 
 void UISetPanel::TakeGifts() {
-    GiftCodes::Get().Credit();
+    GiftCodes::Credit();
     for (UISetGiftItem* cell : grid)
         cell->HideAllobj();
     SetPartShow(MainPage);
