@@ -8,6 +8,9 @@
 #include "config/GameConfig.h"
 #include "config/TypeExtend.h"
 #include "platform/base/Text.h"
+#include "platform/render/text/Fonts.h"
+#include "platform/render/text/Markup.h"
+#include "platform/render/text/TextLayout.h"
 #include "support/FrameworkTest.h"
 
 namespace vexa {
@@ -81,6 +84,25 @@ TEST_F(ShippedTablesTest, JapaneseCallsARowOfBricksNoColumn) {
             const bool lying = at >= 3 && (japanese.compare(at - 3, 3, "横") == 0 ||
                                            (at >= 6 && japanese.compare(at - 6, 6, "横一") == 0));
             EXPECT_TRUE(lying) << text->ID << ": " << japanese;
+        }
+    }
+}
+
+/// A tip in the bottom banner (two lines of 820 at 30) leaves no word's tail, such as "す。", alone on a line.
+TEST_F(ShippedTablesTest, NoAdTipLeavesATailAloneInTheBanner) {
+    const TextStyle banner{.fontSize = 30, .box = {820, 90}, .maxLines = 2};
+    for (const Record_Language* text : TableManager::Rows<Record_Language>()) {
+        if (!text->ID.starts_with("UI_Ad_Tip"))
+            continue;
+        for (int language = 0; language < kLanguageCount; ++language) {
+            const std::string& tip = text->Text(static_cast<LanType>(language));
+            const TextLayout layout = TextLayout::Make(ReadPlainText(tip), banner, Fonts::Get());
+            int lastLine = 0;
+            for (std::size_t i = 0; i < layout.glyphs.size(); ++i)
+                lastLine = i > 0 && layout.glyphs[i].pen.y != layout.glyphs[i - 1].pen.y ? 1 : lastLine + 1;
+            if (layout.lineCount > 1) {
+                EXPECT_GE(lastLine, 3) << text->ID << " in " << language << ": " << tip;
+            }
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "ui/core/UIViewSon.h"
 
 namespace vexa {

@@ -1,5 +1,7 @@
 #include "ui/home/settings/UISetPanel.h"
 
+#include <algorithm>
+
 #include "config/CommonTools.h"
 #include "data/FunctionSwitch.h"
 #include "data/GlobalData.h"
