@@ -14,7 +14,6 @@
 #include "config/GameConfig.h"
 #include "game/BoardGame.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Time.h"
 #include "ui/core/UIManager.h"
 
 namespace vexa {
@@ -178,7 +177,7 @@ void Behavior_Brust::OnPropSubOne() {
 }
 
 void Behavior_Brust::TakePropDamage(int hp) {
-    const double now = Time::Real();
+    const double now = mBrick->Game().Clock().Now();
     if (now <= mLastEff + kBurstPropInterval)
         return;
     mLastEff = now;
