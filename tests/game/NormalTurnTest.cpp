@@ -307,7 +307,8 @@ TEST_F(NormalTurn, BonusBallsGrantedWhileAimingComeBackWithTheBoardAimedAt) {
     PassRound();
     ASSERT_EQ(balls(), "round 1 balls 10 bonus 7");
     Send(SceneEvt::PropBackRound, kFree);
-    EXPECT_EQ(balls(), "round 0 balls 10 bonus 7") << "the bomb ball was for one volley only";
+    EXPECT_EQ(balls(), "round 0 balls 11 bonus 7") << "the bomb ball comes back with the volley it was for";
+    EXPECT_EQ(game.AllBall().front()->Type(), BallType::Bomb);
 }
 
 TEST_F(NormalTurn, ARollbackDuringAVolleyRestoresTheBoardAimedAtWithItsBallsAndScoring) {

@@ -189,7 +189,7 @@ void State_NL_Aim::OnBackRound(const EventValues<SceneEvt::PropBackRound>& value
 }
 
 void State_NL_Aim::OnNewUserAddBall(const EventValues<SceneEvt::NewUserAddBall>& values) {
-    mGame.AddBonusBalls(values.Get<0>());
+    mGame.AddBonusBalls<Ball_NewUser>(values.Get<0>(), false);
     FreshBallNum();
 }
 

@@ -27,6 +27,7 @@ void State_NL_Shoot::OnEnter() {
     BindPlayerEvt(SceneEvt::CoverBullet, {this, &State_NL_Shoot::OnCoverBall});
     BindEvt(SceneEvt::CleanAll, {this, &State_NL_Shoot::OnCleanAll});
 
+    mGame.KeepAimedBalls();
     std::ranges::copy_if(mGame.AllBall(), std::back_inserter(mShootList),
                          [](const std::shared_ptr<Ball>& ball) { return ball->CanShoot() && ball->bDisabled; });
     mPace = VolleyPace::FromConfig();
