@@ -14,6 +14,7 @@
 #include "backend/Refusal.h"
 #include "backend/Rules.h"
 #include "backend/Store.h"
+#include "backend/WriteBudget.h"
 
 namespace vexa::backend {
 
@@ -72,6 +73,8 @@ private:
     AttemptLimit mNewAccounts{"a new account", 30, 20'000};
     /// Enough for a player who mistypes; too few to guess codes by the thousand.
     AttemptLimit mGiftCodeTries{"a gift code", 10, 30'000};
+    /// Two of the largest bodies at once, then 64 KiB a second: far more than play writes.
+    WriteBudget mWrites{8 << 20, 64 << 10};
 };
 
 } // namespace vexa::backend

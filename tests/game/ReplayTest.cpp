@@ -155,7 +155,6 @@ public:
         Play(Level({"9"}));
         auto demo = std::make_unique<Game_Guid>();
         demo->Init(*Scene::Find("UIRoot"), std::make_shared<LevelData>(ScenarioLevel(name)));
-        Manager().SceneSubject().Register(demo->SceneObserver());
         demo->SetAimDic(DirectionOf(70));
         demo->Start();
         std::vector<std::string> frames;

@@ -13,7 +13,6 @@
 #include "config/CommonTools.h"
 #include "config/GameConfig.h"
 #include "game/BoardGame.h"
-#include "game/GameManager.h"
 #include "platform/engine/Random.h"
 #include "ui/core/UIManager.h"
 
@@ -216,7 +215,7 @@ void Behavior_Brust::Explode() {
     mBrick->AddEffect(Die_Brust);
     Game().SubjectMsg(AllCells(Game()), SceneEvt::Brust);
     UIManager::ShakeScreen();
-    GameManager::Instance().SujectMsg(SceneEvt::ShakeScreen);
+    Game().SceneMsg(SceneEvt::ShakeScreen);
 }
 
 void Behavior_Split::LastBlow() {

@@ -23,9 +23,7 @@ constexpr int kTenthsPerPrismBall = 3;
 } // namespace
 
 void State_NL_Shoot::OnEnter() {
-    // A demonstration hears the real game's events too, and must not charge the player for the real rollback.
-    if (mGame.CountsForPlayer())
-        BindPlayerEvtN(SceneEvt::PropBackRound, {this, &State_NL_Shoot::OnBackRound});
+    BindPlayerEvtN(SceneEvt::PropBackRound, {this, &State_NL_Shoot::OnBackRound});
     BindPlayerEvt(SceneEvt::CoverBullet, {this, &State_NL_Shoot::OnCoverBall});
     BindEvt(SceneEvt::CleanAll, {this, &State_NL_Shoot::OnCleanAll});
 
