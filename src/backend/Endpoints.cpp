@@ -160,8 +160,7 @@ Json Sync(const Call& call) {
         // Noting a repeat again changes nothing.
         NoteContest(call, key, body);
     }
-    if (!actions.empty())
-        call.player.TrimJournal(kMostJournalBytes);
+    call.player.TrimJournal(kMostJournalBytes);
     return Json::Object{{"revision", PutRecord(call)}};
 }
 

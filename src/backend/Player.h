@@ -49,7 +49,8 @@ public:
     /// The device's account, made if need be.
     static Player OfDevice(Store& store, const std::string& deviceId, Millis now);
     /// None unless the token is the newest that this user was given. A request that `writes` takes its player's
-    /// requests one at a time. Reads the player's row and user data, and the answer to `requestId` if there is one.
+    /// requests one at a time. Reads the player's row, and for a request that writes its user data and the answer to
+    /// `requestId` if there is one.
     static std::optional<Player> Authenticate(Store& store, const std::string& userId, const std::string& token,
                                               bool writes = true, const std::optional<std::string>& requestId = {});
 
@@ -117,6 +118,9 @@ private:
     Millis mCreated = 0;
     std::int64_t mDay = -1;
     Record mRecord;
+    /// At least what the journal holds.
+    std::int64_t mJournalBytes = 0;
+    /// Only for requests that write.
     Values mValues;
     std::optional<Answer> mStoredAnswer;
 };
