@@ -166,10 +166,12 @@ protected:
 
     void Begin(Transaction::Mode mode) override {
         // A server that went away and came back: the statements prepared on the old connection are gone with it.
-        if (PQstatus(mConnection.get()) != CONNECTION_OK) {
+        // So is one whose results were not all taken, after a failure on the line.
+        if (PQstatus(mConnection.get()) != CONNECTION_OK || !mPending.empty()) {
             PQreset(mConnection.get());
             mPrepared.clear();
             mPending.clear();
+            mIsFlushed = true;
             StartSession();
         }
         mFirstError.clear();
@@ -240,7 +242,12 @@ private:
         if (sent != 1)
             throw std::runtime_error("cannot send to the database: " + LastError());
         mIsFlushed = false;
-        return mPending.emplace_back(std::make_shared<Pending>());
+        std::shared_ptr<Pending> pending = mPending.emplace_back(std::make_shared<Pending>());
+        // The server's answers wait in the socket until they are taken; a request of many statements takes them now
+        // and then, so that the server never waits to send while this waits to send it more.
+        if (mPending.size() >= kMostWaiting)
+            Await(*pending);
+        return pending;
     }
 
     const std::string& Prepare(const char* sql) {
@@ -289,6 +296,8 @@ private:
             throw std::runtime_error("the database went away: " + LastError());
         mIsFlushed = true;
     }
+
+    static constexpr size_t kMostWaiting = 256;
 
     std::unique_ptr<PGconn, void (*)(PGconn*)> mConnection;
     std::map<const char*, std::string> mPrepared;
