@@ -221,6 +221,16 @@ Json Api::ErrorEnvelope(Code code, const std::string& message) const {
     return Envelope(code, nullptr, message, mClock());
 }
 
+std::int64_t Api::DatabaseExchanges() {
+    const std::scoped_lock lock(mMutex);
+    std::int64_t count = 0;
+    for (const std::unique_ptr<Store>& store : mWriters.free)
+        count += store->Exchanges();
+    for (const std::unique_ptr<Store>& store : mReaders ? mReaders->free : mWriters.free)
+        count += mReaders ? store->Exchanges() : 0;
+    return count;
+}
+
 void Api::RefuseNext(int code) {
     const std::scoped_lock lock(mMutex);
     mNextRefusal = Code(code);

@@ -45,6 +45,8 @@ public:
     /// Answers the envelope {code, data, message, time}. Never throws for anything a request holds.
     Json Handle(const Request& request);
     Json ErrorEnvelope(Code code, const std::string& message) const;
+    /// How often the connections that are not in use have waited for the database server's answers.
+    std::int64_t DatabaseExchanges();
     /// For trying out the game's error handling: the next request is refused with that code, and does nothing.
     void RefuseNext(int code);
 

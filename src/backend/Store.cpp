@@ -130,12 +130,14 @@ public:
     }
 
     Kind GetKind() const override { return Kind::PostgreSQL; }
+    std::int64_t Exchanges() const override { return mExchanges; }
 
     void RunScript(const char* script) override {
         // A script of several statements takes the simple protocol, which a pipeline does not speak.
         Sync();
         PQexitPipelineMode(mConnection.get());
         const PgResult result(PQexec(mConnection.get(), script), PQclear);
+        ++mExchanges;
         PQenterPipelineMode(mConnection.get());
         if (!IsSuccess(result.get()))
             throw std::runtime_error(std::string(text::Trim(PQresultErrorMessage(result.get()))));
@@ -149,6 +151,7 @@ public:
             if (PQsendFlushRequest(mConnection.get()) != 1 || PQflush(mConnection.get()) != 0)
                 throw std::runtime_error("the database went away: " + LastError());
             mIsFlushed = true;
+            ++mExchanges;
         }
         while (!pending.hasArrived)
             Receive();
@@ -289,6 +292,7 @@ private:
             return;
         if (PQpipelineSync(mConnection.get()) != 1)
             throw std::runtime_error("cannot send to the database: " + LastError());
+        ++mExchanges;
         while (!mPending.empty())
             Receive();
         const PgResult end(PQgetResult(mConnection.get()), PQclear);
@@ -306,6 +310,7 @@ private:
     bool mIsFlushed = true;
     /// Of the statements since the transaction began.
     std::string mFirstError;
+    std::int64_t mExchanges = 0;
 };
 
 bool PostgresRows::Next() {

@@ -461,6 +461,28 @@ TEST_P(Backend, TakesTheMostActionsThatOneSyncMayCarryAndTheirRepeat) {
     EXPECT_EQ(Count("SELECT journal_bytes FROM players WHERE id = ?"), 1000 * 1004 + 2890) << "each id once";
 }
 
+TEST_P(Backend, WaitsForThePostgresServerAtMostThreeTimesARequest) {
+    if (mKind != StoreKind::PostgreSQL)
+        GTEST_SKIP() << "SQLite runs in the process";
+    const std::string round = fmt::format(R"({{"ID":"{}"}})", Schedule("weekly")[0].id);
+    const std::pair<const char*, std::string> requests[] = {
+        {"sync", R"({"actions":[{"id":"a","key":"k","body":"{}"}],"record":"{\"coin\":1}","revision":0,"writer":"w"})"},
+        {"getRecord", ""},
+        {"doLogin", ""},
+        {"saveRewardedVideo", R"({"count":3,"requestId":"r1"})"},
+        {"saveRewardedVideo", R"({"count":3,"requestId":"r1"})"},
+        {"doSign", R"({"signIndex":1,"requestId":"r2"})"},
+        {"activityCode", R"({"GiftKey":"Once","requestId":"r3"})"},
+        {"getRankNumber", round},
+        {"GetUnixTime", ""},
+    };
+    for (const auto& [endpoint, body] : requests) {
+        const std::int64_t before = api.DatabaseExchanges();
+        Ask(endpoint, body);
+        EXPECT_LE(api.DatabaseExchanges() - before, 3) << endpoint;
+    }
+}
+
 TEST_P(Backend, RefusesATextWithANulAndStoresNothingOfIt) {
     for (const char* id : {"a\\u0000b", "a\\u0000c"})
         EXPECT_EQ(CodeOf("sync", fmt::format(R"({{"actions":[{{"id":"{}","key":"k","body":""}}]}})", id)), -2) << id;
