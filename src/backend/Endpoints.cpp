@@ -54,7 +54,7 @@ constexpr std::int64_t kOrdersKept = 256;
 
 /// A moment that has come, give or take a device's clock.
 std::int64_t TimeOf(const Call& call, std::string_view name) {
-    return call.body.Number(name, 0, call.now + kDay);
+    return call.body.Number(name, 0, call.now + kMostAhead);
 }
 
 constexpr const char* kRatings = "rating";
