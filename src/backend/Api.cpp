@@ -231,6 +231,20 @@ std::int64_t Api::DatabaseExchanges() {
     return count;
 }
 
+bool Api::IsSignedIn(const std::string& userId, const std::string& token) {
+    // A token is only read: on SQLite it need not wait for a write.
+    Lease lease(*this, mReaders ? *mReaders : mWriters);
+    try {
+        Store::Transaction transaction(lease.Get(), Store::Transaction::Reads);
+        const bool isSignedIn = Player::Authenticate(lease.Get(), userId, token, false).has_value();
+        transaction.Commit();
+        return isSignedIn;
+    } catch (const std::exception& failure) {
+        Log::Error("the backend failed to check a token: {}", failure.what());
+        return false;
+    }
+}
+
 void Api::RefuseNext(int code) {
     const std::scoped_lock lock(mMutex);
     mNextRefusal = Code(code);

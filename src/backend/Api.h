@@ -47,6 +47,8 @@ public:
     Json ErrorEnvelope(Code code, const std::string& message) const;
     /// How often the connections that are not in use have waited for the database server's answers.
     std::int64_t DatabaseExchanges();
+    /// Whether the token is the user's newest, for what only a player who holds one may cost the backend.
+    bool IsSignedIn(const std::string& userId, const std::string& token);
     /// For trying out the game's error handling: the next request is refused with that code, and does nothing.
     void RefuseNext(int code);
 
@@ -70,9 +72,9 @@ private:
     std::optional<Pool> mReaders;
     std::optional<Code> mNextRefusal;
     /// A household, or many phones behind one carrier's address, makes a few accounts; a script makes thousands.
-    AttemptLimit mNewAccounts{30, 20'000};
+    AttemptLimit mNewAccounts{"a new account", 30, 20'000};
     /// Enough for a player who mistypes; too few to guess codes by the thousand.
-    AttemptLimit mGiftCodeTries{10, 30'000};
+    AttemptLimit mGiftCodeTries{"a gift code", 10, 30'000};
     /// Two of the largest bodies at once, then 64 KiB a second: far more than play writes.
     WriteBudget mWrites{8 << 20, 64 << 10};
 };

@@ -86,8 +86,9 @@ int main(int argc, char** argv) try {
     app.add_option("--workers", workers,
                    "How many requests it runs at once; by default twice the cores with PostgreSQL, up to 32. With "
                    "SQLite, one write runs at a time");
-    app.add_option("--connections-per-address", options.connectionsPerAddress,
-                   "How many connections one address may hold open; 0 for any number")
+    app.add_option(
+           "--connections-per-address", options.connectionsPerAddress,
+           "How many connections one address may hold open, counted over its /24 (/64 for IPv6); 0 for any number")
         ->capture_default_str();
     app.add_flag("--proxied", options.isProxied,
                  "Behind a proxy: take each request's address from the last entry of X-Forwarded-For");

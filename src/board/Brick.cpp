@@ -76,9 +76,12 @@ bool Brick::IsOpen() const {
     return mShap && mShap->State();
 }
 
+bool Brick::HasTrait(Trait trait) const {
+    return mBlockData && vexa::HasTrait(mBlockData->mBlockType, trait);
+}
+
 bool Brick::YieldsToBalls() const {
-    const bool isDoor = IsType(BlockType::Door) || IsType(BlockType::Door_Nail);
-    return mHp > 0 && (!isDoor || IsOpen());
+    return mHp > 0 && (!HasTrait(Trait::Door) || IsOpen());
 }
 
 void Brick::AttachGrid(Lattice& grid, bool tachPos) {
@@ -143,7 +146,7 @@ GameEffect* Brick::AddEffect(std::string_view effPath) {
 }
 
 GameEffect* Brick::ShowEffect(std::string_view effPath) {
-    GameEffect* effect = SceneEffectManager::Instance().ShowEffect(effPath, Position(), mEffectOwner);
+    GameEffect* effect = SceneEffectManager::Instance().ShowEffect(effPath, Position(), mEffectOwner, &mGame.Clock());
     if (effect)
         effect->Object().SetLocalScale(mGame.Scal());
     return effect;

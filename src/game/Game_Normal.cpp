@@ -89,6 +89,7 @@ void Game_Normal::BuildBoard(const std::string& areaPath, SceneObject& gameRoot,
 
     SceneObject& area = InstantiateAsset(areaPath, gameRoot);
     area.SetName(ClassName(typeid(*this)));
+    area.SetClock(&mClock);
     mGameArea = area.Get<GameArea>();
     mGameArea->Resize(mLine, mCol, mScal);
     InitBg();
@@ -370,7 +371,7 @@ void Game_Normal::AddScore(int /*hp*/, Vec2 pos) {
         GlobalData::SetBrickNum(GlobalData::BrickNum() + 1);
     // The real battle screen hears it too: a demonstration's board wins nothing.
     if (CountsForPlayer() && IsCleared())
-        GameManager::Instance().SujectMsg(SceneEvt::CleanAll);
+        SceneMsg(SceneEvt::CleanAll);
 }
 
 bool Game_Normal::CheckInGameArea(Vec2 pos) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "board/GameHelp.h"
 #include "config/CommonTools.h"
 #include "config/GameConfig.h"
 #include "config/TableManager.h"
@@ -14,18 +15,12 @@
 namespace vexa {
 namespace {
 
-bool IsOneOf(BlockType kind, std::initializer_list<BlockType> kinds) {
-    return std::ranges::count(kinds, kind) > 0;
-}
-
 bool IsObstacle(BlockType kind) {
-    using enum BlockType;
-    return IsOneOf(kind, {Bomb, Laser, Scatter, Prism, Lightning});
+    return HasTrait(kind, Trait::EndlessObstacle);
 }
 
 bool HasHitPoints(BlockType kind) {
-    using enum BlockType;
-    return !IsOneOf(kind, {None, Iron, AddBall, Laser, Scatter, Prism, Gold});
+    return HasTrait(kind, Trait::HitPoints);
 }
 
 int RandomIndex(size_t size) {
@@ -50,7 +45,7 @@ void SetCoinsToday(int count) {
 }
 
 /// The coin bricks made today, which are stored as "day|count".
-int CoinsToday() {
+int GetCoin() {
     const auto parts = text::Split(Prefs::GetString(PlayerKey::TodayCoin, "0|0"), '|');
     if (parts.size() != 2)
         return 0;
@@ -79,6 +74,10 @@ void DoubleHPToBrick(const LevelStage& stage, BlockRow candidates) {
     }
 }
 
+BlockData GetEmptyBlockData() {
+    return {};
+}
+
 std::nullopt_t NoRow(const char* reason) {
     Log::Write(LogLevel::Error, reason);
     return std::nullopt;
@@ -90,6 +89,10 @@ ClassicsLevel::ClassicsLevel()
     : mDayCoinMax(GameConfig::CoinMaxCount()), mObstacleMaxCount(GameConfig::RowObstacleCount()) {
     for (const std::string& weight : text::Split(GameConfig::AddBallWeight(), ','))
         mAddBallWeights.emplace_back(mAddBallWeights.size() + 1, text::ParseInt(weight).value_or(0));
+    SiteCoding();
+}
+
+void ClassicsLevel::SiteCoding() {
     for (std::uint16_t sites = 0; sites < 1 << kColumns; ++sites)
         mSiteCoding[std::popcount(sites)].push_back(sites);
 }
@@ -135,6 +138,8 @@ BlockRow ClassicsLevel::CreateBlockData(int brickCount, const LevelRandom& group
             cell = RandomBlockData(group, row, {.noCoin = hasCoin, .noObstacle = obstacles >= mObstacleMaxCount});
         else if (gapsBeforeAddBall-- == 0)
             cell = GetAddBallBlockData();
+        else
+            cell = GetEmptyBlockData();
         obstacles += IsObstacle(cell.mBlockType);
         hasCoin |= cell.mBlockType == BlockType::Gold;
         cells.push_back(std::make_shared<BlockData>(cell));
@@ -143,7 +148,7 @@ BlockRow ClassicsLevel::CreateBlockData(int brickCount, const LevelRandom& group
 }
 
 BlockData ClassicsLevel::RandomBlockData(const LevelRandom& group, int row, Limits limits) const {
-    const int coins = CoinsToday();
+    const int coins = GetCoin();
     limits.noCoin |= coins >= mDayCoinMax;
 
     std::vector<std::pair<const Record_Brick*, int>> allowed;
@@ -154,7 +159,7 @@ BlockData ClassicsLevel::RandomBlockData(const LevelRandom& group, int row, Limi
             continue;
         }
         const auto kind = static_cast<BlockType>(brick->blockType);
-        if (kind == BlockType::Iron || kind == BlockType::Door_Nail) // It would block its column for ever.
+        if (HasTrait(kind, Trait::BlocksColumn))
             Log::Error("非法砖块：{}", brick->blockType);
         else if (!(limits.noCoin && kind == BlockType::Gold) && !(limits.noObstacle && IsObstacle(kind)))
             allowed.emplace_back(brick, weight);

@@ -38,9 +38,9 @@ void State_CB_Start::OnEnter() {
 void State_CB_Aim::OnEnter() {
     BindEvt(SceneEvt::UseHammer, {this, &State_CB_Aim::OnUseHammer});
     BindEvtN(SceneEvt::CombineGuide, {this, &State_CB_Aim::OnGuide});
-    BindTouch(InputModule::OnTouchDown(), {this, &State_CB_Aim::OnDrag});
-    BindTouch(InputModule::OnTouchDrag(), {this, &State_CB_Aim::OnDrag});
-    BindTouch(InputModule::OnTouchUp(), {this, &State_CB_Aim::OnShoot});
+    BindPlayerTouch(InputModule::OnTouchDown(), {this, &State_CB_Aim::OnDrag});
+    BindPlayerTouch(InputModule::OnTouchDrag(), {this, &State_CB_Aim::OnDrag});
+    BindPlayerTouch(InputModule::OnTouchUp(), {this, &State_CB_Aim::OnShoot});
 }
 
 void State_CB_Aim::LogicFrame() {
@@ -119,7 +119,7 @@ void State_CB_Combine::LogicFrame() {
 
 void State_CB_Hammer::OnEnter() {
     UIManager::Notify(UIEvt::HammerInfo);
-    BindEvt(SceneEvt::UnUseHammer, {this, &State_CB_Hammer::Return});
+    BindEvt(SceneEvt::UnUseHammer, {this, &State_CB_Hammer::OnUnUseHammer});
     for (Piece* piece : mGame.Pieces())
         piece->SetClickCallBack({this, &State_CB_Hammer::ClickPiece});
 }

@@ -2,6 +2,7 @@
 
 #include "levels/recipes/Campaign.h"
 #include "levels/recipes/Kinds.h"
+#include "levels/recipes/Reach.h"
 
 #include <fmt/core.h>
 
@@ -121,6 +122,13 @@ void CheckBelts(Faults& faults, const LevelData& level) {
     }
 }
 
+/// Iron holds up what comes down its column for good: what comes to rest on it has to stay in reach.
+void CheckReach(Faults& faults, const LevelData& level) {
+    for (const auto& [row, column] : IronsHoldingOutOfReach(level))
+        faults.Add("row {}, column {}: the brick that comes to rest on this iron is out of every reach", row + 1,
+                   column + 1);
+}
+
 /// Every kind of brick that a level can hold has come by this level, so that the player meets them all early.
 constexpr int kAllKindsBy = 200;
 
@@ -147,6 +155,17 @@ void CheckLengths(std::vector<std::string>& faults, const Campaign& campaign) {
             faults.push_back(fmt::format("level {}: has a length, but is not a composed level", number));
         else if (dropped->second == 0)
             faults.push_back(fmt::format("level {}: a length of {} rows drops none of its rows", number, rows));
+    }
+}
+
+/// Leaving out iron is for a composed level that has some.
+void CheckIronless(std::vector<std::string>& faults, const Campaign& campaign) {
+    for (const int number : campaign.IronlessAsked()) {
+        const auto left = campaign.IronLeftOut().find(number);
+        if (left == campaign.IronLeftOut().end())
+            faults.push_back(fmt::format("level {}: is to leave out its iron, but is not a composed level", number));
+        else if (left->second == 0)
+            faults.push_back(fmt::format("level {}: is to leave out its iron, but has none", number));
     }
 }
 
@@ -190,6 +209,8 @@ std::vector<std::string> CheckLevel(const LevelData& level, bool isDemo) {
     if (sendIns > 0 && sendOuts == 0)
         faults.Add("an entrance has no exit");
     CheckBelts(faults, level);
+    if (faults.list.empty() && !isDemo)
+        CheckReach(faults, level);
     return faults.list;
 }
 
@@ -219,6 +240,7 @@ std::vector<std::string> CheckCampaign(const Campaign& campaign) {
     }
     CheckEveryKindShown(faults, campaign);
     CheckLengths(faults, campaign);
+    CheckIronless(faults, campaign);
     for (int number = 1; number <= Campaign::kLevels; ++number)
         if (!campaign.Levels().contains(number))
             faults.push_back(fmt::format("level {}: missing", number));

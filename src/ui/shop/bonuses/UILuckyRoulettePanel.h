@@ -43,11 +43,11 @@ class UILuckyRoulettePanel final : public UIDockedView {
 public:
     void Describe(Fields& fields) override;
     void ShowPanel() override;
-    void Destory() override;
 
     void ShowCurrentBuff();
     void SetBuffAndShowOnce();
-    void HandleRewardBasedVideoClosed(bool needRewarded);
+    /// The video paid: the highlight runs round.
+    void OnVideoRewarded();
     std::size_t StepCount() const { return m_pieceList.size(); }
     bool IsRunning() const { return m_isStart; }
 
@@ -57,17 +57,16 @@ private:
     std::optional<Vec2> DockPosition() const override;
     float DockScale() const override { return 0.3f; }
     int GetPropIndex(const std::string& id) const;
+    /// Lays out the steps of a spin that stops on that cell.
+    void ReflashState(int target);
     void SetLight(int step);
     void SetPosition(int cell);
     void ShowResult(int id);
     Routine SetLightShina();
-    void ClickADButton();
-    void OnRewardBasedVideoLoaded();
 
     Ref<SceneObject> mCloseButton;
     Ref<SceneObject> mGrid;
-    Ref<SceneObject> mADButton;
-    Ref<SceneObject> mADLoading;
+    Ref<class VideoButton> mADButton;
     Ref<Label> mLabel1;
     Ref<Label> mLabel2;
     std::vector<Ref<Sprite>> mlights;
@@ -78,8 +77,6 @@ private:
     std::vector<StopData> m_pieceList;
     float m_time = 0;
     bool m_isStart = false;
-    /// A video asked for and not yet closed: a second tap asks for no other.
-    bool mWatching = false;
     int mPlayIndex = 0;
 };
 

@@ -12,11 +12,10 @@
 #include "platform/base/Text.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/TapArea.h"
 #include "platform/widgets/Widget.h"
-#include "sdk/SDKManager.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
 #include "ui/core/UIManager.h"
+#include "ui/core/widgets/VideoButton.h"
 #include "ui/shop/rewards/UINormalRewardPanel.h"
 #include "ui/shop/sign/UISignItem.h"
 
@@ -36,11 +35,6 @@ std::optional<std::string> SignValue(std::string_view key) {
     return GlobalData::GetUserData(UserMainKey::Sign, key);
 }
 
-void SetTappable(SceneObject& object, bool on) {
-    if (TapArea* area = object.Get<TapArea>())
-        area->SetEnabled(on);
-}
-
 std::vector<AwardItem> AwardOf(int day, std::string Record_Sign::*column) {
     const auto* row = TableManager::GetRecord<Record_Sign>(std::to_string(day));
     return CommonTools::AnalysisAward(row ? row->*column : "");
@@ -54,18 +48,20 @@ void UISignPanel::Describe(Fields& fields) {
     UIDockedView::Describe(fields);
     fields.Part("describe", m_describe).Part("timer", mTimeObj).Part("time", mTime).Part("close", m_CloseButton);
     fields.Part("video", m_SignButton).Part("videoCoins", mCoinNum).Part("unLook", mUnLook).Part("look", mLook);
-    fields.Part("loading", m_Loading).Parts("day", m_SignDays).Attribute("spentAlpha", mSpentAlpha);
+    fields.Part("claim", m_Claim).Parts("day", m_SignDays).Attribute("spentAlpha", mSpentAlpha);
 }
 
 void UISignPanel::OnCreate() {
     AddButtonEvent(m_CloseButton, &UISignPanel::ClickCloseButton);
-    AddButtonEvent(m_SignButton, &UISignPanel::ClickVideoButton);
+    m_SignButton->Tapped = {this, &UISignPanel::OnVideoTapped};
+    m_SignButton->Grant = [this]() -> Action { return [day = mVideoDay] { PayVideoAward(day); }; };
+    m_SignButton->Rewarded = {this, &UISignPanel::OnVideoRewarded};
+    AddButtonEvent(m_Claim, &UISignPanel::ClickClaimButton);
     AddMessageListener(DataEvt::SignState, &UISignPanel::AnalysisSignData);
     AddMessageListener(UIEvt::PanelClose, &UISignPanel::OnRewardPanelClose);
-    AddMessageListener(SDKEvent::RewardBasedVideoLoaded, &UISignPanel::OnRewardBasedVideoLoaded);
     RegistCountDown(&UISignPanel::CountDown);
-    m_SignButton->SetActive(false);
-    m_Loading->SetActive(false);
+    m_SignButton->Object().SetActive(false);
+    m_Claim->SetActive(false);
 }
 
 void UISignPanel::ShowPanel() {
@@ -81,13 +77,14 @@ void UISignPanel::UpdatePanel() {
         return AnalysisSignData();
     // The user data has not come yet: each cell shows the award of its day of the week.
     for (const Ref<UISignItem>& cell : m_SignDays)
-        cell->SetData(0, 0, false);
+        cell->SetData(cell->DayOfWeek(), 0, 0);
 }
 
 void UISignPanel::AnalysisSignData() {
     canSignDay = 0;
     if (const auto times = SignValue(UserDataKey::SignTimes))
         curSignDay = text::ParseInt(*times).value_or(curSignDay);
+    mSignTimes = curSignDay;
     if (curSignDay >= mMaxSignDay)
         curSignDay -= UISignItem::kDaysPerWeek;
     if (const auto last = SignValue(UserDataKey::LastSignTime))
@@ -109,58 +106,52 @@ void UISignPanel::AnalysisSignData() {
         mTime->SetText(CommonTools::FormaRemaintTime(mRemainTime));
     }
     FillStrip();
-    if (!std::exchange(mAutoSigning, true))
-        StartRoutine(AutoSign());
+    if (!mSigning)
+        UpdateButtons();
+}
+
+int UISignPanel::TodayOfStrip(int signTimes, int canSignDay) {
+    if (canSignDay >= 1)
+        return canSignDay;
+    return signTimes >= 1 ? SignedDayOfCount(signTimes) : 0;
 }
 
 void UISignPanel::FillStrip() {
-    const int s = curSignDay;
     const int c = canSignDay;
-    const bool nextWeek = c <= 0 && s % UISignItem::kDaysPerWeek == 0;
-    int first = c >= 1 ? c % UISignItem::kDaysPerWeek : s % UISignItem::kDaysPerWeek + 1;
-    if (first == 0)
-        first = UISignItem::kDaysPerWeek;
+    // Today's day, pending or signed; 0 before the first sign-in. The strip shows the week that holds it, each day
+    // in its own place, so that signing moves no tile.
+    const int today = TodayOfStrip(mSignTimes, c);
+    const int lastSigned = c >= 1 ? c - 1 : today;
+    const int weekStart = (std::max(today, 1) - 1) / UISignItem::kDaysPerWeek * UISignItem::kDaysPerWeek;
     for (int i = 1; i <= int(m_SignDays.size()); ++i) {
         UISignItem& cell = *m_SignDays[std::size_t(i - 1)];
-        int day = first + i - 1;
-        if (day > UISignItem::kDaysPerWeek)
-            day -= UISignItem::kDaysPerWeek;
-        SignDayType type = SignDayType::None;
-        if (c >= 1) {
-            type = i == 1 ? SignDayType::Today : i == 2 ? SignDayType::Tomorrow : SignDayType::None;
-        } else if (!nextWeek) {
-            type = i == 1                          ? SignDayType::Tomorrow
-                   : i == UISignItem::kDaysPerWeek ? SignDayType::Today
-                                                   : SignDayType::None;
-        } else {
-            day = i;
-            type = i == 1 ? SignDayType::Tomorrow : SignDayType::None;
-        }
-        cell.SetDayIndex(type, day, c);
-        cell.SetData(c, s, nextWeek);
-        if (i > 1)
-            cell.FreshBgState();
+        const int day = weekStart + i;
+        const SignDayType type = day == today       ? SignDayType::Today
+                                 : day == today + 1 ? SignDayType::Tomorrow
+                                                    : SignDayType::None;
+        cell.SetDayIndex(type, i, c);
+        cell.SetData(day, c, lastSigned);
+        cell.FreshBgState(type == SignDayType::Today);
     }
 }
 
-Routine UISignPanel::AutoSign() {
-    SignRequests& requests = Engine::Service<SignRequests>();
-    // One request at a time: a reply may still be on its way from an earlier run.
-    if (canSignDay < 1 || requests.pending) {
-        co_await Wait::Seconds(0.3);
-        mAutoSigning = false;
-        UpdateVideoButton();
-        co_return;
-    }
+void UISignPanel::ClickClaimButton() {
+    if (canSignDay < 1 || mSigning || Engine::Service<SignRequests>().pending)
+        return;
+    mSigning = true;
+    m_Claim->SetActive(false);
+    StartRoutine(SignToday());
+}
+
+Routine UISignPanel::SignToday() {
     const int day = canSignDay;
     m_CloseButton->SetActive(false);
     DelayCall(kCloseHiddenSeconds, &UISignPanel::ShowCloseButton);
-    co_await Wait::Seconds(1);
-
     for (const Ref<UISignItem>& cell : m_SignDays)
         cell->ShowSign();
     co_await Wait::Seconds(1);
 
+    SignRequests& requests = Engine::Service<SignRequests>();
     GlobalData::UpdateUserData(UserMainKey::Sign, UserData{UserDataKey::IfSign, "true"});
     HttpRequestSign request;
     request.signIndex = day;
@@ -170,8 +161,18 @@ Routine UISignPanel::AutoSign() {
     requests.pending = true;
     NetworkManager::Instance().SendHttpRequest(ServerAPI::DoSign, request);
     co_await Wait::Seconds(0.3);
-    mAutoSigning = false;
-    UpdateVideoButton();
+    mSigning = false;
+    AnalysisSignData();
+}
+
+void UISignPanel::UpdateButtons() {
+    // A pending day is claimed by its button; once signed, the video's extra takes its place.
+    const bool pending = canSignDay >= 1;
+    m_Claim->SetActive(pending);
+    if (pending)
+        m_SignButton->Object().SetActive(false);
+    else
+        UpdateVideoButton();
 }
 
 int UISignPanel::SignedDayOfCount(int signTimes) {
@@ -207,7 +208,7 @@ void UISignPanel::GetSignReward(int day) {
 }
 
 void UISignPanel::UpdateVideoButton() {
-    m_SignButton->SetActive(true);
+    m_SignButton->Object().SetActive(true);
     mVideoDay = canSignDay > 0 ? canSignDay : curSignDay;
     const std::vector<AwardItem> extra = AwardOf(mVideoDay, &Record_Sign::ExtAward);
     if (!extra.empty())
@@ -216,15 +217,19 @@ void UISignPanel::UpdateVideoButton() {
     SetVideoLive(live);
     if (live && !std::exchange(playVideoEffect, true))
         LoadAssetAsy<Template>("UIEffect/Eff_Qiandao_Butter",
-                               [this](std::shared_ptr<Template> effect) { Copy(m_SignButton.Get(), effect.get()); });
+                               [this](std::shared_ptr<Template> effect) { LoadEffectFin(effect.get()); });
+}
+
+void UISignPanel::LoadEffectFin(const Template* effect) {
+    Copy(&m_SignButton->Object(), effect);
 }
 
 void UISignPanel::SetVideoLive(bool live) {
     mUnLook->SetActive(live);
     mLook->SetActive(!live);
-    if (auto* widget = m_SignButton->Get<Widget>())
+    if (auto* widget = m_SignButton->Object().Get<Widget>())
         widget->SetAlpha(live ? 1.0f : mSpentAlpha);
-    SetTappable(*m_SignButton, live);
+    m_SignButton->SetOffered(live);
 }
 
 void UISignPanel::ShowCloseButton() {
@@ -241,49 +246,21 @@ void UISignPanel::CountDown() {
 }
 
 void UISignPanel::ClickCloseButton() {
-    noShow = false;
     AnalyticsThinkingdata::Instance().TrackSigninDic(signVideoType);
     Close();
 }
 
-void UISignPanel::ClickVideoButton() {
-    // The tap is handled a moment late: the video may be gone by then.
-    if (GlobalData::GetUserData(UserMainKey::Video, UserDataKey::SignVideo) != "1")
-        return SetVideoLive(false);
-    if (mWatching)
-        return;
+void UISignPanel::OnVideoTapped() {
     signVideoType = 2;
-    SetTappable(*m_SignButton, false);
-    if (SDKManager::Instance().IsRewardedVideoReady(RewardADSource::Sign)) {
-        mWatching = true;
-        SDKManager::Instance().ShowRewardedAd({this, &UISignPanel::HandleRewardBasedVideoClosed}, RewardADSource::Sign);
-        return;
-    }
-    noShow = true;
-    mUnLook->SetActive(false);
-    m_Loading->SetActive(true);
 }
 
-void UISignPanel::OnRewardBasedVideoLoaded() {
-    if (std::exchange(noShow, false) && !std::exchange(mWatching, true))
-        SDKManager::Instance().ShowRewardedAd({this, &UISignPanel::HandleRewardBasedVideoClosed}, RewardADSource::Sign);
-    m_Loading->SetActive(false);
-}
-
-void UISignPanel::HandleRewardBasedVideoClosed(bool rewarded) {
-    noShow = false;
-    mWatching = false;
-    if (rewarded) {
-        mLook->SetActive(true);
-        mUnLook->SetActive(false);
-        GetVideoAward();
-        signVideoType = 3;
-    }
+void UISignPanel::OnVideoRewarded() {
+    signVideoType = 3;
     SetVideoLive(GlobalData::GetUserData(UserMainKey::Video, UserDataKey::SignVideo) == "1");
 }
 
-void UISignPanel::GetVideoAward() {
-    if (mVideoDay <= 0 || GlobalData::GetUserData(UserMainKey::Video, UserDataKey::SignVideo) != "1")
+void UISignPanel::PayVideoAward(int day) {
+    if (day <= 0 || GlobalData::GetUserData(UserMainKey::Video, UserDataKey::SignVideo) != "1")
         return;
     // Used up at once, so that the button cannot pay again before the backend's answer, which may never come.
     GlobalData::UpdateUserData(UserMainKey::Video, UserData{UserDataKey::SignVideo, "0"});
@@ -294,24 +271,18 @@ void UISignPanel::GetVideoAward() {
     };
     NetworkManager::Instance().SendHttpRequest(ServerAPI::DoVideo, request);
 
-    const std::vector<AwardItem> awards = AwardOf(mVideoDay, &Record_Sign::ExtAward);
+    const std::vector<AwardItem> awards = AwardOf(day, &Record_Sign::ExtAward);
     CommonTools::DispenseAward(awards);
     UIManager::OpenUI<UINormalRewardPanel>(awards);
-    GlobalData::SendAction(ABDoubleAwardData{.type = ABDoubleAwardData::Type::SignVideo, .awardKey = mVideoDay});
+    GlobalData::SendAction(ABDoubleAwardData{.type = ABDoubleAwardData::Type::SignVideo, .awardKey = day});
 }
 
 void UISignPanel::OnRewardPanelClose(const EventValues<UIEvt::PanelClose>& values) {
     if (values.Get<0>() != UIManager::ViewId<UINormalRewardPanel>())
         return;
-    m_SignButton->SetActive(false);
-    m_SignButton->SetActive(true);
+    m_SignButton->Object().SetActive(false);
+    m_SignButton->Object().SetActive(true);
     AnalysisSignData();
-}
-
-void UISignPanel::Destory() {
-    noShow = false;
-    SDKManager::Instance().ClearRewardedAdEvent({this, &UISignPanel::HandleRewardBasedVideoClosed});
-    UIDockedView::Destory();
 }
 
 } // namespace vexa
