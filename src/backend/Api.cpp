@@ -194,7 +194,8 @@ Json Api::Run(Store& store, const Endpoint& endpoint, const Request& request, co
             // Told below, to the player alone.
         }
     }
-    std::optional<Player> player = Player::Authenticate(store, request.userId, request.token, !isRead, answerToRead);
+    std::optional<Player> player =
+        Player::Authenticate(store, request.userId, request.token, !isRead, answerToRead, endpoint.readsUserData);
     if (!player)
         throw Refusal(Code::BadToken, "not logged in");
     const Body& body = WellFormed(parsed);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <stdexcept>
 
 #include <fmt/core.h>
 #include <openssl/rand.h>
@@ -121,7 +122,8 @@ Player Player::OfDevice(Store& store, const std::string& deviceId, Millis now) {
 }
 
 std::optional<Player> Player::Authenticate(Store& store, const std::string& userId, const std::string& token,
-                                           bool writes, const std::optional<std::string>& requestId) {
+                                           bool writes, const std::optional<std::string>& requestId,
+                                           bool readsUserData) {
     const std::int64_t id = text::ParseInt64(userId).value_or(0);
     // On a server that many processes share, the player's row is locked until the request ends, so that the requests of
     // one player are taken one at a time, and each sees the revision that the one before it left.
@@ -133,9 +135,8 @@ std::optional<Player> Player::Authenticate(Store& store, const std::string& user
     // Everything a request reads of the player is asked for at once, and comes in one exchange with the server. The
     // user data and the answer are read after the row, and so after its lock; they are dropped for a stranger.
     auto row = store.Query(sql, id, Hash(token));
-    // Requests that only read use no user data.
     std::optional<Store::Result> values;
-    if (writes)
+    if (readsUserData)
         values = store.Query("SELECT main_key, key, value FROM user_data WHERE player = ?", id);
     std::optional<Store::Result> answer;
     if (requestId)
@@ -147,6 +148,7 @@ std::optional<Player> Player::Authenticate(Store& store, const std::string& user
     player.mDay = row.Int(1);
     player.mRecord = {row.Text(2), row.Int(3), row.Text(4), row.Int(5), row.Text(6)};
     player.mJournalBytes = row.Int(7);
+    player.mHasValues = readsUserData;
     while (values && values->Next())
         player.mValues[values->Text(0)][values->Text(1)] = values->Text(2);
     if (answer && answer->Next())
@@ -165,10 +167,17 @@ std::string Player::IssueToken() {
 }
 
 Values Player::AllValues() const {
+    RequireValues();
     return mValues;
 }
 
+void Player::RequireValues() const {
+    if (!mHasValues)
+        throw std::logic_error("the endpoint reads user data that it did not ask for");
+}
+
 std::optional<std::string> Player::Get(Key key) const {
+    RequireValues();
     const auto group = mValues.find(key.main);
     if (group == mValues.end())
         return std::nullopt;
