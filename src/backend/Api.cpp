@@ -194,7 +194,8 @@ Json Api::Run(Store& store, const Endpoint& endpoint, const Request& request, co
             // Told below, to the player alone.
         }
     }
-    std::optional<Player> player = Player::Authenticate(store, request.userId, request.token, !isRead, answerToRead);
+    std::optional<Player> player =
+        Player::Authenticate(store, request.userId, request.token, !isRead, answerToRead, endpoint.readsUserData);
     if (!player)
         throw Refusal(Code::BadToken, "not logged in");
     const Body& body = WellFormed(parsed);
@@ -221,11 +222,24 @@ Json Api::ErrorEnvelope(Code code, const std::string& message) const {
     return Envelope(code, nullptr, message, mClock());
 }
 
+std::int64_t Api::DatabaseExchanges() {
+    const std::scoped_lock lock(mMutex);
+    std::int64_t count = 0;
+    for (const std::unique_ptr<Store>& store : mWriters.free)
+        count += store->Exchanges();
+    for (const std::unique_ptr<Store>& store : mReaders ? mReaders->free : mWriters.free)
+        count += mReaders ? store->Exchanges() : 0;
+    return count;
+}
+
 bool Api::IsSignedIn(const std::string& userId, const std::string& token) {
     // A token is only read: on SQLite it need not wait for a write.
     Lease lease(*this, mReaders ? *mReaders : mWriters);
     try {
-        return Player::Authenticate(lease.Get(), userId, token, false).has_value();
+        Store::Transaction transaction(lease.Get(), Store::Transaction::Reads);
+        const bool isSignedIn = Player::Authenticate(lease.Get(), userId, token, false).has_value();
+        transaction.Commit();
+        return isSignedIn;
     } catch (const std::exception& failure) {
         Log::Error("the backend failed to check a token: {}", failure.what());
         return false;

@@ -45,6 +45,8 @@ public:
     /// Answers the envelope {code, data, message, time}. Never throws for anything a request holds.
     Json Handle(const Request& request);
     Json ErrorEnvelope(Code code, const std::string& message) const;
+    /// How often the connections that are not in use have waited for the database server's answers.
+    std::int64_t DatabaseExchanges();
     /// Whether the token is the user's newest, for what only a player who holds one may cost the backend.
     bool IsSignedIn(const std::string& userId, const std::string& token);
     /// For trying out the game's error handling: the next request is refused with that code, and does nothing.

@@ -54,7 +54,7 @@ constexpr std::int64_t kOrdersKept = 256;
 
 /// A moment that has come, give or take a device's clock.
 std::int64_t TimeOf(const Call& call, std::string_view name) {
-    return call.body.Number(name, 0, call.now + kDay);
+    return call.body.Number(name, 0, call.now + kMostAhead);
 }
 
 constexpr const char* kRatings = "rating";
@@ -160,8 +160,7 @@ Json Sync(const Call& call) {
         // Noting a repeat again changes nothing.
         NoteContest(call, key, body);
     }
-    if (!actions.empty())
-        call.player.TrimJournal(kMostJournalBytes);
+    call.player.TrimJournal(kMostJournalBytes);
     return Json::Object{{"revision", PutRecord(call)}};
 }
 
@@ -459,13 +458,13 @@ constexpr Endpoint kEndpoints[] = {
     {"getRecord", GetRecord, Read},
     {"sync", Sync, Write},
     {"userData", ImportRecord, Repeatable},
-    {"doLogin", DoLogin, Write},
+    {"doLogin", DoLogin, Write, true},
     {"GetUnixTime", GetTime, Read},
-    {"doSign", DoSign, Repeatable},
-    {"doVideo", DoVideo, Repeatable},
-    {"doThreeDiscounts", DoThreeDiscounts, Repeatable},
+    {"doSign", DoSign, Repeatable, true},
+    {"doVideo", DoVideo, Repeatable, true},
+    {"doThreeDiscounts", DoThreeDiscounts, Repeatable, true},
     {"activityData", ActivityData, Read},
-    {"giftStateParameter", ChangeGiftStage, Repeatable},
+    {"giftStateParameter", ChangeGiftStage, Repeatable, true},
     {"saveGiftTimePram", StartGiftCycle, Repeatable},
     {"savePigRankData", SaveBank, Repeatable},
     {"saveUserStarCollect", SaveStarCollect, Repeatable},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <stdexcept>
 
 #include <fmt/core.h>
 #include <openssl/rand.h>
@@ -121,19 +122,22 @@ Player Player::OfDevice(Store& store, const std::string& deviceId, Millis now) {
 }
 
 std::optional<Player> Player::Authenticate(Store& store, const std::string& userId, const std::string& token,
-                                           bool writes, const std::optional<std::string>& requestId) {
+                                           bool writes, const std::optional<std::string>& requestId,
+                                           bool readsUserData) {
     const std::int64_t id = text::ParseInt64(userId).value_or(0);
     // On a server that many processes share, the player's row is locked until the request ends, so that the requests of
     // one player are taken one at a time, and each sees the revision that the one before it left.
     const char* sql = store.GetKind() == Store::Kind::PostgreSQL && writes
-                          ? "SELECT created, day, record, revision, writer, writer_save, origin FROM players "
-                            "WHERE id = ? AND token_hash = ? FOR UPDATE"
-                          : "SELECT created, day, record, revision, writer, writer_save, origin FROM players "
-                            "WHERE id = ? AND token_hash = ?";
+                          ? "SELECT created, day, record, revision, writer, writer_save, origin, journal_bytes "
+                            "FROM players WHERE id = ? AND token_hash = ? FOR UPDATE"
+                          : "SELECT created, day, record, revision, writer, writer_save, origin, journal_bytes "
+                            "FROM players WHERE id = ? AND token_hash = ?";
     // Everything a request reads of the player is asked for at once, and comes in one exchange with the server. The
     // user data and the answer are read after the row, and so after its lock; they are dropped for a stranger.
     auto row = store.Query(sql, id, Hash(token));
-    auto values = store.Query("SELECT main_key, key, value FROM user_data WHERE player = ?", id);
+    std::optional<Store::Result> values;
+    if (readsUserData)
+        values = store.Query("SELECT main_key, key, value FROM user_data WHERE player = ?", id);
     std::optional<Store::Result> answer;
     if (requestId)
         answer = store.Query("SELECT endpoint, answer FROM answers WHERE player = ? AND id = ?", id, *requestId);
@@ -143,8 +147,10 @@ std::optional<Player> Player::Authenticate(Store& store, const std::string& user
     player.mCreated = row.Int(0);
     player.mDay = row.Int(1);
     player.mRecord = {row.Text(2), row.Int(3), row.Text(4), row.Int(5), row.Text(6)};
-    while (values.Next())
-        player.mValues[values.Text(0)][values.Text(1)] = values.Text(2);
+    player.mJournalBytes = row.Int(7);
+    player.mHasValues = readsUserData;
+    while (values && values->Next())
+        player.mValues[values->Text(0)][values->Text(1)] = values->Text(2);
     if (answer && answer->Next())
         player.mStoredAnswer = Answer{answer->Text(0), answer->Text(1)};
     return player;
@@ -161,10 +167,17 @@ std::string Player::IssueToken() {
 }
 
 Values Player::AllValues() const {
+    RequireValues();
     return mValues;
 }
 
+void Player::RequireValues() const {
+    if (!mHasValues)
+        throw std::logic_error("the endpoint reads user data that it did not ask for");
+}
+
 std::optional<std::string> Player::Get(Key key) const {
+    RequireValues();
     const auto group = mValues.find(key.main);
     if (group == mValues.end())
         return std::nullopt;
@@ -205,6 +218,8 @@ void Player::AddAction(const std::string& id, const std::string& key, const std:
     // An id that is there already is a repeat: nothing is added, and nothing counted. Both statements go to the server
     // without waiting for an answer.
     const std::int64_t size = std::int64_t(id.size() + key.size() + body.size());
+    // At most: a repeat adds nothing.
+    mJournalBytes += size;
     if (mStore.GetKind() == Store::Kind::PostgreSQL) {
         mStore.Run(
             "WITH added AS (INSERT INTO journal (player, id, key, body, received) VALUES (?1, ?2, ?3, ?4, ?5) "
@@ -219,6 +234,8 @@ void Player::AddAction(const std::string& id, const std::string& key, const std:
 }
 
 void Player::TrimJournal(std::int64_t mostBytes) {
+    if (mJournalBytes <= mostBytes)
+        return;
     // The newest actions that fit are kept. Nothing reads the older ones: ranks and rewards are in the contest table.
     mStore.Run(R"(
         DELETE FROM journal WHERE player = ?1 AND (SELECT journal_bytes FROM players WHERE id = ?1) > ?2

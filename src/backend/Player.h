@@ -49,9 +49,11 @@ public:
     /// The device's account, made if need be.
     static Player OfDevice(Store& store, const std::string& deviceId, Millis now);
     /// None unless the token is the newest that this user was given. A request that `writes` takes its player's
-    /// requests one at a time. Reads the player's row and user data, and the answer to `requestId` if there is one.
+    /// requests one at a time. Reads the player's row, the answer to `requestId` if there is one, and the user data if
+    /// the request `readsUserData`.
     static std::optional<Player> Authenticate(Store& store, const std::string& userId, const std::string& token,
-                                              bool writes = true, const std::optional<std::string>& requestId = {});
+                                              bool writes = true, const std::optional<std::string>& requestId = {},
+                                              bool readsUserData = false);
 
     std::int64_t Id() const { return mId; }
     Millis CreatedAt() const;
@@ -108,6 +110,8 @@ public:
 private:
     Player(Store& store, std::int64_t id) : mStore(store), mId(id) {}
 
+    void RequireValues() const;
+
     template <class... Arguments>
     std::int64_t QueryNumber(const char* sql, const Arguments&... arguments) const;
 
@@ -117,7 +121,11 @@ private:
     Millis mCreated = 0;
     std::int64_t mDay = -1;
     Record mRecord;
+    /// At least what the journal holds.
+    std::int64_t mJournalBytes = 0;
+    /// Only what the request changed, unless it reads user data.
     Values mValues;
+    bool mHasValues = false;
     std::optional<Answer> mStoredAnswer;
 };
 

@@ -130,12 +130,14 @@ public:
     }
 
     Kind GetKind() const override { return Kind::PostgreSQL; }
+    std::int64_t Exchanges() const override { return mExchanges; }
 
     void RunScript(const char* script) override {
         // A script of several statements takes the simple protocol, which a pipeline does not speak.
         Sync();
         PQexitPipelineMode(mConnection.get());
         const PgResult result(PQexec(mConnection.get(), script), PQclear);
+        ++mExchanges;
         PQenterPipelineMode(mConnection.get());
         if (!IsSuccess(result.get()))
             throw std::runtime_error(std::string(text::Trim(PQresultErrorMessage(result.get()))));
@@ -149,6 +151,7 @@ public:
             if (PQsendFlushRequest(mConnection.get()) != 1 || PQflush(mConnection.get()) != 0)
                 throw std::runtime_error("the database went away: " + LastError());
             mIsFlushed = true;
+            ++mExchanges;
         }
         while (!pending.hasArrived)
             Receive();
@@ -166,10 +169,12 @@ protected:
 
     void Begin(Transaction::Mode mode) override {
         // A server that went away and came back: the statements prepared on the old connection are gone with it.
-        if (PQstatus(mConnection.get()) != CONNECTION_OK) {
+        // So is one whose results were not all taken, after a failure on the line.
+        if (PQstatus(mConnection.get()) != CONNECTION_OK || !mPending.empty()) {
             PQreset(mConnection.get());
             mPrepared.clear();
             mPending.clear();
+            mIsFlushed = true;
             StartSession();
         }
         mFirstError.clear();
@@ -240,7 +245,12 @@ private:
         if (sent != 1)
             throw std::runtime_error("cannot send to the database: " + LastError());
         mIsFlushed = false;
-        return mPending.emplace_back(std::make_shared<Pending>());
+        std::shared_ptr<Pending> pending = mPending.emplace_back(std::make_shared<Pending>());
+        // The server's answers wait in the socket until they are taken; a request of many statements takes them now
+        // and then, so that the server never waits to send while this waits to send it more.
+        if (mPending.size() >= kMostWaiting)
+            Await(*pending);
+        return pending;
     }
 
     const std::string& Prepare(const char* sql) {
@@ -282,6 +292,7 @@ private:
             return;
         if (PQpipelineSync(mConnection.get()) != 1)
             throw std::runtime_error("cannot send to the database: " + LastError());
+        ++mExchanges;
         while (!mPending.empty())
             Receive();
         const PgResult end(PQgetResult(mConnection.get()), PQclear);
@@ -290,6 +301,8 @@ private:
         mIsFlushed = true;
     }
 
+    static constexpr size_t kMostWaiting = 256;
+
     std::unique_ptr<PGconn, void (*)(PGconn*)> mConnection;
     std::map<const char*, std::string> mPrepared;
     int mNextName = 0;
@@ -297,6 +310,7 @@ private:
     bool mIsFlushed = true;
     /// Of the statements since the transaction began.
     std::string mFirstError;
+    std::int64_t mExchanges = 0;
 };
 
 bool PostgresRows::Next() {

@@ -78,6 +78,8 @@ public:
 
     virtual ~Store() = default;
     virtual Kind GetKind() const = 0;
+    /// How often this connection has waited for the server to answer: the cost of a request, beyond the server's work.
+    virtual std::int64_t Exchanges() const { return 0; }
     /// Runs statements that take no values, such as a schema.
     virtual void RunScript(const char* script) = 0;
 

@@ -416,6 +416,40 @@ TEST_P(Backend, KeepsWhatAnAccountStoresWithinItsBoundAndOnlyForRoundsThatWere) 
     EXPECT_EQ(Count("SELECT count(*) FROM entries WHERE name = 'o299' AND player = ?"), 1);
 }
 
+TEST_P(Backend, TakesTheMostActionsThatOneSyncMayCarryAndTheirRepeat) {
+    Json::Array actions;
+    for (int i = 0; i < 1000; ++i)
+        actions.push_back(Json::Object{{"id", std::to_string(i)}, {"key", "Note"}, {"body", std::string(1000, 'b')}});
+    const std::string sync =
+        Json(Json::Object{{"actions", actions}, {"record", R"({"coin":1})"}, {"revision", 0}, {"writer", "w"}}).Dump();
+    EXPECT_EQ(Ask("sync", sync)["revision"], 1);
+    EXPECT_EQ(Ask("sync", sync)["revision"], 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM journal WHERE player = ?"), 1000);
+    EXPECT_EQ(Count("SELECT journal_bytes FROM players WHERE id = ?"), 1000 * 1004 + 2890) << "each id once";
+}
+
+TEST_P(Backend, WaitsForThePostgresServerAtMostThreeTimesARequest) {
+    if (mKind != StoreKind::PostgreSQL)
+        GTEST_SKIP() << "SQLite runs in the process";
+    const std::string round = fmt::format(R"({{"ID":"{}"}})", Schedule("weekly")[0].id);
+    const std::pair<const char*, std::string> requests[] = {
+        {"sync", R"({"actions":[{"id":"a","key":"k","body":"{}"}],"record":"{\"coin\":1}","revision":0,"writer":"w"})"},
+        {"getRecord", ""},
+        {"doLogin", ""},
+        {"saveRewardedVideo", R"({"count":3,"requestId":"r1"})"},
+        {"saveRewardedVideo", R"({"count":3,"requestId":"r1"})"},
+        {"doSign", R"({"signIndex":1,"requestId":"r2"})"},
+        {"activityCode", R"({"GiftKey":"Once","requestId":"r3"})"},
+        {"getRankNumber", round},
+        {"GetUnixTime", ""},
+    };
+    for (const auto& [endpoint, body] : requests) {
+        const std::int64_t before = api.DatabaseExchanges();
+        Ask(endpoint, body);
+        EXPECT_LE(api.DatabaseExchanges() - before, 3) << endpoint;
+    }
+}
+
 TEST_P(Backend, RefusesATextWithANulAndStoresNothingOfIt) {
     for (const char* id : {"a\\u0000b", "a\\u0000c"})
         EXPECT_EQ(CodeOf("sync", fmt::format(R"({{"actions":[{{"id":"{}","key":"k","body":""}}]}})", id)), -2) << id;
