@@ -6,7 +6,10 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 namespace vexa::levels {
 namespace {
