@@ -168,7 +168,7 @@ Routine UISignPanel::AutoSign() {
         SignSuccesCallback(success, body, serverTime);
     };
     requests.pending = true;
-    NetworkManager::Instance().SendHttpRequest(ServerAPI::DoSign, request);
+    GlobalData::SendValue(ServerAPI::DoSign, request);
     co_await Wait::Seconds(0.3);
     mAutoSigning = false;
     UpdateVideoButton();
@@ -292,7 +292,7 @@ void UISignPanel::GetVideoAward() {
     request.callback = [](bool success, const std::string& data, std::int64_t serverTime) {
         NetworkManager::Instance().VideoPostCallback(success, data, serverTime);
     };
-    NetworkManager::Instance().SendHttpRequest(ServerAPI::DoVideo, request);
+    GlobalData::SendValue(ServerAPI::DoVideo, request);
 
     const std::vector<AwardItem> awards = AwardOf(mVideoDay, &Record_Sign::ExtAward);
     CommonTools::DispenseAward(awards);

@@ -265,7 +265,7 @@ void UIShopItemTypeThree::HandleRewardBasedVideoClosed(bool needRewarded) {
     BuySuccessed();
     HttpRequestShopVideo request;
     request.key = UserDataKey::ShopVideo;
-    NetworkManager::Instance().SendHttpRequest(ServerAPI::DoVideo, request);
+    GlobalData::SendValue(ServerAPI::DoVideo, request);
     FlushVideoState();
 }
 
