@@ -1,5 +1,9 @@
 #include "backend/Api.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <variant>
+
 #include "backend/Endpoints.h"
 #include "platform/base/Database.h"
 #include "platform/base/Log.h"
@@ -19,23 +23,43 @@ Body ParseBody(const std::string& text) {
     }
 }
 
+const Body& WellFormed(const std::variant<Body, Refusal>& parsed) {
+    if (const auto* refusal = std::get_if<Refusal>(&parsed))
+        throw *refusal;
+    return std::get<Body>(parsed);
+}
+
+/// The id that the device gave a write so that it may send it again; none from an older game.
+std::optional<std::string> RequestIdOf(const Body& body) {
+    constexpr size_t kMostLength = 64;
+    if (!body.Has("requestId"))
+        return std::nullopt;
+    const std::string& id = body.Text("requestId", kMostLength);
+    const auto isAllowed = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    };
+    if (!std::ranges::all_of(id, isAllowed))
+        throw Refusal(Code::BadRequest, "requestId may hold only letters, digits, '_' and '-'");
+    return id;
+}
+
 } // namespace
 
-/// A store of the pool, for one request.
+/// A store of a pool, for one request.
 class Api::Lease {
 public:
-    explicit Lease(Api& api) : mApi(api) {
+    Lease(Api& api, Pool& pool) : mApi(api), mPool(pool) {
         std::unique_lock lock(mApi.mMutex);
-        mApi.mHasFreeStore.wait(lock, [this] { return !mApi.mFreeStores.empty(); });
-        mStore = std::move(mApi.mFreeStores.back());
-        mApi.mFreeStores.pop_back();
+        mPool.hasFree.wait(lock, [this] { return !mPool.free.empty(); });
+        mStore = std::move(mPool.free.back());
+        mPool.free.pop_back();
     }
     ~Lease() {
         {
             const std::scoped_lock lock(mApi.mMutex);
-            mApi.mFreeStores.push_back(std::move(mStore));
+            mPool.free.push_back(std::move(mStore));
         }
-        mApi.mHasFreeStore.notify_one();
+        mPool.hasFree.notify_one();
     }
     Lease(const Lease&) = delete;
     Lease& operator=(const Lease&) = delete;
@@ -44,12 +68,33 @@ public:
 
 private:
     Api& mApi;
+    Pool& mPool;
     std::unique_ptr<Store> mStore;
 };
 
 namespace {
 
+/// SQLite would take an empty file for a new database, and give the first new player the id of an old one. Where the
+/// empty file went, if it was set aside.
+std::string SetAsideAnEmptyFile(const std::string& path, bool recoversDamage) {
+    std::error_code error;
+    const auto size = [&](const std::string& file) { return std::filesystem::file_size(file, error); };
+    if (path.empty() || !std::filesystem::exists(path, error) || size(path) != 0 || error)
+        return "";
+    // A database whose first commits are still in its log has an empty file until they are copied into it.
+    if (std::filesystem::exists(path + "-wal", error) && size(path + "-wal") > 0 && !error)
+        return "";
+    if (!recoversDamage)
+        throw DatabaseError(path + " is empty, and was left as it is: move it away to start with no accounts", true);
+    std::string aside = path + ".damaged";
+    for (int number = 2; std::filesystem::exists(aside, error); ++number)
+        aside = path + ".damaged" + std::to_string(number);
+    std::filesystem::rename(path, aside, error);
+    return aside;
+}
+
 std::unique_ptr<Store> OpenSqlite(const std::string& path, bool recoversDamage, Millis now) {
+    const std::string emptyAside = SetAsideAnEmptyFile(path, recoversDamage);
     auto database = std::make_unique<Database>(
         path, Player::Schema(Store::Kind::SQLite),
         recoversDamage ? Database::OnDamage::SetAside : Database::OnDamage::Refuse, Database::Durability::PowerFailure);
@@ -58,11 +103,13 @@ std::unique_ptr<Store> OpenSqlite(const std::string& path, bool recoversDamage, 
     const std::string aside = database->SetAsideFile();
     std::unique_ptr<Store> store = Store::OnSqlite(std::move(database));
     Player::Upgrade(*store);
-    if (!aside.empty()) {
-        Log::Warning("the backend's database is damaged and was set aside as {}", aside);
+    if (!aside.empty() || !emptyAside.empty()) {
+        Log::Warning("the backend's database is damaged or empty and was set aside as {}", aside + emptyAside);
         // When not even the ids can be read, the time in seconds is above any id that a backend of one device gave.
         constexpr Millis kSecond = 1000;
-        Player::ReserveIds(*store, Database::ReadNumber(aside, "SELECT max(id) FROM players").value_or(now / kSecond));
+        Player::ReserveIds(*store,
+                           (aside.empty() ? std::nullopt : Database::ReadNumber(aside, "SELECT max(id) FROM players"))
+                               .value_or(now / kSecond));
     }
     return store;
 }
@@ -72,15 +119,22 @@ std::unique_ptr<Store> OpenSqlite(const std::string& path, bool recoversDamage, 
 Api::Api(const std::string& database, Rules rules, Clock clock, bool recoversDamage, int connections)
     : mRules(std::move(rules)), mClock(std::move(clock)) {
     if (!Store::IsPostgresUrl(database)) {
-        mFreeStores.push_back(OpenSqlite(database, recoversDamage, mClock()));
+        mWriters.free.push_back(OpenSqlite(database, recoversDamage, mClock()));
+        // SQLite takes one write at a time, but lets others read beside it: the time and the schedule never wait for
+        // a player's big sync. A database that keeps nothing is seen by its own connection alone.
+        if (!database.empty()) {
+            mReaders.emplace();
+            mReaders->free.push_back(Store::OnSqlite(
+                std::make_unique<Database>(database, Player::Schema(Store::Kind::SQLite), Database::OnDamage::Refuse)));
+        }
         return;
     }
     for (int i = 0; i < std::max(connections, 1); ++i)
-        mFreeStores.push_back(Store::OpenPostgres(database));
+        mWriters.free.push_back(Store::OpenPostgres(database));
     // Processes that start together make the tables one at a time.
     const std::string schema =
         fmt::format("BEGIN; SELECT pg_advisory_xact_lock(8480); {} COMMIT;", Player::Schema(Store::Kind::PostgreSQL));
-    mFreeStores.front()->RunScript(schema.c_str());
+    mWriters.free.front()->RunScript(schema.c_str());
 }
 
 Api::~Api() = default;
@@ -91,11 +145,26 @@ Json Api::Handle(const Request& request) {
             return std::exchange(mNextRefusal, std::nullopt);
         }())
         return ErrorEnvelope(*code, "refused on request");
-    Lease lease(*this);
     try {
+        const Endpoint* endpoint = request.endpoint == "deviceLogin" ? nullptr : FindEndpoint(request.endpoint);
+        if (!endpoint && request.endpoint != "deviceLogin")
+            throw Refusal(Code::BadRequest, "no such endpoint");
+        // A big body is read before a store is taken, so that it holds up nobody else. Whether it is malformed is
+        // told only to its user.
+        std::variant<Body, Refusal> body = Refusal(Code::BadRequest, "");
+        try {
+            body = ParseBody(request.body);
+        } catch (const Refusal& refusal) {
+            body = refusal;
+        }
+        const bool isRead = endpoint && endpoint->kind == Endpoint::Kind::Read;
+        Lease lease(*this, isRead && mReaders ? *mReaders : mWriters);
         const Millis now = mClock();
+        if (isRead)
+            return Envelope(Code::Success, Run(lease.Get(), *endpoint, request, body, now).Dump(), "ok", now);
         Store::Transaction transaction(lease.Get());
-        const Json data = Run(lease.Get(), request, now);
+        const Json data = endpoint ? Run(lease.Get(), *endpoint, request, body, now)
+                                   : LogIn(lease.Get(), request, WellFormed(body), now);
         transaction.Commit();
         return Envelope(Code::Success, data.Dump(), "ok", now);
     } catch (const Refusal& refusal) {
@@ -106,8 +175,7 @@ Json Api::Handle(const Request& request) {
     }
 }
 
-Json Api::LogIn(Store& store, const Request& request, Millis now) {
-    const Body body = ParseBody(request.body);
+Json Api::LogIn(Store& store, const Request& request, const Body& body, Millis now) {
     const std::string& device = body.Text("deviceId");
     if (!Player::HasDevice(store, device) && !mNewAccounts.Allow(request.address, now))
         throw Refusal(Code::BadRequest, "too many new accounts from this address");
@@ -115,22 +183,43 @@ Json Api::LogIn(Store& store, const Request& request, Millis now) {
     return Json::Object{{"userId", std::to_string(player.Id())}, {"token", player.IssueToken()}, {"scene", "device"}};
 }
 
-Json Api::Run(Store& store, const Request& request, Millis now) {
-    if (request.endpoint == "deviceLogin")
-        return LogIn(store, request, now);
-    const Endpoint endpoint = FindEndpoint(request.endpoint);
-    if (!endpoint)
-        throw Refusal(Code::BadRequest, "no such endpoint");
-    std::optional<Player> player = Player::Authenticate(store, request.userId, request.token);
+Json Api::Run(Store& store, const Endpoint& endpoint, const Request& request, const std::variant<Body, Refusal>& parsed,
+              Millis now) {
+    const bool isRead = endpoint.kind == Endpoint::Kind::Read;
+    std::optional<Player> player = Player::Authenticate(store, request.userId, request.token, !isRead);
     if (!player)
         throw Refusal(Code::BadToken, "not logged in");
-    if (request.endpoint == "activityCode" && !mGiftCodeTries.Allow(request.address, now))
+    const Body& body = WellFormed(parsed);
+    const std::optional<std::string> requestId = RequestIdOf(body);
+    const bool answersRepeats = requestId && endpoint.kind == Endpoint::Kind::Repeatable;
+    if (answersRepeats) {
+        if (const std::optional<Player::Answer> answer = player->StoredAnswer(*requestId)) {
+            if (answer->endpoint != endpoint.name)
+                throw Refusal(Code::BadRequest, "this requestId was given to another request");
+            return Json::Parse(answer->data);
+        }
+    }
+    if (endpoint.name == "activityCode" && !mGiftCodeTries.Allow(request.address, now))
         throw Refusal(Code::BadRequest, "too many gift codes tried from this address");
-    return endpoint({*player, ParseBody(request.body), mRules, now});
+    Json data = endpoint.handler({*player, body, mRules, now});
+    if (answersRepeats)
+        player->KeepAnswer(*requestId, {std::string(endpoint.name), data.Dump()});
+    return data;
 }
 
 Json Api::ErrorEnvelope(Code code, const std::string& message) const {
     return Envelope(code, nullptr, message, mClock());
+}
+
+bool Api::IsSignedIn(const std::string& userId, const std::string& token) {
+    // A token is only read: on SQLite it need not wait for a write.
+    Lease lease(*this, mReaders ? *mReaders : mWriters);
+    try {
+        return Player::Authenticate(lease.Get(), userId, token, false).has_value();
+    } catch (const std::exception& failure) {
+        Log::Error("the backend failed to check a token: {}", failure.what());
+        return false;
+    }
 }
 
 void Api::RefuseNext(int code) {

@@ -4,9 +4,13 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <variant>
 #include <vector>
 
 #include "backend/AttemptLimit.h"
+#include "backend/Body.h"
+#include "backend/Endpoints.h"
 #include "backend/Refusal.h"
 #include "backend/Rules.h"
 #include "backend/Store.h"
@@ -40,25 +44,34 @@ public:
     /// Answers the envelope {code, data, message, time}. Never throws for anything a request holds.
     Json Handle(const Request& request);
     Json ErrorEnvelope(Code code, const std::string& message) const;
+    /// Whether the token is the user's newest, for what only a player who holds one may cost the backend.
+    bool IsSignedIn(const std::string& userId, const std::string& token);
     /// For trying out the game's error handling: the next request is refused with that code, and does nothing.
     void RefuseNext(int code);
 
 private:
     class Lease;
+    struct Pool {
+        std::condition_variable hasFree;
+        std::vector<std::unique_ptr<Store>> free;
+    };
 
-    Json Run(Store& store, const Request& request, Millis now);
-    Json LogIn(Store& store, const Request& request, Millis now);
+    Json Run(Store& store, const Endpoint& endpoint, const Request& request, const std::variant<Body, Refusal>& body,
+             Millis now);
+    Json LogIn(Store& store, const Request& request, const Body& body, Millis now);
 
     const Rules mRules;
     const Clock mClock;
+    /// Guards the pools.
     std::mutex mMutex;
-    std::condition_variable mHasFreeStore;
-    std::vector<std::unique_ptr<Store>> mFreeStores;
+    Pool mWriters;
+    /// For requests that only read, where they need a connection of their own.
+    std::optional<Pool> mReaders;
     std::optional<Code> mNextRefusal;
     /// A household, or many phones behind one carrier's address, makes a few accounts; a script makes thousands.
-    AttemptLimit mNewAccounts{30, 20'000};
+    AttemptLimit mNewAccounts{"a new account", 30, 20'000};
     /// Enough for a player who mistypes; too few to guess codes by the thousand.
-    AttemptLimit mGiftCodeTries{10, 30'000};
+    AttemptLimit mGiftCodeTries{"a gift code", 10, 30'000};
 };
 
 } // namespace vexa::backend

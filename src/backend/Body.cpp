@@ -20,7 +20,10 @@ Body::Body(Json object) : mObject(std::move(object)) {
 
 const std::string& Body::Text(std::string_view name, size_t maxLength) const {
     const Json& value = mObject[name];
-    Require(value.IsString() && !value.AsString().empty() && value.AsString().size() <= maxLength, name);
+    // PostgreSQL would end the text at a NUL, so that two texts would be taken for one.
+    Require(value.IsString() && !value.AsString().empty() && value.AsString().size() <= maxLength &&
+                value.AsString().find('\0') == std::string::npos,
+            name);
     return value.AsString();
 }
 
@@ -41,9 +44,13 @@ Json::Array Body::List(std::string_view name, size_t maxItems) const {
     return mObject[name].Items();
 }
 
-Json::Array Body::NumberList(std::string_view name, size_t maxItems) const {
+Json::Array Body::NumberList(std::string_view name, size_t maxItems, std::int64_t least, std::int64_t most) const {
     Json::Array items = List(name, maxItems);
-    Require(std::ranges::all_of(items, &Json::IsInteger), name);
+    Require(std::ranges::all_of(items,
+                                [&](const Json& item) {
+                                    return item.IsInteger() && item.AsInt64() >= least && item.AsInt64() <= most;
+                                }),
+            name);
     return items;
 }
 

@@ -18,14 +18,15 @@ public:
 
     std::string Dump() const { return mObject.Dump(); }
     bool Has(std::string_view name) const { return !mObject[name].IsNull(); }
-    /// A text that is not empty.
+    /// A text that is not empty, and holds no NUL.
     const std::string& Text(std::string_view name, size_t maxLength = kNameLength) const;
     /// A text that may also be empty, null or absent.
     std::string OptionalText(std::string_view name, size_t maxLength = kNameLength) const;
     std::int64_t Number(std::string_view name, std::int64_t least = 0, std::int64_t most = kIntMax) const;
     /// Null or absent reads as empty.
     Json::Array List(std::string_view name, size_t maxItems) const;
-    Json::Array NumberList(std::string_view name, size_t maxItems) const;
+    Json::Array NumberList(std::string_view name, size_t maxItems, std::int64_t least = 0,
+                           std::int64_t most = kIntMax) const;
 
 private:
     Json mObject;

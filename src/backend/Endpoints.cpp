@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "backend/Contest.h"
+#include "backend/RecordCheck.h"
 #include "backend/Refusal.h"
 #include "platform/base/Text.h"
 
@@ -41,32 +42,81 @@ constexpr std::pair<Key, const char*> kStartingValues[] = {
     {kWeeklyInfo, R"({"ID":"0","rank_num":-1,"vit":0,"vitCoolEndTime":0})"},
 };
 
+// What play reaches: energy a player could buy with coins, the stars of a level, a classic score far past the best of
+// long play, the videos of many years.
+constexpr std::int64_t kMostEnergy = 100;
+constexpr std::int64_t kMostNodes = 100;
+constexpr std::int64_t kMostRank = 1000;
+constexpr std::int64_t kMostScore = 100'000'000;
+constexpr std::int64_t kMostVideos = 1'000'000;
+/// Each account keeps its latest orders, which is all that anybody looks up.
+constexpr std::int64_t kOrdersKept = 256;
+
+/// A moment that has come, give or take a device's clock.
+std::int64_t TimeOf(const Call& call, std::string_view name) {
+    return call.body.Number(name, 0, call.now + kDay);
+}
+
 constexpr const char* kRatings = "rating";
 constexpr const char* kOrders = "order";
 constexpr const char* kRedemptions = "giftCode";
 
 // The record and the journal.
 
-/// Refuses a record that holds what no play could reach, such as negative coins, or more than a player who bought the
-/// biggest pack every day for years would have. A record that is not JSON is not the game's, and is kept as it is.
-void CheckRecord(const std::string& text) {
-    constexpr std::int64_t kMostCoins = 1'000'000'000;
-    constexpr std::int64_t kMostOfAProp = 1'000'000;
-    Json record;
+std::optional<Round> FindContestRound(const Call& call, const std::string& id);
+
+/// Null for anything that is not JSON.
+Json ReadJson(const std::string& text) {
     try {
-        record = Json::Parse(text);
+        return Json::Parse(text);
     } catch (const JsonError&) {
-        return;
+        return nullptr;
     }
-    const auto check = [](const Json& value, std::int64_t most, const char* what) {
-        if (!value.IsNull() && (!value.IsInteger() || value.AsInt64() < 0 || value.AsInt64() > most))
-            throw Refusal(Code::BadRequest, fmt::format("the record's {} are out of range", what));
-    };
-    check(record["coin"], kMostCoins, "coins");
-    check(record["weeklyData"]["gemCount"], Player::kMostContestGems, "gems");
-    if (record["propData"].IsArray())
-        for (const Json& prop : record["propData"].Items())
-            check(prop["ownNum"], kMostOfAProp, "props");
+}
+
+/// A round's id is kept as the text that SQLite's `->>` gave for it, whether it came as a number or a text.
+std::string RoundId(const Json& id) {
+    if (id.IsString())
+        return id.AsString();
+    return id.IsNumber() ? id.Dump() : "";
+}
+
+std::optional<std::int64_t> WholeNumber(const Json& value) {
+    if (value.IsInteger())
+        return value.AsInt64();
+    return value.IsString() ? text::ParseInt64(value.AsString()) : std::nullopt;
+}
+
+/// A round of the rules that has opened, and that the player may still have played in; none for an id that names
+/// none, so that no account keeps rows for rounds that never were.
+std::optional<Round> PlayedRound(const Call& call, const Json& id) {
+    constexpr Millis kLongestAbsence = 28 * kDay;
+    const std::optional<Round> round = FindContestRound(call, RoundId(id));
+    if (!round || round->opens > call.now || round->closes < call.player.CreatedAt() - kLongestAbsence)
+        return std::nullopt;
+    return round;
+}
+
+/// Actions and records are stored as they come, so the contest takes a value only where it is of the right kind, and
+/// only gems that play could have won by now: ten a minute since the round opened.
+void NoteContestGems(const Call& call, const Json& weeklyData) {
+    constexpr std::int64_t kGemsAMinute = 10;
+    constexpr Millis kMinute = 60'000;
+    const std::optional<Round> round = PlayedRound(call, weeklyData["ID"]);
+    const std::optional<std::int64_t> gems = WholeNumber(weeklyData["gemCount"]);
+    if (!round || !gems || *gems < 0)
+        return;
+    const std::int64_t reachable = (std::min(call.now, round->closes) - round->opens) / kMinute * kGemsAMinute;
+    if (*gems <= std::min(reachable, Player::kMostContestGems))
+        call.player.NoteContestGems(std::to_string(round->id), *gems);
+}
+
+void NoteContest(const Call& call, const std::string& key, const std::string& body) {
+    if (key == "WeeklyData")
+        NoteContestGems(call, ReadJson(body)["weeklyData"]);
+    else if (key == "weeklyRankReward")
+        if (const std::optional<Round> round = PlayedRound(call, ReadJson(body)["ID"]))
+            call.player.NoteContestReward(std::to_string(round->id));
 }
 
 Json GetRecord(const Call& call) {
@@ -82,7 +132,7 @@ std::int64_t PutRecord(const Call& call) {
     const std::int64_t base = call.body.Number("revision", 0, Body::kTimeMax);
     const std::string& writer = call.body.Text("writer");
     const std::string& text = call.body.Text("record", Body::kAnyLength);
-    CheckRecord(text);
+    CheckRecord(text, call.now);
     const std::int64_t save = call.body.Has("save") ? call.body.Number("save", 0, Body::kTimeMax) : -1;
     // A save of the writer's that is stored already, or was overtaken by a later one, comes from a request that its
     // sender gave up on and sent again. It must not undo the later save, and the sender has nothing to resolve.
@@ -92,18 +142,24 @@ std::int64_t PutRecord(const Call& call) {
     if (base != stored.revision && !missedConfirmation)
         throw Refusal(Code::Conflict, "the record is at revision " + std::to_string(stored.revision));
     call.player.SaveRecord(text, base + 1, writer, save);
+    NoteContestGems(call, ReadJson(text)["weeklyData"]);
     return base + 1;
 }
 
 Json Sync(const Call& call) {
     constexpr size_t kMaxActions = 1000;
-    // Far more than the actions of many weeks' play; past it the oldest go, so that no account grows without end.
-    constexpr std::int64_t kMostJournalBytes = 16 << 20;
+    // Far more than the actions of many weeks' play; past it the oldest go, so that no account grows without end. With
+    // the answers, the orders and the rest, an account stays within 16 MiB.
+    constexpr std::int64_t kMostJournalBytes = 14 << 20;
     bool hasAdded = false;
     for (Json& item : call.body.List("actions", kMaxActions)) {
         const Body action(std::move(item));
-        hasAdded |= call.player.AddAction(action.Text("id"), action.Text("key"),
-                                          action.OptionalText("body", Body::kAnyLength), call.now);
+        const std::string& key = action.Text("key");
+        const std::string body = action.OptionalText("body", Body::kAnyLength);
+        if (call.player.AddAction(action.Text("id"), key, body, call.now)) {
+            hasAdded = true;
+            NoteContest(call, key, body);
+        }
     }
     if (hasAdded)
         call.player.TrimJournal(kMostJournalBytes);
@@ -114,8 +170,9 @@ Json Sync(const Call& call) {
 Json ImportRecord(const Call& call) {
     if (call.player.LoadRecord().revision != 0)
         return {};
-    CheckRecord(call.body.Dump());
+    CheckRecord(call.body.Dump(), call.now);
     call.player.SaveRecord(call.body.Dump(), 1, "import");
+    NoteContestGems(call, Json::Parse(call.body.Dump())["weeklyData"]);
     return {};
 }
 
@@ -147,15 +204,16 @@ Json DoThreeDiscounts(const Call& call) {
     return UseOne(call, kDiscountStep);
 }
 
+/// A clock moved back reaches no day again: a day at or before the last one signed for is taken as signed.
 bool HasSignedToday(const Call& call) {
-    return call.player.GetNumber(kLastSignTime) / kDay == call.now / kDay;
+    return call.player.GetNumber(kLastSignTime) / kDay >= call.now / kDay;
 }
 
 Json DoSign(const Call& call) {
     // The calendar has 91 days, after which its last week repeats.
     constexpr int kLastDay = 91;
     constexpr int kWeek = 7;
-    call.body.Number("signIndex"); // Must be there, but the count is the backend's.
+    call.body.Number("signIndex", 0, kLastDay + kWeek); // Must be there, but the count is the backend's.
     if (HasSignedToday(call))
         throw Refusal(Code::AlreadySigned, "already signed in today");
     const std::int64_t next = call.player.GetNumber(kSignTimes) + 1;
@@ -212,28 +270,37 @@ void RestartOverdueGiftCycle(const Call& call) {
             StartGiftCycle(call);
 }
 
+/// The most that the bank holds in any of its packs.
+std::int64_t MostBankCoins(const Rules& rules) {
+    std::int64_t most = 0;
+    if (const EventRule* bank = rules.FindEvent("bank"); bank && bank->confige.IsArray())
+        for (const Json& pack : bank->confige.Items())
+            if (pack["maxCoin"].IsInteger())
+                most = std::max(most, pack["maxCoin"].AsInt64());
+    return most;
+}
+
 Json SaveBank(const Call& call) {
     call.player.Set(kBankStep, call.body.Text("pigRankStep"));
-    call.player.Set(kBankCoins, call.body.Number("pigCollectCoin"));
+    call.player.Set(kBankCoins, call.body.Number("pigCollectCoin", 0, MostBankCoins(call.rules)));
     return {};
 }
 
 Json SaveStarCollect(const Call& call) {
-    constexpr size_t kMaxNodes = 100;
     const Json progress = Json::Object{{"ID", call.body.Text("ID")},
-                                       {"vit", call.body.Number("vit")},
-                                       {"starts", call.body.NumberList("starts", kMaxNodes)},
-                                       {"openChest", call.body.NumberList("openChest", kMaxNodes)},
-                                       {"vitCoolEndTime", call.body.Number("vitCoolEndTime", 0, Body::kTimeMax)}};
+                                       {"vit", call.body.Number("vit", 0, kMostEnergy)},
+                                       {"starts", call.body.NumberList("starts", kMostNodes, 0, kMostStars)},
+                                       {"openChest", call.body.NumberList("openChest", kMostNodes, 0, kMostNodes)},
+                                       {"vitCoolEndTime", TimeOf(call, "vitCoolEndTime")}};
     call.player.Set(kStarCollect, progress.Dump());
     return {};
 }
 
 Json SaveWeeklyInfo(const Call& call) {
     const Json progress = Json::Object{{"ID", call.body.Text("ID")},
-                                       {"rank_num", call.body.Number("rank_num", -1)},
-                                       {"vit", call.body.Number("vit")},
-                                       {"vitCoolEndTime", call.body.Number("vitCoolEndTime", 0, Body::kTimeMax)}};
+                                       {"rank_num", call.body.Number("rank_num", -1, kMostRank)},
+                                       {"vit", call.body.Number("vit", 0, kMostEnergy)},
+                                       {"vitCoolEndTime", TimeOf(call, "vitCoolEndTime")}};
     call.player.Set(kWeeklyInfo, progress.Dump());
     return {};
 }
@@ -312,8 +379,8 @@ Json SaveRating(const Call& call) {
     constexpr size_t kMaxCommentBytes = 8192;
     const Json rating = Json::Object{{"stars", call.body.Number("starCount", 0, kMaxStars)},
                                      {"text", call.body.OptionalText("text", kMaxCommentBytes)},
-                                     {"level", call.body.Number("MAXLevelIndex")},
-                                     {"language", call.body.Number("currentLan")}};
+                                     {"level", call.body.Number("MAXLevelIndex", 0, kCampaignLevels)},
+                                     {"language", call.body.Number("currentLan", 0, kMostRank)}};
     call.player.AddEntry(kRatings, "", rating, call.now);
     return true;
 }
@@ -326,21 +393,28 @@ Json SaveOrder(const Call& call) {
     const Json order = Json::Object{{"productId", call.body.Text("productId")},
                                     {"originalTransactionId", call.body.OptionalText("originalTransactionId")}};
     call.player.AddEntry(kOrders, call.body.OptionalText("orderId"), order, call.now);
+    call.player.TrimEntries(kOrders, kOrdersKept);
     return {};
 }
 
 Json SaveVideosWatched(const Call& call) {
-    call.player.Set(kVideosWatched, call.body.Number("count"));
+    call.player.Set(kVideosWatched, call.body.Number("count", 0, kMostVideos));
     return {};
 }
 
 Json SaveClassicBest(const Call& call) {
-    call.player.Set(kClassicBest, call.body.Number("bestScore"));
+    call.player.Set(kClassicBest, call.body.Number("bestScore", 0, kMostScore));
     return {};
 }
 
+/// The game keeps one score here; a key of any other name would only grow the player's data.
 Json SaveNamedRecord(const Call& call) {
-    call.player.Set({kMergeBest.main, call.body.Text("key")}, call.body.Text("value"));
+    if (call.body.Text("key") != kMergeBest.name)
+        throw Refusal(Code::BadRequest, "no such record");
+    const std::optional<std::int64_t> score = text::ParseInt64(call.body.Text("value"));
+    if (!score || *score < 0 || *score > kMostScore)
+        throw Refusal(Code::BadRequest, "value is not a score");
+    call.player.Set(kMergeBest, *score);
     return {};
 }
 
@@ -376,37 +450,39 @@ Json GetTime(const Call& call) {
     return call.now;
 }
 
-constexpr std::pair<std::string_view, Endpoint> kEndpoints[] = {
-    {"getRecord", GetRecord},
-    {"sync", Sync},
-    {"userData", ImportRecord},
-    {"doLogin", DoLogin},
-    {"GetUnixTime", GetTime},
-    {"doSign", DoSign},
-    {"doVideo", DoVideo},
-    {"doThreeDiscounts", DoThreeDiscounts},
-    {"activityData", ActivityData},
-    {"giftStateParameter", ChangeGiftStage},
-    {"saveGiftTimePram", StartGiftCycle},
-    {"savePigRankData", SaveBank},
-    {"saveUserStarCollect", SaveStarCollect},
-    {"saveUserWeeklyInfo", SaveWeeklyInfo},
-    {"getRobotInfo", GetRivals},
-    {"getRankNumber", GetRank},
-    {"activityCode", RedeemGiftCode},
-    {"saveEvaluation", SaveRating},
-    {"hadSaveEvluation", HasRated},
-    {"savePayOrderID", SaveOrder},
-    {"saveRewardedVideo", SaveVideosWatched},
-    {"saveClassicBestScore", SaveClassicBest},
-    {"saveSchedules", SaveNamedRecord},
+using enum Endpoint::Kind;
+
+constexpr Endpoint kEndpoints[] = {
+    {"getRecord", GetRecord, Read},
+    {"sync", Sync, Write},
+    {"userData", ImportRecord, Repeatable},
+    {"doLogin", DoLogin, Write},
+    {"GetUnixTime", GetTime, Read},
+    {"doSign", DoSign, Repeatable},
+    {"doVideo", DoVideo, Repeatable},
+    {"doThreeDiscounts", DoThreeDiscounts, Repeatable},
+    {"activityData", ActivityData, Read},
+    {"giftStateParameter", ChangeGiftStage, Repeatable},
+    {"saveGiftTimePram", StartGiftCycle, Repeatable},
+    {"savePigRankData", SaveBank, Repeatable},
+    {"saveUserStarCollect", SaveStarCollect, Repeatable},
+    {"saveUserWeeklyInfo", SaveWeeklyInfo, Repeatable},
+    {"getRobotInfo", GetRivals, Read},
+    {"getRankNumber", GetRank, Read},
+    {"activityCode", RedeemGiftCode, Repeatable},
+    {"saveEvaluation", SaveRating, Repeatable},
+    {"hadSaveEvluation", HasRated, Read},
+    {"savePayOrderID", SaveOrder, Repeatable},
+    {"saveRewardedVideo", SaveVideosWatched, Repeatable},
+    {"saveClassicBestScore", SaveClassicBest, Repeatable},
+    {"saveSchedules", SaveNamedRecord, Repeatable},
 };
 
 } // namespace
 
-Endpoint FindEndpoint(std::string_view name) {
-    const auto found = std::ranges::find(kEndpoints, name, &std::pair<std::string_view, Endpoint>::first);
-    return found == std::end(kEndpoints) ? nullptr : found->second;
+const Endpoint* FindEndpoint(std::string_view name) {
+    const auto found = std::ranges::find(kEndpoints, name, &Endpoint::name);
+    return found == std::end(kEndpoints) ? nullptr : &*found;
 }
 
 } // namespace vexa::backend

@@ -14,9 +14,25 @@ struct Call {
 };
 
 /// Answers the reply's `data`, or throws a Refusal.
-using Endpoint = Json (*)(const Call&);
+using Handler = Json (*)(const Call&);
 
-/// Null for a name that is no endpoint.
-Endpoint FindEndpoint(std::string_view name);
+struct Endpoint {
+    enum class Kind {
+        /// Changes nothing, and needs no transaction.
+        Read,
+        /// Changes what the player has.
+        Write,
+        /// A write that the device may send again with the same `requestId` until it hears the answer: a repeat gets
+        /// the answer of the first, and changes nothing.
+        Repeatable,
+    };
+
+    std::string_view name;
+    Handler handler = nullptr;
+    Kind kind = Kind::Write;
+};
+
+/// None for a name that is no endpoint.
+const Endpoint* FindEndpoint(std::string_view name);
 
 } // namespace vexa::backend

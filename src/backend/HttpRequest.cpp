@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include <zlib.h>
 
@@ -18,7 +19,6 @@ constexpr int kHeadersTooLarge = 431;
 constexpr int kNotImplemented = 501;
 /// zlib reads both gzip and zlib streams with this.
 constexpr int kAnyWrapperWindowBits = 15 + 32;
-constexpr std::string_view kLineEnd = "\r\n";
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -62,11 +62,31 @@ std::string HttpRequest::Header(std::string_view name) const {
     return found == headers.end() ? "" : found->second;
 }
 
+bool HttpRequest::IsPacked() const {
+    const std::string coding = Lower(Header("content-encoding"));
+    return coding == "gzip" || coding == "deflate";
+}
+
+bool HttpRequest::Unpack(size_t most) {
+    std::optional<std::string> text = Inflate(body, most);
+    if (!text)
+        return false;
+    body = std::move(*text);
+    headers.erase("content-encoding");
+    return true;
+}
+
 RequestReader::State RequestReader::Add(std::string_view bytes) {
     if (mState != State::Incomplete)
         return mState;
     mBuffer.append(bytes);
-    return mBodyStart ? ReadBody() : ReadHeaders();
+    if (Read() == State::Incomplete) {
+        // What has been read goes, so that the buffer holds only a line or a body still on its way.
+        mBuffer.erase(0, mPosition);
+        mSearched = std::max(mSearched, mPosition) - mPosition;
+        mPosition = 0;
+    }
+    return mState;
 }
 
 bool RequestReader::TakeContinueWanted() {
@@ -78,119 +98,178 @@ RequestReader::State RequestReader::Refuse(int status, std::string reason) {
     mRefusalReason = std::move(reason);
     mBuffer.clear();
     mBuffer.shrink_to_fit();
-    mChunks.clear();
+    mRequest.body.clear();
+    mRequest.body.shrink_to_fit();
     return mState = State::Refused;
 }
 
-RequestReader::State RequestReader::ReadHeaders() {
-    const size_t end = mBuffer.find("\r\n\r\n");
-    if (end == std::string::npos)
-        return mBuffer.size() > kMaxHeaderBytes ? Refuse(kHeadersTooLarge, "the headers are too large")
-                                                : State::Incomplete;
-    if (end > kMaxHeaderBytes)
-        return Refuse(kHeadersTooLarge, "the headers are too large");
-    const std::string_view head = std::string_view(mBuffer).substr(0, end);
-    size_t lineEnd = head.find(kLineEnd);
-    const std::vector<std::string_view> requestLine = text::Words(head.substr(0, lineEnd));
-    if (requestLine.size() != 3 || !IsToken(requestLine[0]) || !requestLine[2].starts_with("HTTP/1."))
-        return Refuse(kBadRequest, "not an HTTP request");
-    mRequest.method = requestLine[0];
-    mRequest.path = requestLine[1];
-    while (lineEnd != std::string_view::npos) {
-        const size_t start = lineEnd + kLineEnd.size();
-        lineEnd = head.find(kLineEnd, start);
-        const std::string_view line = head.substr(start, lineEnd == std::string_view::npos ? lineEnd : lineEnd - start);
-        const size_t colon = line.find(':');
-        if (colon == std::string_view::npos || !IsToken(line.substr(0, colon)))
-            return Refuse(kBadRequest, "a header is malformed");
-        if (mRequest.headers.size() == kMaxHeaders)
-            return Refuse(kHeadersTooLarge, "there are too many headers");
-        const auto [where, isNew] =
-            mRequest.headers.try_emplace(Lower(line.substr(0, colon)), text::Trim(line.substr(colon + 1)));
-        // A second length could be read differently by a proxy in front.
-        if (!isNew && (where->first == "content-length" || where->first == "transfer-encoding"))
-            return Refuse(kBadRequest, "a header is repeated");
+std::optional<std::string_view> RequestReader::NextLine() {
+    const size_t end = mBuffer.find('\n', std::max(mSearched, mPosition));
+    if (end == std::string::npos) {
+        mSearched = mBuffer.size();
+        return std::nullopt;
     }
+    std::string_view line = std::string_view(mBuffer).substr(mPosition, end - mPosition);
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
+    const size_t taken = end + 1 - mPosition;
+    (mPart == Part::ChunkSize ? mRawBodyBytes : mLineBytes) += taken;
+    if (mPart == Part::Trailers)
+        mRawBodyBytes += taken;
+    mPosition = mSearched = end + 1;
+    return line;
+}
 
+RequestReader::State RequestReader::Read() {
+    for (;;) {
+        const size_t waiting = mBuffer.size() - mPosition;
+        switch (mPart) {
+        case Part::Head:
+        case Part::Trailers:
+        case Part::ChunkSize: {
+            const std::optional<std::string_view> line = NextLine();
+            if (mPart == Part::Head && mLineBytes + (line ? 0 : waiting) > kMaxHeaderBytes)
+                return Refuse(kHeadersTooLarge, "the headers are too large");
+            if (mPart == Part::Trailers && mLineBytes + (line ? 0 : waiting) > kMaxHeaderBytes)
+                return Refuse(kHeadersTooLarge, "the trailers are too large");
+            if (mPart == Part::ChunkSize && !line && waiting > kMaxHeaderBytes)
+                return Refuse(kBadRequest, "a chunk is malformed");
+            if (mPart != Part::Head && mRawBodyBytes + (line ? 0 : waiting) > kMaxBodyBytes + kMaxFramingBytes)
+                return Refuse(kPayloadTooLarge, "the body is too large");
+            if (!line)
+                return State::Incomplete;
+            const State state = mPart == Part::Head       ? ReadHeadLine(*line)
+                                : mPart == Part::Trailers ? ReadTrailer(*line)
+                                                          : ReadChunkSize(*line);
+            if (state != State::Incomplete)
+                return state;
+            break;
+        }
+        case Part::Body:
+            if (waiting < mLeft)
+                return State::Incomplete;
+            mRequest.body = mBuffer.substr(mPosition, mLeft);
+            return Finish();
+        case Part::ChunkData: {
+            const size_t taken = std::min(mLeft, waiting);
+            mRequest.body.append(mBuffer, mPosition, taken);
+            mPosition += taken;
+            mRawBodyBytes += taken;
+            mLeft -= taken;
+            if (mLeft > 0)
+                return State::Incomplete;
+            mPart = Part::ChunkEnd;
+            break;
+        }
+        case Part::ChunkEnd: {
+            // The line end after a chunk's data, a bare line feed or a carriage return and one.
+            const size_t end = waiting > 0 && mBuffer[mPosition] == '\r' ? 1 : 0;
+            if (waiting <= end)
+                return State::Incomplete;
+            if (mBuffer[mPosition + end] != '\n')
+                return Refuse(kBadRequest, "a chunk is malformed");
+            mPosition += end + 1;
+            mRawBodyBytes += end + 1;
+            mPart = Part::ChunkSize;
+            break;
+        }
+        case Part::Done:
+            return mState;
+        }
+    }
+}
+
+RequestReader::State RequestReader::ReadHeadLine(std::string_view line) {
+    if (mRequest.method.empty()) {
+        const std::vector<std::string_view> requestLine = text::Words(line);
+        if (requestLine.size() != 3 || !IsToken(requestLine[0]) || !requestLine[2].starts_with("HTTP/1."))
+            return Refuse(kBadRequest, "not an HTTP request");
+        mRequest.method = requestLine[0];
+        mRequest.path = requestLine[1];
+        return State::Incomplete;
+    }
+    if (line.empty())
+        return StartBody();
+    const size_t colon = line.find(':');
+    if (colon == std::string_view::npos || !IsToken(line.substr(0, colon)))
+        return Refuse(kBadRequest, "a header is malformed");
+    if (++mLines > kMaxHeaders)
+        return Refuse(kHeadersTooLarge, "there are too many headers");
+    const std::string_view value = text::Trim(line.substr(colon + 1));
+    const auto [where, isNew] = mRequest.headers.try_emplace(Lower(line.substr(0, colon)), value);
+    if (isNew)
+        return State::Incomplete;
+    // A second length could be read differently by a proxy in front.
+    if (where->first == "content-length" || where->first == "transfer-encoding")
+        return Refuse(kBadRequest, "a header is repeated");
+    // Lines of one name are one list, as a proxy that adds to X-Forwarded-For on a line of its own expects.
+    if (!value.empty())
+        where->second = where->second.empty() ? std::string(value) : where->second + ", " + std::string(value);
+    return State::Incomplete;
+}
+
+RequestReader::State RequestReader::StartBody() {
     const std::string encoding = Lower(mRequest.Header("transfer-encoding"));
     const std::string length = mRequest.Header("content-length");
-    mIsChunked = encoding == "chunked";
-    if (!encoding.empty() && !mIsChunked)
+    const std::string coding = Lower(mRequest.Header("content-encoding"));
+    const bool isChunked = encoding == "chunked";
+    if (!encoding.empty() && !isChunked)
         return Refuse(kNotImplemented, "the transfer encoding is not supported");
-    if (mIsChunked && !length.empty())
+    if (isChunked && !length.empty())
         return Refuse(kBadRequest, "both a length and chunks");
+    if (!coding.empty() && coding != "identity" && !mRequest.IsPacked())
+        return Refuse(kUnsupportedMediaType, "the content encoding is not supported");
+    mLeft = 0;
     if (!length.empty()) {
         const std::optional<std::int64_t> count = text::ParseInt64(length);
         if (!count || *count < 0 || !std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; }))
             return Refuse(kBadRequest, "the length is malformed");
         if (std::uint64_t(*count) > kMaxBodyBytes)
             return Refuse(kPayloadTooLarge, "the body is too large");
-        mLength = size_t(*count);
+        mLeft = size_t(*count);
     }
     mWantsContinue = text::EqualsIgnoringCase(mRequest.Header("expect"), "100-continue");
-    mBodyStart = end + 2 * kLineEnd.size();
-    mChunkPosition = *mBodyStart;
-    return ReadBody();
+    mPart = isChunked ? Part::ChunkSize : Part::Body;
+    return State::Incomplete;
 }
 
-RequestReader::State RequestReader::ReadBody() {
-    if (mIsChunked)
-        return ReadChunks();
-    const size_t length = mLength.value_or(0);
-    if (mBuffer.size() - *mBodyStart < length)
+RequestReader::State RequestReader::ReadChunkSize(std::string_view line) {
+    const std::string_view sizeText = text::Trim(line.substr(0, line.find(';')));
+    if (sizeText.empty())
+        return Refuse(kBadRequest, "a chunk is malformed");
+    size_t size = 0;
+    for (const char c : sizeText) {
+        const size_t digit = std::string_view("0123456789abcdef").find(Lower(std::string(1, c))[0]);
+        if (digit == std::string_view::npos || size > kMaxBodyBytes)
+            return Refuse(kBadRequest, "a chunk is malformed");
+        size = size * 16 + digit;
+    }
+    if (size == 0) {
+        mPart = Part::Trailers;
+        mLineBytes = 0;
+        mLines = 0;
         return State::Incomplete;
-    return Finish(mBuffer.substr(*mBodyStart, length));
+    }
+    if (mRequest.body.size() + size > kMaxBodyBytes)
+        return Refuse(kPayloadTooLarge, "the body is too large");
+    mLeft = size;
+    mPart = Part::ChunkData;
+    return State::Incomplete;
 }
 
-RequestReader::State RequestReader::ReadChunks() {
-    for (;;) {
-        const size_t lineEnd = mBuffer.find(kLineEnd, mChunkPosition);
-        if (lineEnd == std::string::npos)
-            return mBuffer.size() - mChunkPosition > kMaxHeaderBytes ? Refuse(kBadRequest, "a chunk is malformed")
-                                                                     : State::Incomplete;
-        std::string_view sizeText = std::string_view(mBuffer).substr(mChunkPosition, lineEnd - mChunkPosition);
-        sizeText = sizeText.substr(0, sizeText.find(';'));
-        size_t size = 0;
-        for (const char c : text::Trim(sizeText)) {
-            const size_t digit = std::string_view("0123456789abcdef").find(Lower(std::string(1, c))[0]);
-            if (digit == std::string_view::npos || size > kMaxBodyBytes)
-                return Refuse(kBadRequest, "a chunk is malformed");
-            size = size * 16 + digit;
-        }
-        if (text::Trim(sizeText).empty())
-            return Refuse(kBadRequest, "a chunk is malformed");
-        const size_t start = lineEnd + kLineEnd.size();
-        if (size == 0) {
-            // Trailers, which nothing reads, end with an empty line.
-            const size_t end = mBuffer.find("\r\n\r\n", lineEnd);
-            if (mBuffer.compare(start, kLineEnd.size(), kLineEnd) != 0 && end == std::string::npos)
-                return State::Incomplete;
-            return Finish(std::move(mChunks));
-        }
-        if (mChunks.size() + size > kMaxBodyBytes)
-            return Refuse(kPayloadTooLarge, "the body is too large");
-        if (mBuffer.size() < start + size + kLineEnd.size())
-            return State::Incomplete;
-        if (mBuffer.compare(start + size, kLineEnd.size(), kLineEnd) != 0)
-            return Refuse(kBadRequest, "a chunk is malformed");
-        mChunks.append(mBuffer, start, size);
-        mChunkPosition = start + size + kLineEnd.size();
-    }
+RequestReader::State RequestReader::ReadTrailer(std::string_view line) {
+    // Nothing reads the trailers; they end with an empty line.
+    if (line.empty())
+        return Finish();
+    if (++mLines > kMaxHeaders)
+        return Refuse(kHeadersTooLarge, "the trailers are too large");
+    return State::Incomplete;
 }
 
-RequestReader::State RequestReader::Finish(std::string body) {
-    const std::string coding = Lower(mRequest.Header("content-encoding"));
-    if (coding == "gzip" || coding == "deflate") {
-        std::optional<std::string> text = Inflate(body, kMaxBodyBytes);
-        if (!text)
-            return Refuse(kPayloadTooLarge, "the body is too large or unreadable");
-        body = std::move(*text);
-    } else if (!coding.empty() && coding != "identity") {
-        return Refuse(kUnsupportedMediaType, "the content encoding is not supported");
-    }
-    mRequest.body = std::move(body);
+RequestReader::State RequestReader::Finish() {
     mBuffer.clear();
     mBuffer.shrink_to_fit();
+    mPart = Part::Done;
     return mState = State::Complete;
 }
 

@@ -34,28 +34,6 @@ std::string Hash(const std::string& secret) {
     return Hex(digest);
 }
 
-/// Null for anything that is not JSON.
-Json ReadJson(const std::string& text) {
-    try {
-        return Json::Parse(text);
-    } catch (const JsonError&) {
-        return nullptr;
-    }
-}
-
-/// A round's id is kept as the text that SQLite's `->>` gave for it, whether it came as a number or a text.
-std::string RoundId(const Json& id) {
-    if (id.IsString())
-        return id.AsString();
-    return id.IsNumber() ? id.Dump() : "";
-}
-
-std::optional<std::int64_t> WholeNumber(const Json& value) {
-    if (value.IsInteger())
-        return value.AsInt64();
-    return value.IsString() ? text::ParseInt64(value.AsString()) : std::nullopt;
-}
-
 } // namespace
 
 const char* Player::Schema(Store::Kind kind) {
@@ -77,6 +55,9 @@ const char* Player::Schema(Store::Kind kind) {
             kind TEXT, name TEXT, player {1}, details TEXT, received {1}, PRIMARY KEY (kind, name, player));
         CREATE TABLE IF NOT EXISTS contest (
             player {1}, round TEXT, gems {1} DEFAULT 0, rewarded {1} DEFAULT 0, PRIMARY KEY (player, round));
+        CREATE TABLE IF NOT EXISTS answers (
+            position {0}, player {1}, id TEXT, endpoint TEXT, answer TEXT, UNIQUE (player, id));
+        CREATE INDEX IF NOT EXISTS answers_by_player ON answers (player, position);
     )",
                            id, integer, byKey);
     };
@@ -139,11 +120,12 @@ Player Player::OfDevice(Store& store, const std::string& deviceId, Millis now) {
     return {store, row.Int(0)};
 }
 
-std::optional<Player> Player::Authenticate(Store& store, const std::string& userId, const std::string& token) {
+std::optional<Player> Player::Authenticate(Store& store, const std::string& userId, const std::string& token,
+                                           bool writes) {
     const std::int64_t id = text::ParseInt64(userId).value_or(0);
     // On a server that many processes share, the player's row is locked until the request ends, so that the requests of
     // one player are taken one at a time, and each sees the revision that the one before it left.
-    const char* sql = store.GetKind() == Store::Kind::PostgreSQL
+    const char* sql = store.GetKind() == Store::Kind::PostgreSQL && writes
                           ? "SELECT 1 FROM players WHERE id = ? AND token_hash = ? FOR UPDATE"
                           : "SELECT 1 FROM players WHERE id = ? AND token_hash = ?";
     if (!store.Query(sql, id, Hash(token)).Next())
@@ -200,7 +182,6 @@ Player::Record Player::LoadRecord() const {
 void Player::SaveRecord(const std::string& text, std::int64_t revision, const std::string& writer, std::int64_t save) {
     mStore.Run("UPDATE players SET record = ?, revision = ?, writer = ?, writer_save = ? WHERE id = ?", text, revision,
                writer, save, mId);
-    NoteContestGems(ReadJson(text)["weeklyData"]);
 }
 
 bool Player::AddAction(const std::string& id, const std::string& key, const std::string& body, Millis now) {
@@ -208,11 +189,8 @@ bool Player::AddAction(const std::string& id, const std::string& key, const std:
                mId, id, key, body, now);
     if (mStore.Changes() == 0)
         return false;
-    if (key == "WeeklyData")
-        NoteContestGems(ReadJson(body)["weeklyData"]);
-    else if (key == "weeklyRankReward")
-        NoteContestReward(ReadJson(body)["ID"]);
-    mStore.Run("UPDATE players SET journal_bytes = journal_bytes + ? WHERE id = ?", std::int64_t(body.size()), mId);
+    mStore.Run("UPDATE players SET journal_bytes = journal_bytes + ? WHERE id = ?",
+               std::int64_t(id.size() + key.size() + body.size()), mId);
     return true;
 }
 
@@ -223,33 +201,27 @@ void Player::TrimJournal(std::int64_t mostBytes) {
     mStore.Run(R"(
         DELETE FROM journal WHERE player = ?1 AND position NOT IN (
             SELECT position FROM (
-                SELECT position, sum(length(body)) OVER (ORDER BY position DESC) AS kept
+                SELECT position, sum(length(id) + length(key) + length(body)) OVER (ORDER BY position DESC) AS kept
                 FROM journal WHERE player = ?1) AS newest
             WHERE kept <= ?2))",
                mId, mostBytes);
     mStore.Run("UPDATE players SET journal_bytes = "
-               "(SELECT coalesce(sum(length(body)), 0) FROM journal WHERE player = ?1) WHERE id = ?1",
+               "(SELECT coalesce(sum(length(id) + length(key) + length(body)), 0) FROM journal WHERE player = ?1) "
+               "WHERE id = ?1",
                mId);
 }
 
-// Actions and records are stored as they come, so a value is taken only where it is of the right kind.
-void Player::NoteContestGems(const Json& weeklyData) {
-    const std::string round = RoundId(weeklyData["ID"]);
-    const std::optional<std::int64_t> gems = WholeNumber(weeklyData["gemCount"]);
-    if (round.empty() || !gems || *gems < 0 || *gems > kMostContestGems)
-        return;
+void Player::NoteContestGems(const std::string& round, std::int64_t gems) {
     mStore.Run("INSERT INTO contest (player, round, gems) VALUES (?, ?, ?) "
                "ON CONFLICT (player, round) DO UPDATE "
                "SET gems = CASE WHEN excluded.gems > contest.gems THEN excluded.gems ELSE contest.gems END",
-               mId, round, *gems);
+               mId, round, gems);
 }
 
-void Player::NoteContestReward(const Json& roundId) {
-    const std::string round = RoundId(roundId);
-    if (!round.empty())
-        mStore.Run("INSERT INTO contest (player, round, rewarded) VALUES (?, ?, 1) "
-                   "ON CONFLICT (player, round) DO UPDATE SET rewarded = 1",
-                   mId, round);
+void Player::NoteContestReward(const std::string& round) {
+    mStore.Run("INSERT INTO contest (player, round, rewarded) VALUES (?, ?, 1) "
+               "ON CONFLICT (player, round) DO UPDATE SET rewarded = 1",
+               mId, round);
 }
 
 int Player::ContestGems(const std::string& roundId) const {
@@ -261,10 +233,33 @@ bool Player::HasContestReward(const std::string& roundId) const {
     return QueryNumber("SELECT rewarded FROM contest WHERE player = ? AND round = ?", mId, roundId);
 }
 
+std::optional<Player::Answer> Player::StoredAnswer(const std::string& requestId) const {
+    auto row = mStore.Query("SELECT endpoint, answer FROM answers WHERE player = ? AND id = ?", mId, requestId);
+    return row.Next() ? std::optional(Answer{row.Text(0), row.Text(1)}) : std::nullopt;
+}
+
+void Player::KeepAnswer(const std::string& requestId, const Answer& answer) {
+    if (answer.data.size() > kMostAnswerBytes)
+        return;
+    mStore.Run("INSERT INTO answers (player, id, endpoint, answer) VALUES (?, ?, ?, ?)", mId, requestId,
+               answer.endpoint, answer.data);
+    // The oldest go: a device sends again only what it has not yet heard about, which is the last few.
+    mStore.Run("DELETE FROM answers WHERE player = ?1 AND position <= "
+               "(SELECT position FROM answers WHERE player = ?1 ORDER BY position DESC LIMIT 1 OFFSET ?2)",
+               mId, kAnswersKept);
+}
+
 void Player::AddEntry(const char* kind, const std::string& name, const Json& details, Millis now) {
     mStore.Run("INSERT INTO entries VALUES (?, ?, ?, ?, ?) ON CONFLICT (kind, name, player) "
                "DO UPDATE SET details = excluded.details, received = excluded.received",
                kind, name, mId, details.Dump(), now);
+}
+
+void Player::TrimEntries(const char* kind, std::int64_t kept) {
+    mStore.Run("DELETE FROM entries WHERE kind = ?1 AND player = ?2 AND (received, name) < "
+               "(SELECT received, name FROM entries WHERE kind = ?1 AND player = ?2 "
+               "ORDER BY received DESC, name DESC LIMIT 1 OFFSET ?3)",
+               kind, mId, kept - 1);
 }
 
 void Player::LockName(const char* kind, const std::string& name) {

@@ -29,6 +29,17 @@ public:
         std::string origin;
     };
 
+    /// What a write that carried a request id answered.
+    struct Answer {
+        std::string endpoint;
+        /// The reply's `data`.
+        std::string data;
+    };
+    /// How many answers each account keeps, and the largest kept: far more than a device has waiting, and together
+    /// within the account's bound.
+    static constexpr std::int64_t kAnswersKept = 256;
+    static constexpr size_t kMostAnswerBytes = 4096;
+
     static const char* Schema(Store::Kind kind);
     /// Brings a database of an earlier backend up to the schema. Run once, after opening.
     static void Upgrade(Store& store);
@@ -37,8 +48,10 @@ public:
     static bool HasDevice(Store& store, const std::string& deviceId);
     /// The device's account, made if need be.
     static Player OfDevice(Store& store, const std::string& deviceId, Millis now);
-    /// None unless the token is the newest that this user was given.
-    static std::optional<Player> Authenticate(Store& store, const std::string& userId, const std::string& token);
+    /// None unless the token is the newest that this user was given. A request that `writes` takes its player's
+    /// requests one at a time.
+    static std::optional<Player> Authenticate(Store& store, const std::string& userId, const std::string& token,
+                                              bool writes = true);
 
     std::int64_t Id() const { return mId; }
     Millis CreatedAt() const;
@@ -62,7 +75,15 @@ public:
     /// The most gems that any action or record has shown for that round of the weekly contest. Kept up to date as
     /// they come, so that reading it costs the same however long the journal is.
     int ContestGems(const std::string& roundId) const;
+    /// Keeps the most that the round has shown.
+    void NoteContestGems(const std::string& round, std::int64_t gems);
+    void NoteContestReward(const std::string& round);
     bool HasContestReward(const std::string& roundId) const;
+
+    /// None when no write with that id was answered, or so long ago that its answer was forgotten.
+    std::optional<Answer> StoredAnswer(const std::string& requestId) const;
+    /// Kept with the write, in its transaction.
+    void KeepAnswer(const std::string& requestId, const Answer& answer);
 
     /// Until the end of the request, no other request of any process may pass the same call: for counts that many
     /// players change at once.
@@ -70,14 +91,13 @@ public:
     /// Keeps a rating, an order or a redeemed gift code. A second entry of the same kind and name replaces the first.
     void AddEntry(const char* kind, const std::string& name, const Json& details, Millis now);
     bool HasEntry(const char* kind, const std::string& name) const;
+    /// Forgets the oldest entries of that kind past the newest `kept`.
+    void TrimEntries(const char* kind, std::int64_t kept);
     /// How many players, this one included, have that entry.
     std::int64_t CountPlayersWithEntry(const char* kind, const std::string& name) const;
 
 private:
     Player(Store& store, std::int64_t id) : mStore(store), mId(id) {}
-
-    void NoteContestGems(const Json& weeklyData);
-    void NoteContestReward(const Json& roundId);
 
     template <class... Arguments>
     std::int64_t QueryNumber(const char* sql, const Arguments&... arguments) const;

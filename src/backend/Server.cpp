@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <condition_variable>
 #include <deque>
@@ -30,10 +31,11 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::string_view kApiPath = "/trelvan/api/";
-/// Past this, a new connection is closed at once; it keeps the process within its descriptors.
-constexpr size_t kMaxConnections = 1000;
+/// A login has no token to check before its body is unpacked, and needs no more than this.
+constexpr size_t kMaxUnpackedLoginBytes = 64 << 10;
 constexpr size_t kReadBytes = 1 << 16;
 constexpr int kHttpOk = 200;
+constexpr int kBodyTooLarge = 413;
 constexpr int kNotFound = 404;
 constexpr int kBadGateway = 502;
 constexpr int kUnavailable = 503;
@@ -54,7 +56,7 @@ const char* Reason(int status) {
         return "Bad Request";
     case kNotFound:
         return "Not Found";
-    case 413:
+    case kBodyTooLarge:
         return "Payload Too Large";
     case 415:
         return "Unsupported Media Type";
@@ -79,6 +81,10 @@ std::string Response(int status, std::string_view type, std::string_view content
 
 std::string JsonResponse(int status, const Json& envelope) {
     return Response(status, "application/json", envelope.Dump());
+}
+
+Millis SteadyMillis() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now().time_since_epoch()).count();
 }
 
 std::string AddressOf(const sockaddr_storage& peer) {
@@ -134,6 +140,27 @@ int PortOf(const Descriptor& socket) {
 
 } // namespace
 
+std::string NetworkOf(const std::string& address) {
+    constexpr int kIpv4Bytes = 4;
+    constexpr int kIpv6NetworkBytes = 8;
+    constexpr std::array<unsigned char, 12> kMappedIpv4 = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+    std::array<unsigned char, sizeof(in6_addr)> bytes{};
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    if (inet_pton(AF_INET6, address.c_str(), bytes.data()) == 1 &&
+        !std::equal(kMappedIpv4.begin(), kMappedIpv4.end(), bytes.begin())) {
+        std::fill(bytes.begin() + kIpv6NetworkBytes, bytes.end(), 0);
+        inet_ntop(AF_INET6, bytes.data(), text.data(), text.size());
+        return fmt::format("{}/64", text.data());
+    }
+    // An IPv4 address, or one that IPv6 maps to it, whose last four bytes are the IPv4 address.
+    const std::string ipv4 = address.substr(address.rfind(':') + 1);
+    if (inet_pton(AF_INET, ipv4.c_str(), bytes.data()) != 1)
+        return address;
+    bytes[kIpv4Bytes - 1] = 0;
+    inet_ntop(AF_INET, bytes.data(), text.data(), text.size());
+    return fmt::format("{}/24", text.data());
+}
+
 /// An open socket, the thread that gathers requests on it and the workers that answer them.
 class Server::Listener {
 public:
@@ -166,6 +193,8 @@ private:
     struct Connection {
         Descriptor socket;
         std::string address;
+        std::string network;
+        SteadyClock::time_point connectedAt;
         SteadyClock::time_point deadline;
         Phase phase = Phase::Reading;
         RequestReader reader;
@@ -197,7 +226,7 @@ private:
             polled.clear();
             ids.clear();
             polled.push_back({mWake.Get(), POLLIN, 0});
-            const bool accepts = mConnections.size() < kMaxConnections && SteadyClock::now() >= mAcceptsAgainAt;
+            const bool accepts = SteadyClock::now() >= mAcceptsAgainAt;
             polled.push_back({mSocket.Get(), short(accepts ? POLLIN : 0), 0});
             for (const auto& [id, connection] : mConnections) {
                 if (connection.phase == Phase::Working)
@@ -242,21 +271,49 @@ private:
                 return;
             }
             std::string address = AddressOf(peer);
-            if (mConnections.size() >= kMaxConnections ||
-                (mOptions.connectionsPerAddress > 0 && mPerAddress[address] >= mOptions.connectionsPerAddress)) {
-                // Told in one write to a socket that has room for it; a client that will not read it loses nothing.
-                const std::string busy =
-                    JsonResponse(kUnavailable, mApi.ErrorEnvelope(Code::ServerError, "too many connections"));
-                [[maybe_unused]] const auto ignored = send(socket.Get(), busy.data(), busy.size(), MSG_NOSIGNAL);
+            std::string network = NetworkOf(address);
+            const auto held = mPerNetwork.find(network);
+            if (mOptions.connectionsPerAddress > 0 && held != mPerNetwork.end() &&
+                held->second >= mOptions.connectionsPerAddress) {
+                TurnAway(socket, address, "a connection (too many from its network)");
+                continue;
+            }
+            if (mConnections.size() >= mOptions.maxConnections && !DropOldestReading()) {
+                TurnAway(socket, address, "a connection (too many in all)");
                 continue;
             }
             const int on = 1;
             setsockopt(socket.Get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-            ++mPerAddress[address];
+            ++mPerNetwork[network];
+            const auto now = SteadyClock::now();
             mConnections.try_emplace(mNextId++, Connection{.socket = std::move(socket),
                                                            .address = std::move(address),
-                                                           .deadline = SteadyClock::now() + mOptions.deadline});
+                                                           .network = std::move(network),
+                                                           .connectedAt = now,
+                                                           .deadline = now + mOptions.deadline});
         }
+    }
+
+    void TurnAway(const Descriptor& socket, const std::string& address, std::string_view what) {
+        // Told in one write to a socket that has room for it; a client that will not read it loses nothing.
+        const std::string busy =
+            JsonResponse(kUnavailable, mApi.ErrorEnvelope(Code::ServerError, "too many connections"));
+        [[maybe_unused]] const auto ignored = send(socket.Get(), busy.data(), busy.size(), MSG_NOSIGNAL);
+        mRefusals.Note(what, address, SteadyMillis());
+    }
+
+    /// Makes room for a new connection at the cap, so that silent ones cannot keep everybody else out: the one that
+    /// has taken longest over its request goes. False when every one is past its request.
+    bool DropOldestReading() {
+        // The ids rise with time.
+        const auto oldest =
+            std::ranges::find(mConnections, Phase::Reading, [](const auto& entry) { return entry.second.phase; });
+        if (oldest == mConnections.end())
+            return false;
+        mRefusals.Note("to keep the oldest connection still sending, at the cap,", oldest->second.address,
+                       SteadyMillis());
+        Drop(oldest->first);
+        return true;
     }
 
     void Serve(std::uint64_t id) {
@@ -297,6 +354,7 @@ private:
             return Drop(id);
         const RequestReader::State state = connection.reader.Add({bytes.data(), size_t(count)});
         if (state == RequestReader::State::Refused) {
+            NoteRefusal(connection.reader.RefusalStatus(), connection.address);
             const Json envelope = mApi.ErrorEnvelope(Code::BadRequest, connection.reader.RefusalReason());
             StartWriting(connection, JsonResponse(connection.reader.RefusalStatus(), envelope));
             return Write(id, connection);
@@ -313,6 +371,10 @@ private:
             }
             mHasWork.notify_one();
         }
+    }
+
+    void NoteRefusal(int status, const std::string& address) {
+        mRefusals.Note(fmt::format("a request ({} {})", status, Reason(status)), address, SteadyMillis());
     }
 
     void StartWriting(Connection& connection, std::string response) {
@@ -365,9 +427,14 @@ private:
 
     void DropLate() {
         const auto now = SteadyClock::now();
+        // Near the cap, a client that is still on its headers after a short while is more likely to hold a
+        // connection than to use it.
+        const bool isCrowded = mConnections.size() * 4 >= mOptions.maxConnections * 3;
         std::vector<std::uint64_t> late;
         for (const auto& [id, connection] : mConnections)
-            if (connection.phase != Phase::Working && connection.deadline <= now)
+            if ((connection.phase != Phase::Working && connection.deadline <= now) ||
+                (isCrowded && connection.phase == Phase::Reading && !connection.reader.HasHeaders() &&
+                 connection.connectedAt + mOptions.headerDeadline <= now))
                 late.push_back(id);
         for (const std::uint64_t id : late)
             Drop(id);
@@ -378,8 +445,8 @@ private:
         if (found == mConnections.end())
             return;
         mAcceptsAgainAt = {};
-        if (--mPerAddress[found->second.address] == 0)
-            mPerAddress.erase(found->second.address);
+        if (--mPerNetwork[found->second.network] == 0)
+            mPerNetwork.erase(found->second.network);
         mConnections.erase(found);
     }
 
@@ -403,7 +470,7 @@ private:
         }
     }
 
-    std::string Answer(const HttpRequest& request, const std::string& address) {
+    std::string Answer(HttpRequest& request, const std::string& address) {
         static const std::regex kEndpoint(R"(\w{1,64})");
         if (mIsGarbled)
             return Response(kBadGateway, "text/html", "<html><body><h1>502 Bad Gateway</h1></body></html>");
@@ -413,6 +480,18 @@ private:
             return JsonResponse(kNotFound, mApi.ErrorEnvelope(Code::BadRequest, "not a request of this API"));
         if (request.Header("content-type").starts_with("multipart/form-data"))
             return JsonResponse(kHttpOk, mApi.ErrorEnvelope(Code::BadRequest, "the body is too large or unreadable"));
+        if (request.IsPacked()) {
+            // Unpacking costs far more than the bytes that ask for it, so it waits for the token, here, where it holds
+            // no other client up.
+            const bool isLogin = endpoint == "deviceLogin";
+            if (!isLogin && !mApi.IsSignedIn(request.Header("userid"), request.Header("token")))
+                return JsonResponse(kHttpOk, mApi.ErrorEnvelope(Code::BadToken, "not logged in"));
+            if (!request.Unpack(isLogin ? kMaxUnpackedLoginBytes : RequestReader::kMaxBodyBytes)) {
+                NoteRefusal(kBodyTooLarge, ClientOf(request, address));
+                return JsonResponse(kBodyTooLarge,
+                                    mApi.ErrorEnvelope(Code::BadRequest, "the body is too large or unreadable"));
+            }
+        }
         return JsonResponse(kHttpOk, mApi.Handle({endpoint, request.Header("userid"), request.Header("token"),
                                                   request.body, ClientOf(request, address)}));
     }
@@ -435,9 +514,11 @@ private:
 
     // The loop's own.
     std::map<std::uint64_t, Connection> mConnections;
-    std::map<std::string, int> mPerAddress;
+    std::map<std::string, int> mPerNetwork;
     std::uint64_t mNextId = 1;
     SteadyClock::time_point mAcceptsAgainAt;
+
+    RefusalLog mRefusals;
 
     std::mutex mMutex;
     std::condition_variable mHasWork;

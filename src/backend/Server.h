@@ -3,10 +3,15 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "backend/Api.h"
 
 namespace vexa::backend {
+
+/// The network that an address is counted in, since one client may hold many of its addresses: an IPv4 address's /24
+/// and an IPv6 address's /64, as text. Anything else stays as it is.
+std::string NetworkOf(const std::string& address);
 
 /// The backend on a socket. It serves from threads of its own, from its creation until its end.
 ///
@@ -23,13 +28,18 @@ public:
         std::string host = "127.0.0.1";
         /// 0 picks a free one.
         int port = 0;
-        /// How many connections one address may hold open at once. 0: any number, for a backend behind a proxy that
-        /// limits them itself.
+        /// How many connections one address may hold open at once, counted over its network (`NetworkOf`). 0: any
+        /// number, for a backend behind a proxy that limits them itself.
         int connectionsPerAddress = 32;
+        /// How many it holds open in all, which keeps the process within its descriptors. At that cap a new one
+        /// takes the place of the oldest that is still sending its request.
+        size_t maxConnections = 1000;
         /// Behind a proxy, each request's address is the last one that the proxy added to X-Forwarded-For.
         bool isProxied = false;
         /// How long a client has to send its whole request, and then to take the whole answer.
         std::chrono::milliseconds deadline = std::chrono::seconds(15);
+        /// Near the cap on connections, how long a client has from connecting to the end of its headers.
+        std::chrono::milliseconds headerDeadline = std::chrono::seconds(3);
         /// The threads that run requests.
         int workers = 4;
         /// Sets a damaged database aside and starts anew, as the game's own backend may; a server refuses to start.

@@ -3,6 +3,7 @@
 #include <libpq-fe.h>
 
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 #include <fmt/core.h>
@@ -106,9 +107,13 @@ protected:
         const std::string& name = Prepare(sql);
         std::vector<std::string> texts;
         texts.reserve(values.size());
-        for (const Value& value : values)
+        for (const Value& value : values) {
             texts.push_back(std::holds_alternative<std::int64_t>(value) ? std::to_string(std::get<std::int64_t>(value))
                                                                         : std::get<std::string>(value));
+            // The server would end the text at the NUL, and store another text than it acknowledged.
+            if (texts.back().find('\0') != std::string::npos)
+                throw std::invalid_argument("a text to store holds a NUL");
+        }
         std::vector<const char*> pointers;
         std::vector<int> lengths;
         for (const std::string& text : texts) {

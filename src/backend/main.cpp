@@ -72,8 +72,9 @@ int main(int argc, char** argv) try {
         ->type_name("URL");
     app.add_option("--workers", options.workers, "How many requests it runs at once; with SQLite, one runs at a time")
         ->capture_default_str();
-    app.add_option("--connections-per-address", options.connectionsPerAddress,
-                   "How many connections one address may hold open; 0 for any number")
+    app.add_option(
+           "--connections-per-address", options.connectionsPerAddress,
+           "How many connections one address may hold open, counted over its /24 (/64 for IPv6); 0 for any number")
         ->capture_default_str();
     app.add_flag("--proxied", options.isProxied,
                  "Behind a proxy: take each request's address from the last entry of X-Forwarded-For");

@@ -6,8 +6,11 @@
 namespace vexa {
 
 void AimLine::DrawLine(Vec2 start, Vec2 end, SceneObject* parent, int length) {
-    if (!Prepare(false, start, parent))
-        return;
+    if (Prepare(false, start, parent))
+        DrawNormal(start, end, length);
+}
+
+void AimLine::DrawNormal(Vec2 start, Vec2 end, int length) {
     float width = std::trunc(glm::distance(start, end) / mTrans->WorldScale().x);
     if (length > 0)
         width = std::min(width, static_cast<float>(length));
@@ -17,8 +20,11 @@ void AimLine::DrawLine(Vec2 start, Vec2 end, SceneObject* parent, int length) {
 }
 
 void AimLine::DrawGoldLine(Vec2 start, Vec2 end, SceneObject* parent, bool last) {
-    if (!Prepare(true, start, parent))
-        return;
+    if (Prepare(true, start, parent))
+        SetGoldLine(end, last);
+}
+
+void AimLine::SetGoldLine(Vec2 end, bool last) {
     for (const Ref<Line>& line : mLines) {
         line->SetPoints({0, 0}, line->Object().WorldToLocal(end));
         line->SetColors(line->Tint(), last ? line->Tint().WithAlpha(0) : line->Tint());

@@ -25,6 +25,8 @@ public:
 private:
     /// Shows the segment's object in the look asked for, at `start`. False when the template is missing.
     bool Prepare(bool isGold, Vec2 start, SceneObject* parent);
+    void DrawNormal(Vec2 start, Vec2 end, int length);
+    void SetGoldLine(Vec2 end, bool last);
 
     std::vector<Ref<Line>> mLines;
     bool mIsGold = false;

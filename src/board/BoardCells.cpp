@@ -93,7 +93,10 @@ CellStep StepOf(DirctionType heading) {
 }
 
 void Blast(Brick& source, DirctionType reach, SceneEvt evt, const ByReach<const char*>& effects) {
-    const char* effect = effects[reach];
+    Blast(source, reach, evt, effects[reach]);
+}
+
+void Blast(Brick& source, DirctionType reach, SceneEvt evt, const char* effect) {
     if (!effect || !source.Grid())
         return;
     source.Game().SubjectMsg(CellsInReach(source.Game(), *source.Grid(), reach), evt);

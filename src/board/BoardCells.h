@@ -61,5 +61,7 @@ struct ByReach {
 
 /// Sends the event to everything in reach of the brick and shows the reach's effect on it.
 void Blast(Brick& source, DirctionType reach, SceneEvt evt, const ByReach<const char*>& effects);
+/// The same for one reach and its effect.
+void Blast(Brick& source, DirctionType reach, SceneEvt evt, const char* effect);
 
 } // namespace vexa

@@ -143,7 +143,7 @@ GameEffect* Brick::AddEffect(std::string_view effPath) {
 }
 
 GameEffect* Brick::ShowEffect(std::string_view effPath) {
-    GameEffect* effect = SceneEffectManager::Instance().ShowEffect(effPath, Position(), mEffectOwner);
+    GameEffect* effect = SceneEffectManager::Instance().ShowEffect(effPath, Position(), mEffectOwner, &mGame.Clock());
     if (effect)
         effect->Object().SetLocalScale(mGame.Scal());
     return effect;

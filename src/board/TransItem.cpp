@@ -36,10 +36,10 @@ void TransItem::Trans() {
 
 SceneObject& TransItem::Wrap() {
     SceneObject& leaving = ClippedCopy(*mCurGrid);
-    Tween::Move(leaving, mCurGrid->Position() + Along(mConveData.mDirType), kTransTime);
+    Tween::Move(leaving, FindToPos(*mCurGrid, mConveData.mDirType), kTransTime);
 
     SceneObject& entering = ClippedCopy(*mGoalGrid);
-    entering.SetWorldPosition(mGoalGrid->Position() - Along(mGoalGrid->TransDriction()));
+    entering.SetWorldPosition(FindFromPos(*mGoalGrid, mGoalGrid->TransDriction()));
     mTransBrick->Trans()->SetActive(false);
     return entering;
 }
@@ -64,6 +64,14 @@ SceneObject& TransItem::ClippedCopy(const Lattice& cell) {
 Vec2 TransItem::Along(DirctionType dirction) const {
     const CellStep step = StepOf(dirction);
     return Vec2(step.columns, -step.lines) * kCellSize * mCurGrid->Trans()->WorldScale();
+}
+
+Vec2 TransItem::FindToPos(const Lattice& from, DirctionType dirction) const {
+    return from.Position() + Along(dirction);
+}
+
+Vec2 TransItem::FindFromPos(const Lattice& from, DirctionType dirction) const {
+    return from.Position() - Along(dirction);
 }
 
 void TransItem::Fin() {

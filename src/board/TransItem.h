@@ -30,6 +30,10 @@ private:
     SceneObject& ClippedCopy(const Lattice& cell);
     /// One cell along a straight belt, in the world; nothing for a corner.
     Vec2 Along(DirctionType dirction) const;
+    /// The place in the world one cell further along the belt from `from`.
+    Vec2 FindToPos(const Lattice& from, DirctionType dirction) const;
+    /// The place in the world one cell before `from`, against the belt.
+    Vec2 FindFromPos(const Lattice& from, DirctionType dirction) const;
     void Fin();
 
     BoardGame* mGame = nullptr;

@@ -4,6 +4,7 @@
 #include "board/effects/SceneEffectManager.h"
 #include "framework/resource/ResMngr.h"
 #include "framework/sound/SoundManager.h"
+#include "game/GameManager.h"
 #include "platform/engine/Template.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PointerRouter.h"
@@ -22,7 +23,9 @@ SceneObject& InstantiateAsset(const std::string& path, SceneObject& parent) {
 }
 
 GameEffect* ShowSceneEffect(const std::string& path, Vec2 worldPos) {
-    return SceneEffectManager::Instance().ShowEffectPos(worldPos, path);
+    GameBase* game = GameManager::Instance().CurrentGame();
+    return SceneEffectManager::Instance().ShowEffect(path, worldPos, SceneEffectManager::kNoOwner,
+                                                     game ? &game->Clock() : nullptr);
 }
 
 void SetEffectText(GameEffect* effect, std::string text) {

@@ -34,7 +34,8 @@ void Play(const char* id);
 /// Makes the objects of a template under `parent`. Throws when there is no such template.
 SceneObject& InstantiateAsset(const std::string& path, SceneObject& parent);
 
-/// Shows a pooled effect that belongs to no brick or ball, by default in the middle of the screen. Null when refused.
+/// Shows a pooled effect that belongs to no brick or ball, by default in the middle of the screen, on the running
+/// game's clock. Null when refused.
 GameEffect* ShowSceneEffect(const std::string& path, Vec2 worldPos = {});
 
 /// Writes into the effect's label, if the effect was shown and has one.

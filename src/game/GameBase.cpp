@@ -20,6 +20,8 @@ void GameBase::Update() {
         // A state that a delayed call has entered has its first frame in the next one, as the turn has always run.
         if (mSm.CurState() == ticking)
             mSm.LogicFrame();
+    } else {
+        mClock.Hold();
     }
     SceneEffectManager::Instance().ReleaseFinish();
 }

@@ -83,7 +83,8 @@ public:
     const GameStatistics& Statistics() const { return mGameStatistics; }
 
     /// What the game does later, as its turn states' and its bricks' delayed calls and the patrols of moving bricks,
-    /// waits on this clock: it stands still while the game is paused, and a rollback or the end of the game clears it.
+    /// waits on this clock, and its board and effects move with it: it stands still while the game is paused, and a
+    /// rollback or the end of the game clears it.
     PausableClock& Clock() { return mClock; }
     /// Where the game and its turn states bind the play scene's events.
     Observer<SceneEvt>& SceneObserver() { return mObserver; }

@@ -89,6 +89,7 @@ void Game_Normal::BuildBoard(const std::string& areaPath, SceneObject& gameRoot,
 
     SceneObject& area = InstantiateAsset(areaPath, gameRoot);
     area.SetName(ClassName(typeid(*this)));
+    area.SetClock(&mClock);
     mGameArea = area.Get<GameArea>();
     mGameArea->Resize(mLine, mCol, mScal);
     InitBg();

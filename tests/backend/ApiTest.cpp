@@ -21,6 +21,7 @@ namespace vexa::backend {
 namespace {
 
 using testing::ElementsAre;
+using namespace std::string_literals;
 
 constexpr Millis kMondayNoon = 1'780'315'200'000;
 
@@ -67,17 +68,29 @@ private:
     std::string mAddress;
 };
 
-class Backend : private TestStore, public testing::TestWithParam<StoreKind> {
+struct DatabaseFolder {
+    TempFolder folder;
+};
+
+class Backend : protected DatabaseFolder, private TestStore, public testing::TestWithParam<StoreKind> {
 protected:
     /// The store of the test's parameter.
-    Backend() : Backend(GetParam(), "") {}
-    /// With an empty path, nothing is kept.
-    explicit Backend(const std::string& databasePath) : Backend(StoreKind::SQLite, databasePath) {}
+    Backend() : Backend(GetParam()) {}
 
-    Backend(StoreKind kind, const std::string& databasePath)
-        : TestStore(kind), mKind(kind), api{Address().empty() ? databasePath : Address(), RulesWithGiftCodes(),
-                                            [this] { return now; }, false, 2} {
+    explicit Backend(StoreKind kind)
+        : TestStore(kind), mKind(kind),
+          mPath(Address().empty() ? folder.File("backend.db") : Address()), api{mPath, RulesWithGiftCodes(),
+                                                                                [this] { return now; }, false, 2} {
         LogIn("first device");
+    }
+
+    /// The first number that the query finds in the database, which it is given the player's id for.
+    std::int64_t Count(const char* sql) {
+        const std::unique_ptr<Store> store = Store::IsPostgresUrl(mPath)
+                                                 ? Store::OpenPostgres(mPath)
+                                                 : Store::OnSqlite(std::make_unique<Database>(mPath, ""));
+        auto row = store->Query(sql, text::ParseInt64(userId).value_or(0));
+        return row.Next() ? row.Int(0) : -1;
     }
 
     void SetUp() override {
@@ -127,6 +140,7 @@ protected:
     }
 
     const StoreKind mKind;
+    const std::string mPath;
     Millis now = kMondayNoon;
     Api api;
     std::string userId;
@@ -184,6 +198,19 @@ TEST_P(Backend, RefusesMalformedRequestsAndChangesNothing) {
         {"giftStateParameter", R"({"curGiftState":"5"})"},
         {"getRobotInfo", R"({"ID":"-1"})"},
         {"deviceLogin", R"({"deviceId":""})"},
+        // Values that no play reaches.
+        {"savePigRankData", R"({"pigRankStep":"2","pigCollectCoin":2147483647})"},
+        {"saveClassicBestScore", R"({"bestScore":2147483647})"},
+        {"saveRewardedVideo", R"({"count":2147483647})"},
+        {"saveUserStarCollect", R"({"ID":"1","vit":2147483647,"starts":[],"openChest":[],"vitCoolEndTime":0})"},
+        {"saveUserStarCollect",
+         R"({"ID":"1","vit":1,"starts":[4611686018427387904],"openChest":[],"vitCoolEndTime":0})"},
+        {"saveUserWeeklyInfo", R"({"ID":"3","rank_num":-1,"vit":2,"vitCoolEndTime":4611686018427387904})"},
+        {"saveSchedules", R"({"key":"invented","value":"120"})"},
+        {"saveSchedules", R"({"key":"shootMergeBestScore","value":"a lot"})"},
+        // A NUL, which one store would cut the text at.
+        {"savePigRankData", R"({"pigRankStep":"2\u0000x","pigCollectCoin":3})"},
+        {"saveUserWeeklyInfo", R"({"ID":"3\u0000","rank_num":-1,"vit":2,"vitCoolEndTime":0})"},
     };
     for (const auto& [endpoint, body] : requests)
         EXPECT_EQ(CodeOf(endpoint, body), -2) << endpoint << body;
@@ -213,13 +240,25 @@ TEST_P(Backend, RefusesARecordWithWhatNoPlayCouldReach) {
         R"({"coin":10,"weeklyData":{"ID":"5","gemCount":99999999}})",
         R"({"coin":10,"weeklyData":{"ID":"5","gemCount":-3}})",
         R"({"coin":10,"propData":[{"propId":"1003","ownNum":-2}]})",
+        R"({"coin":10,"propData":{"1003":{"ownNum":99999999}}})",
+        R"({"coin":10} and more)",
+        R"({"enterMaxLevel":1000000000})",
+        R"({"starData":[3,3,4]})",
+        R"({"clearOneLifeData":{"vitCoolEndTime":4611686018427387904}})",
+        R"({"LastPayTime":-1})",
+        R"({"task_list":[{"ID":"1","get_reward":1}]})",
+        R"({"NickName":"a\u0000b"})",
     };
     for (const char* record : refused) {
         EXPECT_EQ(put(record), -2) << record;
         EXPECT_EQ(CodeOf("userData", record), -2) << record;
     }
+    Json::Array stars(100'000, Json(3));
+    EXPECT_EQ(put(Json(Json::Object{{"starData", stars}}).Dump()), -2) << "more levels than the campaign has";
     EXPECT_EQ(Ask("getRecord")["revision"], 0);
-    EXPECT_EQ(put(R"({"coin":1200,"weeklyData":{"ID":"5","gemCount":300},"propData":[{"ownNum":2}]})"), 0);
+    EXPECT_EQ(put(R"({"coin":1200,"weeklyData":{"ID":"5","gemCount":300},"propData":[{"ownNum":2}],"starData":[3,1,0],)"
+                  R"("clearOneLifeData":{"vitCoolEndTime":1780315200000},"task_list":[{"get_reward":true}],"new":{}})"),
+              0);
 }
 
 TEST_P(Backend, LimitsHowFastOneAddressMakesAccountsAndTriesGiftCodes) {
@@ -371,6 +410,106 @@ TEST_P(Backend, GoesOnTakingSyncsOnceAJournalIsPastItsBound) {
     EXPECT_EQ(Ask("getRecord")["record"], "6");
 }
 
+TEST_P(Backend, SignsOnlyForADayAfterTheLastOneSignedWhereverTheClockGoes) {
+    const Millis start = now;
+    std::vector<int> codes;
+    for (const int day : {1, 0, 1, 8, 1, 9}) {
+        now = start + day * kDay;
+        codes.push_back(CodeOf("doSign", R"({"signIndex":1})"));
+    }
+    EXPECT_THAT(codes, ElementsAre(0, 2, 2, 0, 2, 0));
+    EXPECT_EQ(Value("signInfo", "signTimes"), "3");
+    now = start + 2 * kDay;
+    EXPECT_EQ(Value("signInfo", "IfSign"), "1") << "a day before the last signed one offers no sign-in";
+}
+
+TEST_P(Backend, KeepsWhatAnAccountStoresWithinItsBoundAndOnlyForRoundsThatWere) {
+    // An action's id and key count against the bound as its body does.
+    const std::string longName(199, 'n');
+    const Json action = Json::Object{{"id", "i" + longName}, {"key", "k" + longName}, {"body", ""}};
+    Ask("sync", Json(Json::Object{{"actions", Json::Array{action}}}).Dump());
+    EXPECT_EQ(Count("SELECT journal_bytes FROM players WHERE id = ?"), 400);
+
+    // Rows of the contest only for a round that has opened, and gems only as many as play could have won.
+    const Round round = Schedule("weekly")[0];
+    ASSERT_LT(round.opens, now);
+    const int rank = Ask("getRankNumber", fmt::format(R"({{"ID":"{}"}})", round.id)).AsInt();
+    for (const std::int64_t id : {std::int64_t(1), std::int64_t(3), round.id + 200, round.id})
+        Journal("WeeklyData", fmt::format(R"({{"weeklyData":{{"ID":"{}","gemCount":200000}}}})", id));
+    EXPECT_EQ(Count("SELECT count(*) FROM contest WHERE player = ?"), 0);
+    EXPECT_EQ(Ask("getRankNumber", fmt::format(R"({{"ID":"{}"}})", round.id)), rank);
+    Journal("WeeklyData", fmt::format(R"({{"weeklyData":{{"ID":"{}","gemCount":500}}}})", round.id));
+    EXPECT_EQ(Count("SELECT gems FROM contest WHERE player = ?"), 500);
+
+    for (int i = 0; i < 300; ++i, ++now)
+        Ask("savePayOrderID", fmt::format(R"({{"productId":"coins_1","orderId":"o{}"}})", i));
+    EXPECT_EQ(Count("SELECT count(*) FROM entries WHERE kind = 'order' AND player = ?"), 256);
+    EXPECT_EQ(Count("SELECT count(*) FROM entries WHERE name = 'o299' AND player = ?"), 1);
+}
+
+TEST_P(Backend, RefusesATextWithANulAndStoresNothingOfIt) {
+    for (const char* id : {"a\\u0000b", "a\\u0000c"})
+        EXPECT_EQ(CodeOf("sync", fmt::format(R"({{"actions":[{{"id":"{}","key":"k","body":""}}]}})", id)), -2) << id;
+    EXPECT_EQ(CodeOf("sync", R"({"actions":[{"id":"a","key":"k","body":"x\u0000y"}]})"), -2);
+    EXPECT_EQ(Count("SELECT count(*) FROM journal WHERE player = ?"), 0);
+}
+
+// Every write that the game may send again until it hears the answer, with a body that it takes.
+constexpr std::pair<const char*, const char*> kRepeatableWrites[] = {
+    {"doSign", R"({"signIndex":1})"},
+    {"doVideo", R"({"key":"shopVideo"})"},
+    {"doThreeDiscounts", "{}"},
+    {"giftStateParameter", R"({"curGiftState":"buyGiftState"})"},
+    {"saveGiftTimePram", "{}"},
+    {"savePigRankData", R"({"pigRankStep":"2","pigCollectCoin":30})"},
+    {"saveUserStarCollect", R"({"ID":"3","vit":1,"starts":[1],"openChest":[],"vitCoolEndTime":0})"},
+    {"saveUserWeeklyInfo", R"({"ID":"3","rank_num":-1,"vit":2,"vitCoolEndTime":0})"},
+    {"activityCode", R"({"GiftKey":"Once"})"},
+    {"savePayOrderID", R"({"productId":"coins_1","orderId":"o1"})"},
+    {"saveRewardedVideo", R"({"count":3})"},
+    {"saveClassicBestScore", R"({"bestScore":900})"},
+    {"saveSchedules", R"({"key":"shootMergeBestScore","value":"120"})"},
+};
+
+std::string WithRequestId(const char* body, const Json& id) {
+    return Json::Parse(body).Set("requestId", id).Dump();
+}
+
+TEST_P(Backend, AnswersAWriteSentAgainWithItsRequestIdAsTheFirstTimeAndAppliesItOnce) {
+    for (const auto& [endpoint, body] : kRepeatableWrites) {
+        const std::string sent = WithRequestId(body, std::string("id-") + endpoint);
+        const Json answer = Ask(endpoint, sent);
+        const Json after = Ask("doLogin");
+        // The answer was lost: the device sends the same write again a little later.
+        now += 1000;
+        EXPECT_EQ(Ask(endpoint, sent), answer) << endpoint;
+        EXPECT_EQ(Ask("doLogin"), after) << endpoint;
+    }
+    EXPECT_EQ(Value("videos", "shopVideo"), "4");
+    EXPECT_EQ(Value("activityData", "giftPackState"), "2");
+
+    // The only use of a code was this player's; another player still finds it used up.
+    LogIn("second device");
+    EXPECT_EQ(Ask("activityCode", WithRequestId(R"({"GiftKey":"Once"})", "id-activityCode"))["state"], 4);
+}
+
+TEST_P(Backend, TakesAWriteWithoutARequestIdAsBeforeAndRefusesAMalformedOne) {
+    Ask("doVideo", R"({"key":"shopVideo"})");
+    Ask("doVideo", R"({"key":"shopVideo"})");
+    EXPECT_EQ(Value("videos", "shopVideo"), "3") << "an older game's writes are each applied";
+    EXPECT_EQ(CodeOf("doSign", R"({"signIndex":1})"), 0);
+    EXPECT_EQ(CodeOf("doSign", R"({"signIndex":1})"), 2);
+
+    const Json malformed[] = {"", std::string(65, 'a'), "two words", "semi;colon", "nul\0"s, 7, Json::Array{"a"}};
+    for (const Json& id : malformed)
+        EXPECT_EQ(CodeOf("doVideo", WithRequestId(R"({"key":"shopVideo"})", id)), -2) << id.Dump();
+    Ask("doVideo", WithRequestId(R"({"key":"shopVideo"})", std::string(64, 'Z')));
+    EXPECT_EQ(CodeOf("doThreeDiscounts", WithRequestId("{}", std::string(64, 'Z'))), -2)
+        << "an id is one write's, never another's";
+    EXPECT_EQ(Value("videos", "shopVideo"), "2");
+    EXPECT_EQ(Value("disCounts", "threeDiscounts"), "4");
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, Backend, testing::Values(StoreKind::SQLite, StoreKind::PostgreSQL),
                          [](const auto& info) { return info.param == StoreKind::SQLite ? "SQLite" : "PostgreSQL"; });
 
@@ -421,14 +560,10 @@ TEST(BackendProcesses, ShareOnePostgresAndTakeEachPlayersWritesInTheOrderOfTheRe
     EXPECT_EQ(granted, 1);
 }
 
-struct DatabaseFolder {
-    TempFolder folder;
-};
-
 /// A backend whose database another connection can look into.
-class BackendOnDisk : private DatabaseFolder, public Backend {
+class BackendOnDisk : public Backend {
 protected:
-    BackendOnDisk() : Backend(folder.File("backend.db")) {}
+    BackendOnDisk() : Backend(StoreKind::SQLite) {}
 
     /// Every row that the database holds of the player, or of all players for 0.
     std::string Rows(std::int64_t player = 0) {
@@ -534,7 +669,7 @@ TEST_F(BackendOnDisk, KeepsEachJournalWithinItsBoundAndRanksFromWhatTheOldestAct
     const std::string id = fmt::format(R"("ID":"{}")", round.id);
     const auto rank = [&] { return Ask("getRankNumber", "{" + id + "}").AsInt(); };
     const int before = rank();
-    Journal("WeeklyData", fmt::format(R"({{"weeklyData":{{{},"gemCount":100000}}}})", id));
+    Journal("WeeklyData", fmt::format(R"({{"weeklyData":{{{},"gemCount":500}}}})", id));
     Journal("weeklyRankReward", "{" + id + "}");
     ASSERT_EQ(rank(), 1);
     ASSERT_GT(before, 1);
@@ -553,6 +688,16 @@ TEST_F(BackendOnDisk, KeepsEachJournalWithinItsBoundAndRanksFromWhatTheOldestAct
     EXPECT_EQ(rank(), 1);
     now = round.closes + kDay;
     EXPECT_EQ(Json::Parse(Value("activityData", "weeklyInfo"))["rank_num"], -1) << "the reward is still known";
+}
+
+TEST_F(BackendOnDisk, KeepsTheAnswersOfAnAccountsLatestWritesOnly) {
+    for (int i = 0; i < 300; ++i)
+        Ask("saveRewardedVideo", fmt::format(R"({{"count":{},"requestId":"r{}"}})", i, i));
+    auto kept = database.Query("SELECT count(*), min(id) FROM answers");
+    ASSERT_TRUE(kept.Next());
+    EXPECT_EQ(kept.Int(0), Player::kAnswersKept);
+    Ask("saveRewardedVideo", R"({"count":1,"requestId":"r299"})");
+    EXPECT_EQ(Value("afData", "lookRewardedVideoCount"), "299");
 }
 
 TEST(BackendDisk, RanksFromTheJournalOfAnEarlierBackend) {
@@ -631,6 +776,22 @@ TEST(BackendDisk, RefusesADamagedDatabaseOrInTheGamesOwnBackendNeverReusesItsIds
     Api api = open(true);
     EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
     EXPECT_EQ(logIn(api, "a new device")["userId"], "4");
+}
+
+TEST(BackendDisk, RefusesAnEmptyDatabaseFileOrInTheGamesOwnBackendStartsAnewAboveAnyIdItHad) {
+    const TempFolder folder;
+    const std::string path = folder.File("backend.db");
+    std::ofstream(path).close();
+    const auto open = [&](bool recovers) {
+        return Api(
+            path, Rules::Parse(Rules::ShippedText()), [] { return kMondayNoon; }, recovers);
+    };
+    EXPECT_THAT([&] { open(false); }, testing::ThrowsMessage<DatabaseError>(testing::HasSubstr("empty")));
+    EXPECT_EQ(std::filesystem::file_size(path), 0u);
+
+    Api api = open(true);
+    const Json identity = Json::Parse(api.Handle({"deviceLogin", "", "", R"({"deviceId":"d"})"})["data"].AsString());
+    EXPECT_GT(text::ParseInt64(identity["userId"].AsString()).value(), kMondayNoon / 1000);
 }
 
 TEST(BackendDisk, RefusesWhatAFullDiskCannotTakeAndKeepsWhatItHad) {

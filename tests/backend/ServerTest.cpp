@@ -1,5 +1,6 @@
 #include "backend/Server.h"
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -9,6 +10,8 @@
 
 #include <gmock/gmock.h>
 #include <zlib.h>
+
+#include "support/LogCapture.h"
 
 namespace vexa::backend {
 namespace {
@@ -20,8 +23,13 @@ using testing::StartsWith;
 /// A client that says exactly what a test tells it to, as slowly as it likes.
 class RawClient {
 public:
-    explicit RawClient(int port) : mSocket(socket(AF_INET, SOCK_STREAM, 0)) {
+    /// From `source`, an address of the loopback network, such as 127.0.0.2.
+    explicit RawClient(int port, const char* source = nullptr) : mSocket(socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        sockaddr_in from{.sin_family = AF_INET};
+        if (source && (inet_pton(AF_INET, source, &from.sin_addr) != 1 ||
+                       bind(mSocket, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0))
+            throw std::runtime_error("cannot bind");
         if (connect(mSocket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
             throw std::runtime_error("cannot connect");
     }
@@ -111,8 +119,6 @@ TEST_F(BackendSocket, RefusesRequestsThatOutgrowTheirLimitsWithAnError) {
         {Post("doLogin", "", "X-Long: " + std::string(20000, 'a') + "\r\n"), "HTTP/1.1 431"},
         {Post("doLogin", "", "Content-Length: 5\r\n"), "HTTP/1.1 400"},
         {"POST /trelvan/api/doLogin HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n", "HTTP/1.1 413"},
-        // Five megabytes of spaces pack into a few kilobytes, but unpack past the limit.
-        {Post("doLogin", Gzip(std::string(5 << 20, ' ')), "Content-Encoding: gzip\r\n"), "HTTP/1.1 413"},
         {"GET /trelvan/api/doLogin HTTP/1.1\r\n\r\n", "HTTP/1.1 404"},
         {"nonsense\r\n\r\n", "HTTP/1.1 400"},
     };
@@ -121,6 +127,40 @@ TEST_F(BackendSocket, RefusesRequestsThatOutgrowTheirLimitsWithAnError) {
         EXPECT_THAT(answer, StartsWith(status)) << request.substr(0, 80);
         EXPECT_THAT(answer, HasSubstr(R"("code":-2)"));
     }
+}
+
+TEST_F(BackendSocket, UnpacksABodyOnlyOnceItsTokenHolds) {
+    const std::string answer = Ask(Post("deviceLogin", R"({"deviceId":"d"})"));
+    const Json login = Json::Parse(Json::Parse(answer.substr(answer.find("\r\n\r\n") + 4))["data"].AsString());
+    const std::string signedIn =
+        fmt::format("userid: {}\r\ntoken: {}\r\n", login["userId"].AsString(), login["token"].AsString());
+    const std::string packed = "Content-Encoding: gzip\r\n";
+    // Five megabytes of spaces pack into a few kilobytes, but unpack past the limit.
+    const std::string bomb = Gzip(std::string(5 << 20, ' '));
+    const struct {
+        std::string request;
+        const char* status;
+        const char* code;
+    } cases[] = {
+        {Post("doLogin", bomb, packed), "HTTP/1.1 200", R"("code":-999)"},
+        {Post("doLogin", bomb, "userid: 1\r\ntoken: forged\r\n" + packed), "HTTP/1.1 200", R"("code":-999)"},
+        {Post("doLogin", bomb, signedIn + packed), "HTTP/1.1 413", R"("code":-2)"},
+        {Post("saveClassicBestScore", Gzip(R"({"bestScore":5})"), signedIn + packed), "HTTP/1.1 200", R"("code":0)"},
+        // A login has no token, and no use for more than a device id.
+        {Post("deviceLogin", Gzip(R"({"deviceId":"d","x":")" + std::string(100 << 10, ' ') + "\"}"), packed),
+         "HTTP/1.1 413", R"("code":-2)"},
+    };
+    for (const auto& [request, status, code] : cases) {
+        const std::string answer = Ask(request);
+        EXPECT_THAT(answer, StartsWith(status)) << request.substr(0, 100);
+        EXPECT_THAT(answer, HasSubstr(code)) << request.substr(0, 100);
+    }
+}
+
+TEST_F(BackendSocket, LogsRefusalsWithTheirAddress) {
+    const LogCapture log;
+    Ask(Post("doLogin", "", "X-Long: " + std::string(20000, 'a') + "\r\n"));
+    EXPECT_THAT(log.lines, testing::Contains(testing::AllOf(HasSubstr("431"), HasSubstr("127.0.0.1"))));
 }
 
 TEST_F(BackendSocket, StopsReadingHeadersThatNeverEnd) {
@@ -162,6 +202,18 @@ protected:
     BackendSocketWithCap() : BackendSocket(3) {}
 };
 
+TEST_F(BackendSocketWithCap, CountsTheConnectionsOfANetworkTogether) {
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (const char* source : {"127.0.0.2", "127.0.0.3", "127.0.0.4"})
+        idle.push_back(std::make_unique<RawClient>(server.GetOptions().port, source));
+    RawClient sameNetwork(server.GetOptions().port, "127.0.0.5");
+    sameNetwork.Send(Post("deviceLogin", R"({"deviceId":"d"})"));
+    EXPECT_THAT(sameNetwork.ReadAll(), StartsWith("HTTP/1.1 503"));
+    RawClient otherNetwork(server.GetOptions().port, "127.0.1.5");
+    otherNetwork.Send(Post("deviceLogin", R"({"deviceId":"d"})"));
+    EXPECT_THAT(otherNetwork.ReadAll(), StartsWith("HTTP/1.1 200"));
+}
+
 TEST_F(BackendSocketWithCap, TurnsAwayAnAddressThatHoldsTooManyConnections) {
     std::vector<std::unique_ptr<RawClient>> idle;
     for (int i = 0; i < 3; ++i)
@@ -183,6 +235,34 @@ TEST_F(BackendSocketWithCap, TurnsAwayAnAddressThatHoldsTooManyConnections) {
 namespace vexa::backend {
 namespace {
 
+TEST(BackendNetworks, AreA24ForIpv4AndA64ForIpv6) {
+    const struct {
+        const char* address;
+        const char* network;
+    } cases[] = {
+        {"203.0.113.9", "203.0.113.0/24"},
+        {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
+        {"::ffff:198.51.100.7", "198.51.100.0/24"},
+        {"::1", "::/64"},
+        {"", ""},
+    };
+    for (const auto& [address, network] : cases)
+        EXPECT_EQ(NetworkOf(address), network) << address;
+}
+
+TEST(BackendAtItsCap, MakesRoomByClosingTheOldestConnectionStillSendingItsRequest) {
+    // A deadline far past the test's patience: the old backend answered the newcomer only once one had passed.
+    Server server(Server::Options{
+        .clock = [] { return Millis(1); }, .connectionsPerAddress = 0, .maxConnections = 8, .deadline = 60s});
+    std::vector<std::unique_ptr<RawClient>> silent;
+    for (int i = 0; i < 8; ++i)
+        silent.push_back(std::make_unique<RawClient>(server.GetOptions().port));
+    RawClient newcomer(server.GetOptions().port);
+    newcomer.Send(Post("deviceLogin", R"({"deviceId":"d"})"));
+    EXPECT_THAT(newcomer.ReadAll(), HasSubstr(R"("code":0)"));
+    EXPECT_EQ(silent.front()->ReadAll(), "");
+}
+
 TEST(BackendBehindAProxy, CountsNewAccountsByTheAddressThatTheProxySaw) {
     Server server(Server::Options{.clock = [] { return Millis(1); }, .isProxied = true});
     const auto logIn = [&](int device, const std::string& forwarded) {
@@ -199,6 +279,11 @@ TEST(BackendBehindAProxy, CountsNewAccountsByTheAddressThatTheProxySaw) {
     for (int i = 100; i < 200; ++i)
         fromOne += logIn(i, "198.51.100.7");
     EXPECT_LT(fromOne, 100);
+    // A client's own line first, then the proxy's line, which a proxy may add rather than extend the client's.
+    int forged = 0;
+    for (int i = 200; i < 300; ++i)
+        forged += logIn(i, fmt::format("10.1.{}.{}\r\nX-Forwarded-For: 198.51.100.8", i / 250, i % 250));
+    EXPECT_LT(forged, 100);
 }
 
 } // namespace

@@ -119,7 +119,7 @@ ShapType Ball::HitObjShapType(const SceneObject& object) {
 }
 
 GameEffect* Ball::PlayEffect(std::string_view effPath) {
-    return SceneEffectManager::Instance().ShowEffect(effPath, Position(), mEffectOwner);
+    return SceneEffectManager::Instance().ShowEffect(effPath, Position(), mEffectOwner, &mGame.Clock());
 }
 
 void Ball::PlaySound(const std::string& soundId) const {

@@ -32,13 +32,51 @@ constexpr int kBurstThrobsBelow = 20;
 } // namespace
 
 void Behavior_Bomb::LastBlow() {
-    Blast(*mBrick, Data().mDirType, SceneEvt::Bombed, {Bomb_H, Bomb_V, Look(Bomb_C, BombPrewar_C), Bomb_A});
+    const ByReach<void (Behavior_Bomb::*)()> blasts{&Behavior_Bomb::BombHorizontal, &Behavior_Bomb::BombVertical,
+                                                    &Behavior_Bomb::BombCross, &Behavior_Bomb::BombAround};
+    if (const auto blast = blasts[Data().mDirType])
+        (this->*blast)();
     mBrick->PlaySound(BoardSound::kExplosion);
 }
 
+void Behavior_Bomb::BombHorizontal() {
+    Blast(*mBrick, DirctionType::Horizontal, SceneEvt::Bombed, Bomb_H);
+}
+
+void Behavior_Bomb::BombVertical() {
+    Blast(*mBrick, DirctionType::Vertical, SceneEvt::Bombed, Bomb_V);
+}
+
+void Behavior_Bomb::BombCross() {
+    Blast(*mBrick, DirctionType::Cross, SceneEvt::Bombed, Look(Bomb_C, BombPrewar_C));
+}
+
+void Behavior_Bomb::BombAround() {
+    Blast(*mBrick, DirctionType::Around, SceneEvt::Bombed, Bomb_A);
+}
+
 void Behavior_Laser::Trigger() {
-    Blast(*mBrick, Data().mDirType, SceneEvt::Laser, {Laser_H, Laser_V, Laser_C, Laser_A});
+    const ByReach<void (Behavior_Laser::*)()> blasts{&Behavior_Laser::LaserHorizontal, &Behavior_Laser::LaserVertical,
+                                                     &Behavior_Laser::LaserCross, &Behavior_Laser::LaserAround};
+    if (const auto blast = blasts[Data().mDirType])
+        (this->*blast)();
     mBrick->PlaySound(BoardSound::kLaser);
+}
+
+void Behavior_Laser::LaserHorizontal() {
+    Blast(*mBrick, DirctionType::Horizontal, SceneEvt::Laser, Laser_H);
+}
+
+void Behavior_Laser::LaserVertical() {
+    Blast(*mBrick, DirctionType::Vertical, SceneEvt::Laser, Laser_V);
+}
+
+void Behavior_Laser::LaserCross() {
+    Blast(*mBrick, DirctionType::Cross, SceneEvt::Laser, Laser_C);
+}
+
+void Behavior_Laser::LaserAround() {
+    Blast(*mBrick, DirctionType::Around, SceneEvt::Laser, Laser_A);
 }
 
 void Behavior_Lightning::Init() {
@@ -53,20 +91,25 @@ void Behavior_Lightning::OnCollide() {
     if (mBrick->IsDie())
         return;
     std::erase_if(mLightGrid, [](const Ref<Brick>& target) { return !target || target->IsDie(); });
-    if (mLightGrid.size() < mLightCount)
-        ChooseTargets();
+    if (mLightGrid.size() < mLightCount) {
+        const std::vector<Brick*> chosen = GetRandomGrids(mLightCount);
+        mLightGrid.assign(chosen.begin(), chosen.end());
+    }
     mBrick->AddEffect(Trigger_Lightning);
     PlayLightning();
     mBrick->PlaySound(BoardSound::kLightning);
 }
 
-void Behavior_Lightning::ChooseTargets() {
+bool Behavior_Lightning::ValidBrick(const Brick& item) {
+    return DrawsLightning(item);
+}
+
+std::vector<Brick*> Behavior_Lightning::GetRandomGrids(std::size_t count) const {
     std::vector<Brick*> candidates;
-    for (const Lattice* cell : CellsWithBrick(Game(), DrawsLightning))
+    for (const Lattice* cell : CellsWithBrick(Game(), &Behavior_Lightning::ValidBrick))
         if (std::ranges::find(candidates, cell->GetBrick()) == candidates.end())
             candidates.push_back(cell->GetBrick());
-    const std::vector<Brick*> chosen = CommonTools::Random(candidates, static_cast<int>(mLightCount));
-    mLightGrid.assign(chosen.begin(), chosen.end());
+    return CommonTools::Random(candidates, static_cast<int>(count));
 }
 
 void Behavior_Lightning::PlayLightning() {
@@ -75,8 +118,8 @@ void Behavior_Lightning::PlayLightning() {
         // An earlier strike may have set off a bomb.
         if (!target || target->IsDie() || !target->Shap())
             continue;
-        if (GameEffect* bolt = SceneEffectManager::Instance().ShowEffect(Look(Lightning, LightningPrewar),
-                                                                         target->Position(), target->EffectOwner()))
+        if (GameEffect* bolt = SceneEffectManager::Instance().ShowEffect(
+                Look(Lightning, LightningPrewar), target->Position(), target->EffectOwner(), &target->Game().Clock()))
             bolt->StartLinesAt(source);
         target->AddEffect(Beat_Lightning);
         target->SubjectMsg(SceneEvt::Lightning);

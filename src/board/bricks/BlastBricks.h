@@ -29,11 +29,19 @@ public:
 
 private:
     void LastBlow() override;
+    void BombHorizontal();
+    void BombVertical();
+    void BombCross();
+    void BombAround();
 };
 
 /// Takes a point from everything in its reach each time a ball passes through it.
 class Behavior_Laser final : public OneRoundObstacle {
     void Trigger() override;
+    void LaserHorizontal();
+    void LaserVertical();
+    void LaserCross();
+    void LaserAround();
 };
 
 /// Strikes a few bricks each time it is hit, and stays with them for as long as all of them stand.
@@ -46,7 +54,10 @@ private:
     void OnCollide() override;
     void OnLightning() override {}
     void LastBlow() override;
-    void ChooseTargets();
+    /// The kinds that lightning may strike.
+    static bool ValidBrick(const Brick& item);
+    /// Up to `count` bricks that lightning may strike, each once, drawn at random.
+    std::vector<Brick*> GetRandomGrids(std::size_t count) const;
     void PlayLightning();
 
     std::size_t mLightCount = 0;

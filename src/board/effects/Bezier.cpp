@@ -2,7 +2,6 @@
 
 #include "board/effects/GameEffect.h"
 #include "platform/animation/VisualRandom.h"
-#include "platform/engine/Time.h"
 
 namespace vexa {
 
@@ -49,7 +48,7 @@ void Bezier::Upend() {
 void Bezier::OnUpdate() {
     if (!ifPlay)
         return;
-    mPlayTime += Time::Delta();
+    mPlayTime += mClock.StepOn(Object().Clock());
     const bool arrived = mCurve ? mCurve->At(mPlayTime) > 1 : mPlayTime > mTime;
     UpdatePostion(arrived ? 1 : mCurve ? mCurve->At(mPlayTime) : mPlayTime / mTime);
     if (!arrived)

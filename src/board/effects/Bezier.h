@@ -4,6 +4,7 @@
 
 #include "platform/animation/Curve.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Scheduler.h"
 
 namespace vexa {
 
@@ -54,6 +55,7 @@ private:
     Vec2 mControl{};
     Vec2 mTo{};
     float mPlayTime = 0;
+    ClockReader mClock;
     bool ifPlay = false;
 };
 

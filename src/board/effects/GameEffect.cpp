@@ -1,6 +1,7 @@
 #include "board/effects/GameEffect.h"
 
 #include "platform/animation/ParticleEmitter.h"
+#include "platform/engine/Scheduler.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/Line.h"
 
@@ -38,11 +39,16 @@ void GameEffect::Describe(Fields& fields) {
 void GameEffect::Play() {
     for (const Ref<ParticleEmitter>& emitter : allPartileSystem)
         emitter->Play();
-    mPlayBeginTime = Time::Game();
+    mPlayBeginTime = Now();
 }
 
 bool GameEffect::IsFinish() const {
-    return Time::Game() - mPlayBeginTime >= (releaseDelayTime > 0 ? releaseDelayTime : LifeTime());
+    return Now() - mPlayBeginTime >= (releaseDelayTime > 0 ? releaseDelayTime : LifeTime());
+}
+
+double GameEffect::Now() const {
+    const PausableClock* clock = Object().Clock();
+    return clock ? clock->Now() : Time::Game();
 }
 
 void GameEffect::StartLinesAt(Vec2 source) {

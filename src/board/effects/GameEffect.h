@@ -42,6 +42,9 @@ public:
     bool ReleaseToPool() const { return releaseToPool; }
 
 private:
+    /// On its object's clock.
+    double Now() const;
+
     Ref<SceneObject> mLineBeam;
     Ref<SceneObject> mColumnBeam;
     float releaseDelayTime = 0; ///< Above 0, it stands in for the life.

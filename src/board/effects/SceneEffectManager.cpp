@@ -34,18 +34,14 @@ int SceneEffectManager::DepthAboveScreens() {
     return UIManager::GetCurrentMaxDepth() + kDepthOverScreen;
 }
 
-GameEffect* SceneEffectManager::ShowEffect(std::string_view effectName, Vec2 pos, int id) {
+GameEffect* SceneEffectManager::ShowEffect(std::string_view effectName, Vec2 pos, int id, PausableClock* clock) {
     if (!GameManager::Instance().Pool())
         return nullptr;
-    EffectGroup& group = FindGroup(id, effectName);
-    GameEffect* effect = group.Accepts() ? CreateEffect(group.effectName) : nullptr;
+    GameEffect* effect = AddNewEffect(FindGroup(id, effectName));
     if (!effect)
         return nullptr;
-    group.eftList.emplace_back(effect);
-    group.lastTime = Time::Game();
-    group.timeDif = effect->ShowTimeDif();
-    group.maxCount = effect->MaxInstCount();
     effect->Object().SetWorldPosition(pos);
+    effect->Object().SetClock(clock);
     effect->Play();
     return effect;
 }
@@ -54,6 +50,17 @@ SceneEffectManager::EffectGroup& SceneEffectManager::FindGroup(int id, std::stri
     std::vector<EffectGroup>& groups = mEffDict[id];
     const auto group = std::ranges::find(groups, effectName, &EffectGroup::effectName);
     return group != groups.end() ? *group : groups.emplace_back(EffectGroup{.effectName = std::string(effectName)});
+}
+
+GameEffect* SceneEffectManager::AddNewEffect(EffectGroup& group) {
+    GameEffect* effect = group.Accepts() ? CreateEffect(group.effectName) : nullptr;
+    if (!effect)
+        return nullptr;
+    group.eftList.emplace_back(effect);
+    group.lastTime = Time::Game();
+    group.timeDif = effect->ShowTimeDif();
+    group.maxCount = effect->MaxInstCount();
+    return effect;
 }
 
 GameEffect* SceneEffectManager::CreateEffect(const std::string& effPath) {

@@ -7,6 +7,7 @@
 
 #include "board/effects/GameEffect.h"
 #include "framework/Singleton.h"
+#include "platform/engine/Scheduler.h"
 
 namespace vexa {
 
@@ -21,7 +22,8 @@ public:
     int NewOwner() { return ++mLastOwner; }
 
     /// Shows the effect at a place in the world. Null when the limits refuse it, or no game is running.
-    GameEffect* ShowEffect(std::string_view effectName, Vec2 pos, int id);
+    /// An effect that a game shows runs on its clock, so that a pause holds it with the board.
+    GameEffect* ShowEffect(std::string_view effectName, Vec2 pos, int id, PausableClock* clock = nullptr);
     GameEffect* ShowEffectPos(Vec2 worldPos, std::string_view effectName) {
         return ShowEffect(effectName, worldPos, kNoOwner);
     }
@@ -52,6 +54,8 @@ private:
     };
 
     EffectGroup& FindGroup(int id, std::string_view effectName);
+    /// A new effect of the group, if its rules allow one now; the group takes its rules from it.
+    GameEffect* AddNewEffect(EffectGroup& group);
     GameEffect* CreateEffect(const std::string& effPath);
     SceneObject& Root();
     template <class Predicate>

@@ -142,7 +142,11 @@ void Shape_ContainBall::Describe(Fields& fields) {
 
 void Shape_ContainBall::Init() {
     Shape::Init();
-    mAddNum->SetText(std::to_string(Data().mBallValue));
+    FreshAddNum(Data().mBallValue);
+}
+
+void Shape_ContainBall::FreshAddNum(int num) {
+    mAddNum->SetText(std::to_string(num));
 }
 
 void Shape_Reach::Describe(Fields& fields) {

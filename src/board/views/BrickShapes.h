@@ -66,6 +66,8 @@ public:
     void Init() override;
 
 private:
+    void FreshAddNum(int num);
+
     Ref<Label> mAddNum;
 };
 

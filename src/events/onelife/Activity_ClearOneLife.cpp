@@ -96,7 +96,7 @@ std::optional<EnergyActivity::Energy> Activity_ClearOneLife::StoredEnergy() cons
     return mData ? std::optional(Energy{mData->vit, mData->vitCoolEndTime}) : std::nullopt;
 }
 
-void Activity_ClearOneLife::SaveRound() {
+void Activity_ClearOneLife::SaveClearOneLifeABData() {
     GlobalData::SetClearOneLifeData(mData);
     GlobalData::SendAction(ABClearOneLifeData{mData});
     ActivityManager::SubjectMsg(ActivityEvt::ClearOneLifeDataChange);

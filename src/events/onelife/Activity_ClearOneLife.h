@@ -60,7 +60,9 @@ public:
 
 private:
     std::optional<Energy> StoredEnergy() const override;
-    void SaveRound() override;
+    void SaveRound() override { SaveClearOneLifeABData(); }
+    /// Keeps the progress in the player's record and sends it.
+    void SaveClearOneLifeABData();
     void ReadLoginData() override;
     void Join(const ActivityData& row) override;
 

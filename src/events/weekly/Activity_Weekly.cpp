@@ -119,7 +119,7 @@ std::optional<EnergyActivity::Energy> Activity_Weekly::StoredEnergy() const {
     return mData ? std::optional(Energy{mData->vit, mData->vitCoolEndTime}) : std::nullopt;
 }
 
-void Activity_Weekly::SaveRound() {
+void Activity_Weekly::SaveUserData() {
     const Json record = ToJson(*mData);
     StoreState(UserDataKey::WeeklyInfo, record.Dump());
     GlobalData::SendValue(ServerAPI::weeklyInfo, FromJson<HttpRequestWeeklyInfo>(record));

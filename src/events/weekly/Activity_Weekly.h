@@ -89,7 +89,9 @@ public:
 
 private:
     std::optional<Energy> StoredEnergy() const override;
-    void SaveRound() override;
+    void SaveRound() override { SaveUserData(); }
+    /// Keeps the round's record in the user data and posts it.
+    void SaveUserData();
     void ReadLoginData() override;
     void Join(const ActivityData& row) override;
     void OnRoundTick() override;

@@ -50,7 +50,7 @@ void SetCoinsToday(int count) {
 }
 
 /// The coin bricks made today, which are stored as "day|count".
-int CoinsToday() {
+int GetCoin() {
     const auto parts = text::Split(Prefs::GetString(PlayerKey::TodayCoin, "0|0"), '|');
     if (parts.size() != 2)
         return 0;
@@ -79,6 +79,10 @@ void DoubleHPToBrick(const LevelStage& stage, BlockRow candidates) {
     }
 }
 
+BlockData GetEmptyBlockData() {
+    return {};
+}
+
 std::nullopt_t NoRow(const char* reason) {
     Log::Write(LogLevel::Error, reason);
     return std::nullopt;
@@ -90,6 +94,10 @@ ClassicsLevel::ClassicsLevel()
     : mDayCoinMax(GameConfig::CoinMaxCount()), mObstacleMaxCount(GameConfig::RowObstacleCount()) {
     for (const std::string& weight : text::Split(GameConfig::AddBallWeight(), ','))
         mAddBallWeights.emplace_back(mAddBallWeights.size() + 1, text::ParseInt(weight).value_or(0));
+    SiteCoding();
+}
+
+void ClassicsLevel::SiteCoding() {
     for (std::uint16_t sites = 0; sites < 1 << kColumns; ++sites)
         mSiteCoding[std::popcount(sites)].push_back(sites);
 }
@@ -135,6 +143,8 @@ BlockRow ClassicsLevel::CreateBlockData(int brickCount, const LevelRandom& group
             cell = RandomBlockData(group, row, {.noCoin = hasCoin, .noObstacle = obstacles >= mObstacleMaxCount});
         else if (gapsBeforeAddBall-- == 0)
             cell = GetAddBallBlockData();
+        else
+            cell = GetEmptyBlockData();
         obstacles += IsObstacle(cell.mBlockType);
         hasCoin |= cell.mBlockType == BlockType::Gold;
         cells.push_back(std::make_shared<BlockData>(cell));
@@ -143,7 +153,7 @@ BlockRow ClassicsLevel::CreateBlockData(int brickCount, const LevelRandom& group
 }
 
 BlockData ClassicsLevel::RandomBlockData(const LevelRandom& group, int row, Limits limits) const {
-    const int coins = CoinsToday();
+    const int coins = GetCoin();
     limits.noCoin |= coins >= mDayCoinMax;
 
     std::vector<std::pair<const Record_Brick*, int>> allowed;

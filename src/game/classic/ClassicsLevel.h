@@ -29,6 +29,8 @@ private:
         bool noObstacle = false;
     };
 
+    /// Lists every way to place each number of bricks.
+    void SiteCoding();
     int GetRandomGroupID(const LevelStage& stage);
     BlockRow CreateBlockData(int brickCount, const LevelRandom& group, int row) const;
     BlockData RandomBlockData(const LevelRandom& group, int row, Limits limits) const;

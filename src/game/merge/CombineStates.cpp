@@ -119,7 +119,7 @@ void State_CB_Combine::LogicFrame() {
 
 void State_CB_Hammer::OnEnter() {
     UIManager::Notify(UIEvt::HammerInfo);
-    BindEvt(SceneEvt::UnUseHammer, {this, &State_CB_Hammer::Return});
+    BindEvt(SceneEvt::UnUseHammer, {this, &State_CB_Hammer::OnUnUseHammer});
     for (Piece* piece : mGame.Pieces())
         piece->SetClickCallBack({this, &State_CB_Hammer::ClickPiece});
 }

@@ -67,6 +67,8 @@ public:
 private:
     void ClickPiece(Piece& piece);
     void Return();
+    /// The hammer is put away: back to where the state was entered from, at once.
+    void OnUnUseHammer() { Return(); }
 
     MergeChain mChain;
     From mFrom;

@@ -55,6 +55,7 @@ Game_Combine::Game_Combine() {
 void Game_Combine::Init(SceneObject& gameRoot, std::shared_ptr<LevelData> /*levelData*/) {
     SceneObject& area = InstantiateAsset("GameNew/CombineGameArea", gameRoot);
     area.SetName(ClassName(typeid(*this)));
+    area.SetClock(&mClock);
     mArea = area.Get<CombineArea>();
     mGameCamera = mArea->mCamera;
     mBeginY = HeightOf(mArea->mMoveRoot);
@@ -72,10 +73,14 @@ void Game_Combine::Init(SceneObject& gameRoot, std::shared_ptr<LevelData> /*leve
 }
 
 void Game_Combine::InitCells() {
-    for (int row = 1; row <= kColumns; ++row)
-        mShootPos.emplace_back(0, row, *mArea->mSlots.at(row - 1));
+    InitShootPart();
     for (int i = 0; i < kLines * kColumns; ++i)
         mGrids.emplace_back(i / kColumns + 1, i % kColumns + 1, mArea->mCells.at(i)->Object());
+}
+
+void Game_Combine::InitShootPart() {
+    for (int row = 1; row <= kColumns; ++row)
+        mShootPos.emplace_back(0, row, *mArea->mSlots.at(row - 1));
 }
 
 void Game_Combine::Start() {
@@ -121,7 +126,7 @@ Piece& Game_Combine::MakePiece(int num, SceneObject& parent) {
 }
 
 void Game_Combine::PlacePiece(int num, Chessboard& cell) {
-    MakePiece(num, *mArea->mPieceRoot).AttachGrid(cell, false);
+    PieceAttachGrid(MakePiece(num, *mArea->mPieceRoot), cell, false);
 }
 
 void Game_Combine::ForgetPiece(const Piece& piece) {
@@ -168,7 +173,7 @@ int Game_Combine::SlotAt(float x) const {
 
 void Game_Combine::ChangShootPos(int index) {
     if (mCurPiece && index >= 1 && index <= kColumns)
-        mCurPiece->AttachGrid(mShootPos[index - 1], false);
+        PieceAttachGrid(*mCurPiece, mShootPos[index - 1], false);
 }
 
 void Game_Combine::Launch() {
@@ -176,14 +181,14 @@ void Game_Combine::Launch() {
         return;
     mMovePiece = std::exchange(mCurPiece, nullptr);
     mMoveRow = mMovePiece->Chess()->Row();
-    mMovePiece->LeaveGrid();
+    PieceUnAttachGrid(*mMovePiece);
     CreatNewPiece();
 }
 
 void Game_Combine::Land(Chessboard& cell) {
     Piece& piece = *std::exchange(mMovePiece, nullptr);
     piece.Trans()->SetParent(mArea->mPieceRoot);
-    piece.AttachGrid(cell, false);
+    PieceAttachGrid(piece, cell, false);
     piece.SubjectMsg(SceneEvt::MeetPiece);
 }
 

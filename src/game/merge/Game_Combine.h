@@ -38,6 +38,10 @@ public:
     int GetCurMaxNum() const;
     /// Makes a piece and puts it on a cell of the board.
     void PlacePiece(int num, Chessboard& cell);
+    /// Moves a piece onto a cell or slot, out of the one it held; `smooth` slides it there.
+    void PieceAttachGrid(Piece& brick, Chessboard& grid, bool smooth) { brick.AttachGrid(grid, smooth); }
+    /// Takes a piece off its cell or slot.
+    void PieceUnAttachGrid(Piece& brick) { brick.LeaveGrid(); }
     /// For a piece that has destroyed its view.
     void ForgetPiece(const Piece& piece);
 
@@ -71,6 +75,8 @@ public:
 
 private:
     void InitCells();
+    /// The shooter's slots, on line 0.
+    void InitShootPart();
     Piece& MakePiece(int num, SceneObject& parent);
     int RangeNum() const { return mWeights.Draw(GetCurMaxNum()); }
     void DrawNextNum();

@@ -39,7 +39,7 @@ bool MergeChain::Advance() {
 }
 
 void MergeChain::Finish() const {
-    if (mCombineTime >= GameConfig::ReadConfige<int>("ComMaxClick"))
+    if (mCombineTime >= MaxClickNum())
         ShowSceneEffect(PieceEffect::LianJi);
 }
 
@@ -49,7 +49,7 @@ bool MergeChain::CleanEmpty() {
     for (Piece* piece : mGame.Pieces()) {
         Chessboard* above = mGame.GetChessboard(piece->Chess()->Line() - 1, piece->Chess()->Row());
         if (above && !above->GetPiece()) {
-            piece->AttachGrid(*above, mGaps == Gaps::Slide);
+            mGame.PieceAttachGrid(*piece, *above, mGaps == Gaps::Slide);
             moved = true;
         }
     }
@@ -94,9 +94,17 @@ bool MergeChain::CheckSiglePiece(int line, int row) {
         piece->SubjectMsg<SceneEvt::Combine>(survivor->Position());
     survivor->SubjectMsg(SceneEvt::Merged);
     mGame.AddMergeScore(survivor->Num(), survivor->Position());
-    if (survivor->Num() >= GameConfig::ReadConfige<int>("ComMaxNum"))
+    if (survivor->Num() >= MaxComNum())
         ShowSceneEffect(PieceEffect::CombineMaxNum);
     return true;
+}
+
+int MergeChain::MaxComNum() {
+    return GameConfig::ReadConfige<int>("ComMaxNum");
+}
+
+int MergeChain::MaxClickNum() {
+    return GameConfig::ReadConfige<int>("ComMaxClick");
 }
 
 } // namespace vexa

@@ -28,6 +28,10 @@ private:
     bool CheckCombine();
     bool CheckColumn(int row);
     bool CheckSiglePiece(int line, int row);
+    /// The number whose making is celebrated.
+    static int MaxComNum();
+    /// The pieces that one chain absorbs for a combo.
+    static int MaxClickNum();
 
     Game_Combine& mGame;
     Gaps mGaps;

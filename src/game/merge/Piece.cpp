@@ -28,10 +28,10 @@ Piece::Piece(Game_Combine& game, SceneObject& parent, int num)
 
     mSubject.Register(mObserver);
     mObserver.BindEvt(SceneEvt::PieceMove, {this, &Piece::OnPieceMove});
-    mObserver.BindEvt(SceneEvt::MeetPiece, [this] { mPieceShap->PlayAnim("Anm_HB_zhuankuai_Fashe"); });
+    mObserver.BindEvt(SceneEvt::MeetPiece, {this, &Piece::OnMeetPiece});
     mObserver.BindEvtN(SceneEvt::Combine, {this, &Piece::OnPieceCombine});
     mObserver.BindEvt(SceneEvt::Merged, {this, &Piece::OnMerged});
-    mObserver.BindEvt(SceneEvt::PieceDestory, [this] { Break(PieceEffect::Die); });
+    mObserver.BindEvt(SceneEvt::PieceDestory, {this, &Piece::OnPieceDestory});
     mObserver.BindEvt(SceneEvt::OnHammer, [this] { Break(PieceEffect::Hammer); });
 }
 
@@ -79,6 +79,14 @@ void Piece::OnMerged() {
     mPieceShap->Duck(kMergeTime);
 }
 
+void Piece::OnPieceDestory() {
+    Break(PieceEffect::Die);
+}
+
+void Piece::OnMeetPiece() {
+    mPieceShap->PlayAnim("Anm_HB_zhuankuai_Fashe");
+}
+
 void Piece::Break(const char* effPath) {
     LeaveGrid();
     AddEffect(effPath);
@@ -86,7 +94,7 @@ void Piece::Break(const char* effPath) {
 }
 
 void Piece::AddEffect(const char* effPath) const {
-    SceneEffectManager::Instance().ShowEffect(effPath, Position(), mEffectOwner);
+    SceneEffectManager::Instance().ShowEffect(effPath, Position(), mEffectOwner, &mGame.Clock());
 }
 
 void Piece::Destroy() {

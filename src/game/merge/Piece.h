@@ -54,6 +54,8 @@ private:
     void OnPieceMove();
     void OnPieceCombine(const EventValues<SceneEvt::Combine>& values);
     void OnMerged();
+    void OnPieceDestory();
+    void OnMeetPiece();
     void Break(const char* effPath);
     void AddEffect(const char* effPath) const;
     void Destroy();

@@ -37,10 +37,12 @@ void PieceShap::Duck(float seconds) {
     if (std::exchange(mDucking, true))
         return;
     mBg->SetDepth(mBg->Depth() - 1);
-    After(seconds, [this] {
-        mBg->SetDepth(mBg->Depth() + 1);
-        mDucking = false;
-    });
+    After(seconds, [this] { MergeFin(); });
+}
+
+void PieceShap::MergeFin() {
+    mBg->SetDepth(mBg->Depth() + 1);
+    mDucking = false;
 }
 
 Piece* PieceShap::GetPiece() const {

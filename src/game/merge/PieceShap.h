@@ -30,6 +30,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// Rises among the pieces again after a merge.
+    void MergeFin();
 
     Ref<Sprite> mBg;
     Ref<ClipPlayer> mAni;

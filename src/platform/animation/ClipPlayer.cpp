@@ -1,6 +1,6 @@
 #include "platform/animation/ClipPlayer.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/SceneObject.h"
 
 namespace vexa {
 
@@ -78,7 +78,7 @@ void ClipPlayer::OnDisable() {
 void ClipPlayer::OnUpdate() {
     if (!mPlaying)
         return;
-    mTime += Time::Delta();
+    mTime += mClock.StepOn(Object().Clock());
     const float length = mClip->Length();
     if (mTime >= length && mClip->Loops() && mQueue.empty() && length > 0)
         mTime = std::fmod(mTime, length);

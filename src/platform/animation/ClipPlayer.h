@@ -2,6 +2,7 @@
 
 #include "platform/animation/Clip.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Scheduler.h"
 
 namespace vexa {
 
@@ -52,6 +53,7 @@ private:
     const Clip* mClip = nullptr;
     std::vector<const Clip*> mQueue;
     float mTime = 0;
+    ClockReader mClock;
     bool mPlaying = false;
 };
 

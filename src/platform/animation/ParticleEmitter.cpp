@@ -1,7 +1,7 @@
 #include "platform/animation/ParticleEmitter.h"
 
 #include "platform/animation/VisualRandom.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render/Painter.h"
 
 namespace vexa {
@@ -111,7 +111,7 @@ void ParticleEmitter::OnAfterFrame() {
     if (std::exchange(mPrewarmDue, false))
         for (int steps = int(mLife.max / kPrewarmStep); steps > 0; --steps)
             Step(kPrewarmStep);
-    Step(Time::Delta());
+    Step(mClock.StepOn(Object().Clock()));
 }
 
 void ParticleEmitter::Step(float seconds) {

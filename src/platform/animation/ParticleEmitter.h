@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/animation/Curve.h"
+#include "platform/engine/Scheduler.h"
 #include "platform/widgets/Widget.h"
 
 #include <array>
@@ -111,6 +112,7 @@ private:
 
     std::vector<Particle> mParticles;
     float mTime = 0; ///< Into the round; negative during the delay.
+    ClockReader mClock;
     float mOwed = 0; ///< The fraction of a particle that the rate has earned.
     bool mEmitting = false;
     bool mBurstDue = false;

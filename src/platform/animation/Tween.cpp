@@ -2,8 +2,8 @@
 
 #include "platform/animation/Fade.h"
 #include "platform/animation/VisualRandom.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
 
 namespace vexa {
 namespace {
@@ -21,6 +21,15 @@ std::vector<Vec2> ShakePath(int jolts, float strength, float randomness) {
         angle += 180 + random.Range(-randomness, randomness);
     }
     return path;
+}
+
+/// The clock of the object that a tween moves, or of the component that owns it.
+PausableClock* ClockOf(const Trackable& owner) {
+    if (const auto* object = dynamic_cast<const SceneObject*>(&owner))
+        return object->Clock();
+    if (const auto* component = dynamic_cast<const Component*>(&owner))
+        return component->Object().Clock();
+    return nullptr;
 }
 
 } // namespace
@@ -43,7 +52,7 @@ public:
         // By index: callbacks start more tweens, which take their first step in the next frame.
         for (size_t i = 0, count = mTweens.size(); i < count; ++i) {
             Tween& tween = *mTweens[i];
-            if (tween.IsLive() && !Guard([&] { tween.Advance(Time::Delta()); }))
+            if (tween.IsLive() && !Guard([&] { tween.Advance(tween.mTime.Step()); }))
                 tween.mEnded = true;
         }
         std::erase_if(mTweens, [](const auto& tween) { return !tween->IsLive(); });
@@ -142,6 +151,7 @@ Tween& Tween::Start(const Trackable& owner, Kind kind, Vec2 from, Vec2 to, float
     Stop(owner, kind);
     Tween& tween = Runner::Get().Add();
     tween.mOwner = owner.GetLifeline();
+    tween.mTime = ClockReader(ClockOf(owner));
     tween.mKind = kind;
     tween.mFrom = from;
     tween.mTo = to;

@@ -4,17 +4,20 @@
 
 #include "platform/animation/Curve.h"
 #include "platform/engine/Delegate.h"
+#include "platform/engine/Scheduler.h"
 
 namespace vexa {
 
 class SceneObject;
 
-/// Changes a property from what it is now to a target over some seconds of game time:
+/// Changes a property from what it is now to a target over some seconds of game time, or of the pausable clock that
+/// its object runs on (`SceneObject::SetClock`):
 ///
 ///     Tween::Move(coin, purse, 0.5f).Ease(Ease::In).OnFinished({this, &Hud::OnCoinArrived});
 ///
 /// An object has one tween of each kind. A new one replaces the old one and its callback, even from inside that
-/// callback. Tweens go on while their object is hidden, and end without a callback when it is destroyed.
+/// callback. Tweens go on while their object is hidden, and end without a callback when it is destroyed or its clock
+/// is cleared.
 /// The reference that a start returns is only for setting it up.
 class Tween {
 public:
@@ -58,12 +61,13 @@ private:
     using Setter = std::function<void(Vec2)>;
 
     static Tween& Start(const Trackable& owner, Kind kind, Vec2 from, Vec2 to, float seconds, Setter set);
-    bool IsLive() const { return !mEnded && mOwner.IsAlive(); }
+    bool IsLive() const { return !mEnded && mOwner.IsAlive() && !mTime.IsCut(); }
     void Advance(float seconds);
     void Apply(float progress) const;
     void Cancel();
 
     Lifeline mOwner;
+    ClockReader mTime;
     Kind mKind = Kind::Value;
     /// A single number travels in x.
     Vec2 mFrom{};

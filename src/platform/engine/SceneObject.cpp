@@ -5,6 +5,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Scheduler.h"
 
 namespace vexa {
 namespace {
@@ -65,6 +66,17 @@ void SceneObject::Destroy() {
 
 void SceneObject::DestroyAfter(double seconds) {
     Scheduler::After(seconds, {this, &SceneObject::Destroy});
+}
+
+void SceneObject::SetClock(PausableClock* clock) {
+    mClock = clock;
+}
+
+PausableClock* SceneObject::Clock() const {
+    for (const SceneObject* object = this; object; object = object->mParent)
+        if (PausableClock* clock = object->mClock)
+            return clock;
+    return nullptr;
 }
 
 void SceneObject::DestroyChildren() {

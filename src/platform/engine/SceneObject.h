@@ -13,6 +13,7 @@
 namespace vexa {
 
 class Component;
+class PausableClock;
 struct TemplateNode;
 
 /// Whether a search also enters objects that are switched off.
@@ -74,6 +75,12 @@ public:
     SceneObject* Find(std::string_view path) const;
     /// The first object of that name anywhere below this one.
     SceneObject* FindDescendant(std::string_view name, Search search = Search::All) const;
+
+    /// Makes it and what lies below it run on `clock` instead of game time: their tweens, clips, particles and
+    /// whatever else steps with `StepOf` stand still while that clock does. None gives it back its parent's time.
+    void SetClock(PausableClock* clock);
+    /// The clock of the nearest object on it or above it that was given one; none for game time.
+    PausableClock* Clock() const;
 
     /// Visits it and what lies below it, parents first. The visitor must not change the tree.
     template <class Visitor>
@@ -189,6 +196,7 @@ private:
     mutable bool mWorldStale = true;
     std::optional<Layer> mOwnLayer;
     Layer mLayer;
+    Ref<PausableClock> mClock;
     bool mActive = true;
     bool mActiveInTree = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/engine/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -23,7 +24,26 @@ void PausableClock::Advance(float seconds) {
 }
 
 void PausableClock::Clear() {
+    ++mClears;
     Scheduler::EndWhere([this](const Scheduler::Task& task) { return task.clock == this; });
+}
+
+float ClockReader::Step() {
+    if (!mOnClock)
+        return Time::Delta();
+    if (IsCut())
+        return 0;
+    // The first step takes the clock's latest move, so that it steps in the frame that it begins in, as on game time.
+    const double now = mClock->Now();
+    const float step = std::exchange(mStarted, true) ? float(now - mSeen) : mClock->Step();
+    mSeen = now;
+    return step;
+}
+
+float ClockReader::StepOn(PausableClock* clock) {
+    if (!IsOn(clock) || IsCut())
+        *this = ClockReader(clock);
+    return Step();
 }
 
 bool Scheduler::Task::IsDue() const {

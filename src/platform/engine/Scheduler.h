@@ -5,6 +5,7 @@
 #include <list>
 
 #include "platform/engine/Delegate.h"
+#include "platform/engine/Ref.h"
 
 namespace vexa {
 
@@ -63,20 +64,25 @@ private:
 };
 
 /// A clock that its owner moves, as a game moves its own while it is not paused. Calls that wait on it run when it
-/// moves, in the order in which they were asked for, and end when it is cleared or destroyed.
-class PausableClock {
+/// moves, in the order in which they were asked for, and end when it is cleared or destroyed. Objects put on it
+/// (`SceneObject::SetClock`) step their tweens, clips and particles with it.
+class PausableClock final : public Trackable {
 public:
     PausableClock() = default;
     PausableClock(const PausableClock&) = delete;
     PausableClock& operator=(const PausableClock&) = delete;
-    ~PausableClock() { Clear(); }
+    ~PausableClock() override { Clear(); }
 
     double Now() const { return mNow; }
-    /// The seconds of the latest move.
+    /// The seconds of the latest move; none while it is held.
     float Step() const { return mStep; }
+    /// How often it has been cleared.
+    std::int64_t Clears() const { return mClears; }
     /// Moves on, then makes the calls that fall due. They may ask for more, cancel others or clear the clock.
     void Advance(float seconds);
-    /// Cancels every call that waits on the clock.
+    /// Stands still for a frame.
+    void Hold() { mStep = 0; }
+    /// Cancels every call that waits on the clock, and ends what steps with it.
     void Clear();
 
 private:
@@ -85,6 +91,37 @@ private:
     double mNow = 0;
     float mStep = 0;
     std::int64_t mMoves = 0;
+    std::int64_t mClears = 0;
+};
+
+/// Reads the time of something that steps itself once a frame, as a tween or a clip does: a frame's length on game
+/// time, or on a pausable clock what the clock has moved since the last step, in whatever order the two come in a
+/// frame. So it stands still with the clock and never loses or doubles a move.
+class ClockReader {
+public:
+    /// On game time.
+    ClockReader() = default;
+    /// On `clock`; none is game time.
+    explicit ClockReader(PausableClock* clock) : mClock(clock), mOnClock(clock != nullptr) {
+        if (clock)
+            mClears = clock->Clears();
+    }
+
+    bool IsOn(const PausableClock* clock) const { return mOnClock ? mClock.Get() == clock : clock == nullptr; }
+    /// The clock has been cleared or freed since it began: what steps with it ends.
+    bool IsCut() const { return mOnClock && (!mClock || mClock->Clears() != mClears); }
+    /// The seconds to step by now.
+    float Step();
+    /// As `Step`, for something that goes on however its clock changes, as a clip does: it starts afresh on a clock
+    /// that is new, cleared or none.
+    float StepOn(PausableClock* clock);
+
+private:
+    Ref<PausableClock> mClock;
+    bool mOnClock = false;
+    bool mStarted = false;
+    double mSeen = 0;
+    std::int64_t mClears = 0;
 };
 
 /// Runs delayed calls and routines, after the components' update. They go on while their owner is hidden and end the

@@ -63,9 +63,13 @@ public:
     bool LaunchDue(Vec2 from, Vec2 direction) {
         if (mShot >= std::ssize(mBalls) || Time::Real() - mLastShoot < kLaunchInterval)
             return false;
+        ShootOne(from, direction);
+        return true;
+    }
+    /// Launches the next ball now.
+    void ShootOne(Vec2 from, Vec2 direction) {
         mLastShoot = Time::Real();
         mBalls[mShot++]->Shoot(from, direction);
-        return true;
     }
     /// "x" and the balls left to launch; empty once all are.
     std::string Counter() const {

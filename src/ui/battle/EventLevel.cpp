@@ -72,7 +72,7 @@ bool HasEnergy() {
     return StarEvent().EnoughVit();
 }
 
-void EnterLevel() {
+void EnterActivityLevel() {
     switch (GlobalData::GameMode()) {
     case GameMode::StarCollect:
         return StarEvent().ReduceOneVit();

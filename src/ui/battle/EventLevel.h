@@ -36,7 +36,7 @@ WeeklyPrize WeeklyPrizeFor(int gemsPickedUp);
 std::string OneLifeName();
 
 /// Takes the energy that a live-event level costs as it starts, and counts the weekly entries.
-void EnterLevel();
+void EnterActivityLevel();
 /// Advances or sets back the event of the current mode, if it has one.
 void BookResult(const ResultData& result);
 /// Books a game given up midway, in any mode.

@@ -23,7 +23,7 @@ void UIDockedView::Destory() {
     if (mCloseClip.empty() || !IsRunning())
         UIView::Destory();
     else
-        StartRoutine(DelayDestory());
+        StartRoutine(DelayClose());
 }
 
 void UIDockedView::OnDisable() {
@@ -31,7 +31,7 @@ void UIDockedView::OnDisable() {
         Dock();
 }
 
-Routine UIDockedView::DelayDestory() {
+Routine UIDockedView::DelayClose() {
     Object().Get<ClipPlayer>()->Play(mCloseClip);
     co_await Wait::Seconds(kClipSeconds);
 

@@ -38,7 +38,7 @@ protected:
 private:
     /// Switched off while it closes, it docks at once: nothing of the rest would be seen.
     void OnDisable() override;
-    Routine DelayDestory();
+    Routine DelayClose();
     void Dock();
 
     std::string mCloseClip;

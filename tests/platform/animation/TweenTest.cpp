@@ -1,6 +1,8 @@
 #include "platform/animation/Tween.h"
 
 #include "platform/animation/Fade.h"
+#include "platform/engine/Scheduler.h"
+#include "platform/engine/Time.h"
 #include "support/SceneFixture.h"
 
 namespace vexa {
@@ -78,6 +80,28 @@ TEST_F(TweenTest, ALoopKeepsTurningAndAPingPongComesBack) {
     RunSeconds(5.25f);
     EXPECT_NEAR(mObject.LocalAngle(), 270, 0.01f);
     EXPECT_NEAR(mObject.LocalScale().x, 2, 0.001f);
+}
+
+// Under an object put on a game's clock, a tween steps with that clock: not while it stands still, a frame's length
+// for each of its moves, and never again once it is cleared.
+TEST_F(TweenTest, OnAPausableClockStepsOnlyWithIt) {
+    PausableClock clock;
+    mObject.Parent()->SetClock(&clock);
+    Tween::MoveLocal(mObject, {65, 0}, 1).OnFinished(mCount);
+    const auto play = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            clock.Advance(Time::Delta());
+            RunFrames(1);
+        }
+    };
+    RunFrames(30);
+    EXPECT_EQ(mObject.LocalPosition(), Vec2(5, 0));
+    play(30);
+    EXPECT_NEAR(mObject.LocalPosition().x, 35, 1e-3f);
+    clock.Clear();
+    play(60);
+    EXPECT_NEAR(mObject.LocalPosition().x, 35, 1e-3f);
+    EXPECT_EQ(mFinished, 0);
 }
 
 TEST_F(TweenTest, OverlappingShakesLeaveTheObjectWhereItWas) {

@@ -72,6 +72,30 @@ TEST(LevelRules, LeavesThePlayerVolleysBeforeTheFrontRowArrives) {
     EXPECT_THAT(CheckLevel(level), testing::IsEmpty());
 }
 
+/// Seven start rows: ordinary bricks, and under them a front row that is empty but for iron in the given columns, three
+/// lines above the launcher.
+LevelData LevelOnIron(std::initializer_list<int> ironColumns) {
+    LevelData level = LevelWith({}, 7);
+    level.mStartRow = 7;
+    for (auto& cell : level.mBlockDatas.back())
+        *cell = {};
+    for (const int column : ironColumns)
+        *level.mBlockDatas.back()[column - 1] = {.mBlockType = BlockType::Iron};
+    return level;
+}
+
+TEST(LevelRules, RefusesABoardThatCanHoldABrickOutOfEveryReach) {
+    // In the corner, with iron beside it, a shot at the brick on the iron meets iron first, from anywhere.
+    EXPECT_THAT(testing::PrintToString(CheckLevel(LevelOnIron({8, 9}))),
+                HasSubstr("row 7, column 9: the brick that comes to rest on this iron is out of every reach"));
+    // On iron of its own, a shot off the side wall gets to it; and nothing comes to rest on iron that nothing is above.
+    EXPECT_THAT(CheckLevel(LevelOnIron({5})), testing::IsEmpty());
+    LevelData empty = LevelOnIron({8, 9});
+    for (int row = 0; row < 6; ++row)
+        *empty.mBlockDatas[row][8] = {};
+    EXPECT_THAT(CheckLevel(empty), testing::IsEmpty());
+}
+
 TEST(LevelRules, WantsBeltsThatCarryFromCellToCell) {
     LevelData level = LevelWith({.mBlockType = BlockType::Normal, .mHp = 2});
     level.mConveyDatas = {

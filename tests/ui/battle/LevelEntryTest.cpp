@@ -70,20 +70,20 @@ TEST_F(LevelEntryTest, AGiftBrickNeedsTheCurrentLevelAWidthOfNineOrElevenAndVide
     SetRows<Record_GiftBarrier>(R"([{"ID": "GiftBarrier", "ShowRate": 1, "RewardVideoLimit": 2, "OpenLevel": 5}])");
     ReachLevel(6);
     const LevelData nine = Board(9), ten = Board(10), eleven = Board(11);
-    EXPECT_NE(LevelEntry::GiftBarrier(6, &nine), nullptr);
-    EXPECT_NE(LevelEntry::GiftBarrier(6, &eleven), nullptr);
-    EXPECT_EQ(LevelEntry::GiftBarrier(6, &ten), nullptr);
-    EXPECT_EQ(LevelEntry::GiftBarrier(5, &nine), nullptr) << "an earlier level";
+    EXPECT_NE(LevelEntry::RefreshGiftBarrier(6, &nine), nullptr);
+    EXPECT_NE(LevelEntry::RefreshGiftBarrier(6, &eleven), nullptr);
+    EXPECT_EQ(LevelEntry::RefreshGiftBarrier(6, &ten), nullptr);
+    EXPECT_EQ(LevelEntry::RefreshGiftBarrier(5, &nine), nullptr) << "an earlier level";
 
     Prefs::SetFloat(PlayerKey::GBPlayVideoTime, static_cast<float>(CommonTools::LocalNow()));
     Prefs::SetInt(PlayerKey::GBPlayVideoCounts, 3);
-    EXPECT_EQ(LevelEntry::GiftBarrier(6, &nine), nullptr);
+    EXPECT_EQ(LevelEntry::RefreshGiftBarrier(6, &nine), nullptr);
     Prefs::SetFloat(PlayerKey::GBPlayVideoTime, static_cast<float>(CommonTools::LocalNow() - 2 * 86'400'000LL));
-    EXPECT_NE(LevelEntry::GiftBarrier(6, &nine), nullptr) << "a new day starts the count again";
+    EXPECT_NE(LevelEntry::RefreshGiftBarrier(6, &nine), nullptr) << "a new day starts the count again";
     EXPECT_EQ(Prefs::GetInt(PlayerKey::GBPlayVideoCounts), 0);
 
     SetRows<Record_GiftBarrier>("[]");
-    EXPECT_EQ(LevelEntry::GiftBarrier(6, &nine), nullptr);
+    EXPECT_EQ(LevelEntry::RefreshGiftBarrier(6, &nine), nullptr);
     EXPECT_EQ(log.errors, std::vector<std::string>{"礼盒障碍记录为空"});
 }
 

@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <filesystem>
@@ -39,9 +40,11 @@ struct LevelOutcome {
     int seed = 0;       ///< Of the first win.
     int score = 0;      ///< Of the first win.
     double seconds = 0; ///< That the wins took, all together.
+    int dry = 0;        ///< The most volleys in a row that broke no brick, in any try.
 
     void Add(const TrialResult& trial, int trialSeed) {
         ++tries;
+        dry = std::max(dry, trial.dry);
         if (!trial.won)
             return;
         if (wins++ == 0) {
@@ -61,7 +64,8 @@ struct LevelOutcome {
                                  {"rounds", rounds},
                                  {"stars", stars},
                                  {"seed", seed},
-                                 {"seconds", wins > 0 ? static_cast<int>(std::lround(seconds / wins)) : 0}})
+                                 {"seconds", wins > 0 ? static_cast<int>(std::lround(seconds / wins)) : 0},
+                                 {"dry", dry}})
             .Dump();
     }
 };
@@ -253,8 +257,8 @@ bool PlayLevels(const MatchOptions& options, const std::string& recipes) {
         std::cout << outcome.Line() << std::endl;
         if (state.is_open())
             state << outcome.Line() << std::endl;
-        fmt::print(stderr, "[{}/{}] level {}: {} of {} won{}\n", ++finished, levels.size(), level, outcome.wins,
-                   outcome.tries, outcome.wins > 0 ? "" : ", NEVER WON");
+        fmt::print(stderr, "[{}/{}] level {}: {} of {} won, {} dry{}\n", ++finished, levels.size(), level, outcome.wins,
+                   outcome.tries, outcome.dry, outcome.wins > 0 ? "" : ", NEVER WON");
     });
     return allWon;
 }

@@ -2,8 +2,11 @@
 
 #include "levels/bot/Aim.h"
 #include "levels/bot/DriveProcess.h"
+#include "levels/recipes/Campaign.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace vexa::levels {
 namespace {
@@ -31,9 +34,10 @@ TrialResult PlayTrial(const std::string& driver, const TrialLevel& level, int se
     game.Require("service consent yes");
     game.Require("wait 2");
     game.Require(kPastTheWelcome);
-    // The game keeps the stars of the next level to open only, so the levels before it count as passed.
+    // The game keeps the stars of the next level to open only, so the levels before it count as passed. An event's
+    // level comes after the whole campaign, and a record can hold no level past it.
     std::string passed;
-    for (int before = 1; before < level.number; ++before)
+    for (int before = 1; before < std::min(level.number, Campaign::kLevels + 1); ++before)
         passed += before == 1 ? "1" : ",1";
     game.Require(fmt::format("set-record {{\"starData\":[{}]}}", passed));
     if (level.endless)
@@ -43,9 +47,13 @@ TrialResult PlayTrial(const std::string& driver, const TrialLevel& level, int se
     const BoardGeometry board = BoardGeometry::FromTree(game.Require("tree Grids"));
     Aimer aimer(static_cast<std::uint64_t>(seed) * 2654435761u + 1, isNovice);
     TrialResult result;
+    int dryNow = 0;
     for (int round = 0; round < (level.endless ? kMostEndlessRounds : kMostRounds); ++round) {
         const Json seen = game.Require("board");
         result.rounds = seen["round"].AsInt();
+        // Each brick broken scores, and nothing else does.
+        dryNow = round > 0 && seen["score"].AsInt() == result.score ? dryNow + 1 : 0;
+        result.dry = std::max(result.dry, dryNow);
         result.score = seen["score"].AsInt();
         if (const std::string& state = seen["state"].AsString(); state != "State_NL_Aim" && state != "State_CL_Aim")
             break;
@@ -65,7 +73,7 @@ TrialResult PlayTrial(const std::string& driver, const TrialLevel& level, int se
         }
     }
     if (!result.won && !level.endless)
-        result = {};
+        result = {.dry = result.dry};
     return result;
 }
 

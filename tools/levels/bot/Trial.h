@@ -10,6 +10,9 @@ struct TrialResult {
     int rounds = 0;
     int stars = 0;
     int score = 0;
+    /// The longest run of volleys that broke no brick, lost or won: a level whose last bricks are out of reach
+    /// goes on for ever.
+    int dry = 0;
     /// That a player would take: the volleys on the game clock, and a few seconds to aim each.
     double seconds = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "levels/recipes/Campaign.h"
 #include "levels/recipes/Kinds.h"
+#include "levels/recipes/Reach.h"
 
 #include <fmt/core.h>
 
@@ -121,6 +122,13 @@ void CheckBelts(Faults& faults, const LevelData& level) {
     }
 }
 
+/// Iron holds up what comes down its column for good: what comes to rest on it has to stay in reach.
+void CheckReach(Faults& faults, const LevelData& level) {
+    for (const auto& [row, column] : IronsHoldingOutOfReach(level))
+        faults.Add("row {}, column {}: the brick that comes to rest on this iron is out of every reach", row + 1,
+                   column + 1);
+}
+
 /// Every kind of brick that a level can hold has come by this level, so that the player meets them all early.
 constexpr int kAllKindsBy = 200;
 
@@ -190,6 +198,8 @@ std::vector<std::string> CheckLevel(const LevelData& level, bool isDemo) {
     if (sendIns > 0 && sendOuts == 0)
         faults.Add("an entrance has no exit");
     CheckBelts(faults, level);
+    if (faults.list.empty() && !isDemo)
+        CheckReach(faults, level);
     return faults.list;
 }
 

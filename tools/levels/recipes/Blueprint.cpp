@@ -1,6 +1,7 @@
 #include "levels/recipes/Blueprint.h"
 
 #include "levels/recipes/Kinds.h"
+#include "levels/recipes/Reach.h"
 
 #include <algorithm>
 #include <climits>
@@ -74,6 +75,14 @@ int Blueprint::KeepRows(int rows) {
     const int dropped = drawing.KeepBottom(rows);
     startRows = std::min(startRows, drawing.Height());
     return dropped;
+}
+
+int Blueprint::LeaveOutIronsOutOfReach() {
+    constexpr int kAnyStrength = 100;
+    int left = 0;
+    for (std::vector<std::pair<int, int>> irons; !(irons = IronsHoldingOutOfReach(Build(kAnyStrength))).empty(); ++left)
+        drawing.At(irons.front().first, irons.front().second) = {};
+    return left;
 }
 
 LevelData Blueprint::Build(int strength) const {

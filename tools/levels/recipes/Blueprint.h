@@ -27,6 +27,9 @@ struct Blueprint {
 
     /// Keeps no more than that many rows, dropping those that would come in last. Returns how many it dropped.
     int KeepRows(int rows);
+    /// Leaves out the irons that would hold a brick out of every reach, one at a time, in reading order, since
+    /// each one left out opens the way to others. Returns how many it left out.
+    int LeaveOutIronsOutOfReach();
     LevelData Build(int strength) const;
     /// Where the tuning starts from.
     int GuessStrength() const;

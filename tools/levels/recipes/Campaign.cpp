@@ -128,6 +128,7 @@ void Campaign::ComposeCampaign() {
         // Only once the level is composed, so that the motifs dealt to every level stay as they are.
         if (const auto length = mLengths.find(number); length != mLengths.end())
             mRowsDropped[number] = level.KeepRows(length->second);
+        level.LeaveOutIronsOutOfReach();
         mLevels.emplace(number, std::move(level));
     }
 }
@@ -145,7 +146,9 @@ void Campaign::ComposeWeeklies() {
                           .motif = &*motif,
                           .difficulty = grade >= kFirstHardGrade ? Difficulty::Hard : Difficulty::Normal,
                           .gems = weekly.Number("gems")};
-        mLevels.emplace(weekly.number, Compose(order, mBook, syllabus));
+        Blueprint level = Compose(order, mBook, syllabus);
+        level.LeaveOutIronsOutOfReach();
+        mLevels.emplace(weekly.number, std::move(level));
     }
 }
 

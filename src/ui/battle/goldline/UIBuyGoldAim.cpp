@@ -27,7 +27,7 @@ void UIBuyGoldAim::Describe(Fields& fields) {
 
 void UIBuyGoldAim::OnCreate() {
     AddButtonEvent(m_BuyBtn, &UIBuyGoldAim::ClickBuyBtn);
-    AddButtonEvent(m_CancelBtn, [] { UIManager::HideUI<UIBuyGoldAim>(false); });
+    AddButtonEvent(m_CancelBtn, &UIBuyGoldAim::ClickCancelBtn);
 }
 
 void UIBuyGoldAim::OnStart() {
@@ -36,6 +36,10 @@ void UIBuyGoldAim::OnStart() {
         return;
     const std::string price = SDKManager::Instance().GetPriceFromProductID(*row);
     m_Cost->SetText(price.empty() ? fmt::format("{:g}", row->Cost) : price);
+}
+
+void UIBuyGoldAim::ClickCancelBtn() {
+    UIManager::HideUI<UIBuyGoldAim>(false);
 }
 
 void UIBuyGoldAim::ClickBuyBtn() {

@@ -16,6 +16,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void ClickBuyBtn();
+    void ClickCancelBtn();
 
     Ref<SceneObject> m_BuyBtn;
     Ref<SceneObject> m_CancelBtn;

@@ -70,8 +70,11 @@ void UIUseGoldLinePanel::OnUpdate() {
     DrawLine(curTime);
     if (Time::Game() > curTime + kCycleSeconds)
         curTime = Time::Game();
-    const Layer ui("UI");
-    m_Lines->ForEachInTree([ui](SceneObject& object) { object.SetLayer(ui); });
+    ChangeLayer(*m_Lines, Layer("UI"));
+}
+
+void UIUseGoldLinePanel::ChangeLayer(SceneObject& trans, Layer targetLayer) {
+    trans.ForEachInTree([targetLayer](SceneObject& object) { object.SetLayer(targetLayer); });
 }
 
 AimLine& UIUseGoldLinePanel::Segment(size_t index) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/engine/Layer.h"
 #include "ui/core/UIView.h"
 
 namespace vexa {
@@ -32,6 +33,8 @@ private:
     void DrawLine(double cycleStart);
     int DrawGoldLine(Vec2 start, Vec2 end);
     void SetCannonAngle(float angle);
+    /// Puts the object and everything under it on that layer.
+    static void ChangeLayer(SceneObject& trans, Layer targetLayer);
     AimLine& Segment(size_t index);
 
     Ref<SceneObject> m_preview;

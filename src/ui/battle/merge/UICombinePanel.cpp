@@ -53,15 +53,15 @@ void UICombinePanel::Describe(Fields& fields) {
 void UICombinePanel::OnCreate() {
     mPropOne->mClickCallBack = {this, &UICombinePanel::ClickPauseProp};
     mPropTwo->mClickCallBack = {this, &UICombinePanel::ClickHammerProp};
-    AddButtonEvent(mPauseButton, [] { UIManager::OpenUI<UIPausePanel>(); });
+    AddButtonEvent(mPauseButton, &UICombinePanel::ClickPauseButton);
     AddButtonEvent(mHammerClose, &UICombinePanel::ClickHammerClose);
     AddButtonEvent(mGuideObj, &UICombinePanel::ClickGuide);
 
     AddMessageListener(UIEvt::GameOver, &UICombinePanel::OnGameOver);
     AddMessageListener(UIEvt::CombineScore, &UICombinePanel::OnScoreChange);
     AddMessageListener(UIEvt::CombineCoin, &UICombinePanel::OnCoinChange);
-    AddMessageListener(UIEvt::HammerInfo, [this] { mHammerInfo->SetActive(true); });
-    AddMessageListener(UIEvt::HammerFin, [this] { mHammerInfo->SetActive(false); });
+    AddMessageListener(UIEvt::HammerInfo, &UICombinePanel::OnHammerInfo);
+    AddMessageListener(UIEvt::HammerFin, &UICombinePanel::OnHammerFin);
     DailyTaskManager::Instance().EnterMergeMode();
 }
 
@@ -127,14 +127,29 @@ void UICombinePanel::Thaw() {
     mIceTime->SetActive(false);
     GameManager::Instance().SujectMsg<SceneEvt::UsePause>(false);
     // Let go of it now, so that a freeze begun while it melts gets frost of its own.
-    if (SceneObject* frost = std::exchange(mIceEff, nullptr)) {
-        if (auto* clips = frost->GetInTree<ClipPlayer>()) {
-            clips->Play("Anm_bing_xiaoshi");
-            frost->DestroyAfter(kThawSeconds);
-        } else {
-            frost->Destroy();
-        }
+    if (SceneObject* frost = std::exchange(mIceEff, nullptr))
+        DestoryIceEff(*frost);
+}
+
+void UICombinePanel::DestoryIceEff(SceneObject& frost) {
+    if (auto* clips = frost.GetInTree<ClipPlayer>()) {
+        clips->Play("Anm_bing_xiaoshi");
+        frost.DestroyAfter(kThawSeconds);
+    } else {
+        frost.Destroy();
     }
+}
+
+void UICombinePanel::ClickPauseButton() {
+    UIManager::OpenUI<UIPausePanel>();
+}
+
+void UICombinePanel::OnHammerInfo() {
+    mHammerInfo->SetActive(true);
+}
+
+void UICombinePanel::OnHammerFin() {
+    mHammerInfo->SetActive(false);
 }
 
 void UICombinePanel::ClickHammerProp(const std::string& propId, bool owned) {

@@ -26,6 +26,11 @@ private:
     void TimeCountDown();
     void ShowFreezeTime();
     void Thaw();
+    /// Lets the frost melt away, or removes it at once when it has no melting.
+    void DestoryIceEff(SceneObject& frost);
+    void ClickPauseButton();
+    void OnHammerInfo();
+    void OnHammerFin();
     void ClickHammerProp(const std::string& propId, bool owned);
     void ClickHammerClose();
 

@@ -186,7 +186,7 @@ BuffList EntryBonuses(const std::vector<ChosenProp>& props, const LuckyPropData*
     return buffs;
 }
 
-std::shared_ptr<GameBuffer> GiftBarrier(int level, const LevelData* file) {
+std::shared_ptr<GameBuffer> RefreshGiftBarrier(int level, const LevelData* file) {
     if (GlobalData::GameMode() != GameMode::Normal || !file)
         return nullptr;
     const auto* row = TableManager::GetRecord<Record_GiftBarrier>("GiftBarrier");
@@ -207,7 +207,7 @@ std::shared_ptr<GameBuffer> GiftBarrier(int level, const LevelData* file) {
     return std::make_shared<GameBuf_InitAddBrick>(gift, 1, "", 0.f);
 }
 
-const Record_Guide* GuideOf(int level) {
+const Record_Guide* GetGuideRecord(int level) {
     if (level != Progress())
         return nullptr;
     const auto& rows = TableManager::Rows<Record_Guide>();

@@ -46,9 +46,9 @@ struct ChosenProp {
 /// Pays for the props taken on the preview and answers, in order, what they and a lucky-prop bonus do to the board.
 BuffList EntryBonuses(const std::vector<ChosenProp>& props, const LuckyPropData* lucky);
 /// A gift brick for this level, if the day's videos and chance allow. None otherwise.
-std::shared_ptr<GameBuffer> GiftBarrier(int level, const LevelData* file);
+std::shared_ptr<GameBuffer> RefreshGiftBarrier(int level, const LevelData* file);
 /// The first new-element introduction of this level, when it is the player's current one.
-const Record_Guide* GuideOf(int level);
+const Record_Guide* GetGuideRecord(int level);
 
 } // namespace LevelEntry
 } // namespace vexa

@@ -308,7 +308,7 @@ void UILevelReviewPanel::EnterGame() {
     if (const int demo = LevelEntry::TryGoldLine(level))
         UIManager::OpenUI<UIUseGoldLinePanel>(demo);
 
-    EventLevel::EnterLevel();
+    EventLevel::EnterActivityLevel();
     if (LevelEntry::TipsGoldAim(level))
         UIManager::Notify(UIEvt::TipGoldAim);
 
@@ -317,12 +317,16 @@ void UILevelReviewPanel::EnterGame() {
         UIManager::Notify<UIEvt::ShowPropLabel>(*lucky);
     // The game holds what it is given until it aims again, so the gift brick never waits on the bonuses.
     if (CommonTools::FuncOpen_v6a())
-        if (std::shared_ptr<GameBuffer> gift = LevelEntry::GiftBarrier(level, file.get()))
+        if (std::shared_ptr<GameBuffer> gift = LevelEntry::RefreshGiftBarrier(level, file.get()))
             buffs.push_back(std::move(gift));
     if (!buffs.empty())
         GameManager::Instance().SujectMsg<SceneEvt::AddBuff>(buffs);
 
-    if (const Record_Guide* guide = LevelEntry::GuideOf(level))
+    ShowGuide(level);
+}
+
+void UILevelReviewPanel::ShowGuide(int level) {
+    if (const Record_Guide* guide = LevelEntry::GetGuideRecord(level))
         UIManager::OpenUI<UIGuidePanel>(*guide);
 }
 

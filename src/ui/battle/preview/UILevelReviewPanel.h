@@ -51,6 +51,8 @@ private:
     void OnReturnAddBall();
     void EnterFromLuckyProp(const EventValues<UIEvt::EnterFromLucky>& values);
     void EnterGame();
+    /// Introduces the level's new element, on the player's current level.
+    static void ShowGuide(int level);
 
     Ref<SceneObject> m_normal_title;
     Ref<SceneObject> m_weekly_title;

@@ -1,5 +1,6 @@
 #include "ui/battle/trial/UITryUseBallPanel.h"
 
+#include "config/CommonTools.h"
 #include "config/GameConfig.h"
 #include "config/TableManager.h"
 #include "platform/widgets/Label.h"
@@ -20,10 +21,16 @@ void ShowBall(Sprite& sprite, const std::string& ballId) {
         sprite.SetSpriteName(row->Icon);
 }
 
+void ShowName(Label& label, const std::string& ballId) {
+    const auto* row = TableManager::GetRecord<Record_Ball>(ballId);
+    label.SetText(row ? CommonTools::FormatLan(row->BallName) : std::string());
+}
+
 } // namespace
 
 void UITryUseBallPanel::Describe(Fields& fields) {
     fields.Part("gotIt", GotItButton).Part("launcher", shootPoint).Part("ballCount", BallNum);
+    fields.Part("ballName", mBallName);
     fields.Part("ball", mTryBallDemo).Parts("demoBrick", mTryBricks);
 }
 
@@ -40,6 +47,7 @@ void UITryUseBallPanel::ShowPanel() {
 
 void UITryUseBallPanel::Init() {
     ShowBall(*shootPoint, mTryBallId);
+    ShowName(*mBallName, mTryBallId);
     if (Sprite* look = mTryBallDemo->Object().Get<Sprite>())
         ShowBall(*look, mTryBallId);
     mTryBalls.Fill(*mTryBallDemo);
@@ -64,12 +72,13 @@ void UITryUseBallPanel::OnUpdate() {
 }
 
 void UITryUseBallEndPanel::Describe(Fields& fields) {
-    fields.Part("gotIt", GotItButton).Part("ballPicture", ball);
+    fields.Part("gotIt", GotItButton).Part("ballPicture", ball).Part("ballName", mBallName);
 }
 
 void UITryUseBallEndPanel::OnCreate() {
     AddButtonEvent(GotItButton, [this] { Close(); });
     ShowBall(*ball, GameConfig::TryUserBallID());
+    ShowName(*mBallName, GameConfig::TryUserBallID());
 }
 
 } // namespace vexa

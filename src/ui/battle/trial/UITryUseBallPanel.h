@@ -8,8 +8,8 @@ namespace vexa {
 class Label;
 class Sprite;
 
-/// Shows the ball that the next levels lend the player, in a demo that fires it at a row of bricks, over and over. It
-/// is opened with the ball's id.
+/// Shows the ball that the next levels lend the player, by name and in a demo that fires it at a row of bricks, over
+/// and over. It is opened with the ball's id.
 class UITryUseBallPanel final : public UIView {
 public:
     void Describe(Fields& fields) override;
@@ -24,6 +24,7 @@ private:
     Ref<SceneObject> GotItButton;
     Ref<Sprite> shootPoint;
     Ref<Label> BallNum;
+    Ref<Label> mBallName;
     Ref<UITryBallMove> mTryBallDemo;
     std::vector<Ref<UITryBrick>> mTryBricks;
     DemoVolley<UITryBallMove> mTryBalls;
@@ -42,6 +43,7 @@ private:
 
     Ref<SceneObject> GotItButton;
     Ref<Sprite> ball;
+    Ref<Label> mBallName;
 };
 
 } // namespace vexa

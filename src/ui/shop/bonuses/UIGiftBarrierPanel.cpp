@@ -71,7 +71,11 @@ void UIGiftBarrierPanel::ShowPanel() {
     consumeCoin = GameConfig::ReadConfige<int>("GiftBarrierCoin");
     coinLable->SetText(std::to_string(consumeCoin));
     loadingButton->SetActive(false);
-    ShowBuff(GiftBarrierBuff(Random::Range(1, int(GiftBarrierBuff::MaxCount))));
+    ShowBuff(RandomBuff());
+}
+
+GiftBarrierBuff UIGiftBarrierPanel::RandomBuff() {
+    return GiftBarrierBuff(Random::Range(1, int(GiftBarrierBuff::MaxCount)));
 }
 
 void UIGiftBarrierPanel::ShowBuff(GiftBarrierBuff buff) {

@@ -43,6 +43,8 @@ public:
     GiftBarrierBuff Drawn() const { return giftBarrierBuff; }
     /// Draws and shows that bonus; showing the screen draws one at random.
     void ShowBuff(GiftBarrierBuff buff);
+    /// Any of the bonuses, with even chances.
+    static GiftBarrierBuff RandomBuff();
 
 private:
     void OnCreate() override;

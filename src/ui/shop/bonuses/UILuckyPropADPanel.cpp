@@ -64,8 +64,16 @@ void UILuckyPropItem::Describe(Fields& fields) {
 
 void UILuckyPropItem::OnCreate() {
     AddButtonEvent(mLuckyProp, &UILuckyPropItem::ClickProp);
-    AddMessageListener(UIEvt::ShowHome, [this] { mEff->SetActive(true); });
-    AddMessageListener(UIEvt::ShowMap, [this] { mEff->SetActive(false); });
+    AddMessageListener(UIEvt::ShowHome, &UILuckyPropItem::OnHomePanel);
+    AddMessageListener(UIEvt::ShowMap, &UILuckyPropItem::OnMapPanel);
+}
+
+void UILuckyPropItem::OnHomePanel() {
+    mEff->SetActive(true);
+}
+
+void UILuckyPropItem::OnMapPanel() {
+    mEff->SetActive(false);
 }
 
 LuckyPropData UILuckyPropItem::SetBuff() {

@@ -24,6 +24,9 @@ private:
     void OnStart() override { mluckyPropData = SetBuff(); }
     void OnUpdate() override;
     void ClickProp();
+    /// It glows on the home page, and not on the map.
+    void OnHomePanel();
+    void OnMapPanel();
 
     Ref<SceneObject> mLuckyProp;
     Ref<SceneObject> mEff;

@@ -153,9 +153,13 @@ void UILuckyRoulettePanel::SetBuffAndShowOnce() {
         return;
     }
     targetIndex = GetPropIndex(buff->ID);
-    m_pieceList = BuildRouletteSteps(int(TableManager::Rows<Record_Buff>().size()), targetIndex, mSchedule);
+    ReflashState(targetIndex);
     m_isStart = true;
     Prefs::SetInt(kResultKey, text::ParseInt(buff->ID).value_or(0));
+}
+
+void UILuckyRoulettePanel::ReflashState(int target) {
+    m_pieceList = BuildRouletteSteps(int(TableManager::Rows<Record_Buff>().size()), target, mSchedule);
 }
 
 void UILuckyRoulettePanel::OnUpdate() {

@@ -57,6 +57,8 @@ private:
     std::optional<Vec2> DockPosition() const override;
     float DockScale() const override { return 0.3f; }
     int GetPropIndex(const std::string& id) const;
+    /// Lays out the steps of a spin that stops on that cell.
+    void ReflashState(int target);
     void SetLight(int step);
     void SetPosition(int cell);
     void ShowResult(int id);

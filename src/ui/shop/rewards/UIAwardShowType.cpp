@@ -58,7 +58,7 @@ Routine UIAwardShowType::ScatterCoins() {
 void UIAwardShowType::Fly(SceneObject& object) {
     constexpr float kFlightSeconds = 0.2f;
     Tween::Move(object, endPos->WorldPosition(), kFlightSeconds).Ease(Ease::In).OnFinished({&object, [&object] {
-                                                                                                object.SetActive(false);
+                                                                                                FlyFinish(object);
                                                                                             }});
 }
 

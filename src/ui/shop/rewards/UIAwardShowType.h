@@ -20,6 +20,8 @@ private:
     void HideEffect() { m_BgEff->SetActive(false); }
     Routine ScatterCoins();
     void Fly(SceneObject& object);
+    /// What has landed is hidden.
+    static void FlyFinish(SceneObject& landed) { landed.SetActive(false); }
 
     Ref<Sprite> m_Icon;
     Ref<Label> m_Num;

@@ -8,6 +8,7 @@
 namespace vexa {
 namespace {
 
+constexpr const char* kTodayCell = "Tile_sky";
 constexpr const char* kBigPrizeCell = "Tile_gold";
 constexpr const char* kDayCell = "Tile_violet";
 
@@ -52,15 +53,13 @@ void UISignItem::SetDayIndex(SignDayType type, int day, int canSignDay) {
     }
 }
 
-void UISignItem::SetData(int canSignDay, int signedDays, bool nextWeek) {
-    const int week = signedDays % kDaysPerWeek;
-    const int stepBack = (week == 0 && signedDays >= 1 && canSignDay <= 0) ? kDaysPerWeek : week;
-    mCurReailDay = mCurDayIndex + signedDays - stepBack + (nextWeek ? kDaysPerWeek : 0);
+void UISignItem::SetData(int shownDay, int canSignDay, int lastSigned) {
+    mCurReailDay = shownDay;
     mCurCanSignDay = canSignDay;
-    mAllCanSignDay = signedDays;
+    mAllCanSignDay = lastSigned;
     SetAward(mCurReailDay);
 
-    const bool isSigned = mCurReailDay <= signedDays;
+    const bool isSigned = mCurReailDay <= lastSigned;
     m_SignFlag->SetActive(isSigned);
     const float alpha = isSigned ? mSignedAlpha : 1.0f;
     m_Bg->SetAlpha(alpha);
@@ -102,8 +101,8 @@ void UISignItem::MakePixelPerfect(Sprite& sprite, PropType type, float coinScale
     sprite.Object().SetLocalScale(scale);
 }
 
-void UISignItem::FreshBgState() {
-    m_Bg->SetSpriteName(mCurDayIndex == kDaysPerWeek ? kBigPrizeCell : kDayCell);
+void UISignItem::FreshBgState(bool today) {
+    m_Bg->SetSpriteName(today ? kTodayCell : mCurDayIndex == kDaysPerWeek ? kBigPrizeCell : kDayCell);
 }
 
 void UISignItem::ShowSign() {

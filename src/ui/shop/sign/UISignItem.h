@@ -19,13 +19,13 @@ public:
 
     /// `day` is the cell's day of the week, 1 to 7.
     void SetDayIndex(SignDayType type, int day, int canSignDay);
-    /// Works out the day number the cell shows from the count signed so far.
-    void SetData(int canSignDay, int signedDays, bool nextWeek);
+    /// Shows that day of the calendar, signed when it is not after `lastSigned`.
+    void SetData(int shownDay, int canSignDay, int lastSigned);
     void SetAward(int day);
     /// Marks the cell as signed, with a flourish, when it is the day being signed.
     void ShowSign();
-    /// Gives the cell the look of the week's big prize, or of an ordinary day.
-    void FreshBgState();
+    /// Gives the cell the look of today, of the week's big prize, or of an ordinary day.
+    void FreshBgState(bool today);
 
     int DayOfWeek() const { return mCurDayIndex; }
     int ShownDay() const { return mCurReailDay; }

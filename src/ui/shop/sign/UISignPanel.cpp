@@ -54,17 +54,22 @@ void UISignPanel::Describe(Fields& fields) {
     UIDockedView::Describe(fields);
     fields.Part("describe", m_describe).Part("timer", mTimeObj).Part("time", mTime).Part("close", m_CloseButton);
     fields.Part("video", m_SignButton).Part("videoCoins", mCoinNum).Part("unLook", mUnLook).Part("look", mLook);
-    fields.Part("loading", m_Loading).Parts("day", m_SignDays).Attribute("spentAlpha", mSpentAlpha);
+    fields.Part("loading", m_Loading)
+        .Part("claim", m_Claim)
+        .Parts("day", m_SignDays)
+        .Attribute("spentAlpha", mSpentAlpha);
 }
 
 void UISignPanel::OnCreate() {
     AddButtonEvent(m_CloseButton, &UISignPanel::ClickCloseButton);
     AddButtonEvent(m_SignButton, &UISignPanel::ClickVideoButton);
+    AddButtonEvent(m_Claim, &UISignPanel::ClickClaimButton);
     AddMessageListener(DataEvt::SignState, &UISignPanel::AnalysisSignData);
     AddMessageListener(UIEvt::PanelClose, &UISignPanel::OnRewardPanelClose);
     AddMessageListener(SDKEvent::RewardBasedVideoLoaded, &UISignPanel::OnRewardBasedVideoLoaded);
     RegistCountDown(&UISignPanel::CountDown);
     m_SignButton->SetActive(false);
+    m_Claim->SetActive(false);
     m_Loading->SetActive(false);
 }
 
@@ -81,13 +86,14 @@ void UISignPanel::UpdatePanel() {
         return AnalysisSignData();
     // The user data has not come yet: each cell shows the award of its day of the week.
     for (const Ref<UISignItem>& cell : m_SignDays)
-        cell->SetData(0, 0, false);
+        cell->SetData(cell->DayOfWeek(), 0, 0);
 }
 
 void UISignPanel::AnalysisSignData() {
     canSignDay = 0;
     if (const auto times = SignValue(UserDataKey::SignTimes))
         curSignDay = text::ParseInt(*times).value_or(curSignDay);
+    mSignTimes = curSignDay;
     if (curSignDay >= mMaxSignDay)
         curSignDay -= UISignItem::kDaysPerWeek;
     if (const auto last = SignValue(UserDataKey::LastSignTime))
@@ -109,58 +115,52 @@ void UISignPanel::AnalysisSignData() {
         mTime->SetText(CommonTools::FormaRemaintTime(mRemainTime));
     }
     FillStrip();
-    if (!std::exchange(mAutoSigning, true))
-        StartRoutine(AutoSign());
+    if (!mSigning)
+        UpdateButtons();
+}
+
+int UISignPanel::TodayOfStrip(int signTimes, int canSignDay) {
+    if (canSignDay >= 1)
+        return canSignDay;
+    return signTimes >= 1 ? SignedDayOfCount(signTimes) : 0;
 }
 
 void UISignPanel::FillStrip() {
-    const int s = curSignDay;
     const int c = canSignDay;
-    const bool nextWeek = c <= 0 && s % UISignItem::kDaysPerWeek == 0;
-    int first = c >= 1 ? c % UISignItem::kDaysPerWeek : s % UISignItem::kDaysPerWeek + 1;
-    if (first == 0)
-        first = UISignItem::kDaysPerWeek;
+    // Today's day, pending or signed; 0 before the first sign-in. The strip shows the week that holds it, each day
+    // in its own place, so that signing moves no tile.
+    const int today = TodayOfStrip(mSignTimes, c);
+    const int lastSigned = c >= 1 ? c - 1 : today;
+    const int weekStart = (std::max(today, 1) - 1) / UISignItem::kDaysPerWeek * UISignItem::kDaysPerWeek;
     for (int i = 1; i <= int(m_SignDays.size()); ++i) {
         UISignItem& cell = *m_SignDays[std::size_t(i - 1)];
-        int day = first + i - 1;
-        if (day > UISignItem::kDaysPerWeek)
-            day -= UISignItem::kDaysPerWeek;
-        SignDayType type = SignDayType::None;
-        if (c >= 1) {
-            type = i == 1 ? SignDayType::Today : i == 2 ? SignDayType::Tomorrow : SignDayType::None;
-        } else if (!nextWeek) {
-            type = i == 1                          ? SignDayType::Tomorrow
-                   : i == UISignItem::kDaysPerWeek ? SignDayType::Today
-                                                   : SignDayType::None;
-        } else {
-            day = i;
-            type = i == 1 ? SignDayType::Tomorrow : SignDayType::None;
-        }
-        cell.SetDayIndex(type, day, c);
-        cell.SetData(c, s, nextWeek);
-        if (i > 1)
-            cell.FreshBgState();
+        const int day = weekStart + i;
+        const SignDayType type = day == today       ? SignDayType::Today
+                                 : day == today + 1 ? SignDayType::Tomorrow
+                                                    : SignDayType::None;
+        cell.SetDayIndex(type, i, c);
+        cell.SetData(day, c, lastSigned);
+        cell.FreshBgState(type == SignDayType::Today);
     }
 }
 
-Routine UISignPanel::AutoSign() {
-    SignRequests& requests = Engine::Service<SignRequests>();
-    // One request at a time: a reply may still be on its way from an earlier run.
-    if (canSignDay < 1 || requests.pending) {
-        co_await Wait::Seconds(0.3);
-        mAutoSigning = false;
-        UpdateVideoButton();
-        co_return;
-    }
+void UISignPanel::ClickClaimButton() {
+    if (canSignDay < 1 || mSigning || Engine::Service<SignRequests>().pending)
+        return;
+    mSigning = true;
+    m_Claim->SetActive(false);
+    StartRoutine(SignToday());
+}
+
+Routine UISignPanel::SignToday() {
     const int day = canSignDay;
     m_CloseButton->SetActive(false);
     DelayCall(kCloseHiddenSeconds, &UISignPanel::ShowCloseButton);
-    co_await Wait::Seconds(1);
-
     for (const Ref<UISignItem>& cell : m_SignDays)
         cell->ShowSign();
     co_await Wait::Seconds(1);
 
+    SignRequests& requests = Engine::Service<SignRequests>();
     GlobalData::UpdateUserData(UserMainKey::Sign, UserData{UserDataKey::IfSign, "true"});
     HttpRequestSign request;
     request.signIndex = day;
@@ -170,8 +170,18 @@ Routine UISignPanel::AutoSign() {
     requests.pending = true;
     GlobalData::SendValue(ServerAPI::DoSign, request);
     co_await Wait::Seconds(0.3);
-    mAutoSigning = false;
-    UpdateVideoButton();
+    mSigning = false;
+    AnalysisSignData();
+}
+
+void UISignPanel::UpdateButtons() {
+    // A pending day is claimed by its button; once signed, the video's extra takes its place.
+    const bool pending = canSignDay >= 1;
+    m_Claim->SetActive(pending);
+    if (pending)
+        m_SignButton->SetActive(false);
+    else
+        UpdateVideoButton();
 }
 
 int UISignPanel::SignedDayOfCount(int signTimes) {
@@ -216,7 +226,11 @@ void UISignPanel::UpdateVideoButton() {
     SetVideoLive(live);
     if (live && !std::exchange(playVideoEffect, true))
         LoadAssetAsy<Template>("UIEffect/Eff_Qiandao_Butter",
-                               [this](std::shared_ptr<Template> effect) { Copy(m_SignButton.Get(), effect.get()); });
+                               [this](std::shared_ptr<Template> effect) { LoadEffectFin(effect.get()); });
+}
+
+void UISignPanel::LoadEffectFin(const Template* effect) {
+    Copy(m_SignButton.Get(), effect);
 }
 
 void UISignPanel::SetVideoLive(bool live) {

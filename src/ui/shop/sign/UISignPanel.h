@@ -7,8 +7,9 @@ namespace vexa {
 class Label;
 class UISignItem;
 
-/// The daily sign-in: a week of the 91-day calendar, signed by itself when today's day is pending, and a video that
-/// adds the day's extra award once a day. The backend keeps the calendar; the screen only reads it from the user data.
+/// The daily sign-in: a week of the 91-day calendar, each day in its place, a button that claims today's award while
+/// it is pending, and a video that adds the day's extra award once a day. The backend keeps the calendar; the screen
+/// only reads it from the user data.
 class UISignPanel final : public UIDockedView {
 public:
     static constexpr int mMaxSignDay = 91;
@@ -24,6 +25,8 @@ public:
     static void SignSuccesCallback(bool success, const std::string& body, std::int64_t serverTime);
     /// The day that a reply's count of signed days has just signed.
     static int SignedDayOfCount(int signTimes);
+    /// Today's day of the calendar: the pending one, else the one the count signed last (0 before the first).
+    static int TodayOfStrip(int signTimes, int canSignDay);
 
     int CanSignDay() const { return canSignDay; }
     int CurSignDay() const { return curSignDay; }
@@ -36,7 +39,9 @@ private:
     void UpdatePanel();
     void AnalysisSignData();
     void FillStrip();
-    Routine AutoSign();
+    void ClickClaimButton();
+    Routine SignToday();
+    void UpdateButtons();
     void UpdateVideoButton();
     void ShowCloseButton();
     void CountDown();
@@ -47,6 +52,8 @@ private:
     void GetVideoAward();
     void OnRewardPanelClose(const EventValues<UIEvt::PanelClose>& values);
     void SetVideoLive(bool live);
+    /// Puts the video button's glow on it once it has loaded.
+    void LoadEffectFin(const Template* effect);
 
     Ref<Label> m_describe;
     Ref<SceneObject> mTimeObj;
@@ -58,9 +65,12 @@ private:
     Ref<SceneObject> mUnLook;
     Ref<SceneObject> mLook;
     Ref<SceneObject> m_Loading;
+    Ref<SceneObject> m_Claim;
     std::vector<Ref<UISignItem>> m_SignDays;
 
     int curSignDay = 0;
+    /// The backend's count of days signed, as it came.
+    int mSignTimes = 0;
     int canSignDay = 0;
     std::int64_t lastSignTime = 0;
     std::int64_t currentTime = 0;
@@ -72,8 +82,8 @@ private:
     bool bOpen = false;
     bool playVideoEffect = false;
     int signVideoType = 1;
-    /// A run of the automatic sign-in is under way; a read meanwhile starts no other.
-    bool mAutoSigning = false;
+    /// Today's claim is under way; a read meanwhile shows neither button.
+    bool mSigning = false;
 };
 
 } // namespace vexa

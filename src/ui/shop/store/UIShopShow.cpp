@@ -263,10 +263,14 @@ void UIShopItemTypeThree::HandleRewardBasedVideoClosed(bool needRewarded) {
     // Counted before the purchase is announced, so that the same row on the other screen redraws the new count.
     GlobalData::UpdateUserData(UserMainKey::Video, UserData{UserDataKey::ShopVideo, std::to_string(m_last_times - 1)});
     BuySuccessed();
+    SendLookVideo();
+    FlushVideoState();
+}
+
+void UIShopItemTypeThree::SendLookVideo() {
     HttpRequestShopVideo request;
     request.key = UserDataKey::ShopVideo;
     GlobalData::SendValue(ServerAPI::DoVideo, request);
-    FlushVideoState();
 }
 
 void UIShopItemTypeThree::OnRewardBasedVideoLoaded() {

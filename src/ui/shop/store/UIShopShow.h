@@ -115,6 +115,8 @@ private:
     void ClickBuy();
     void HandleRewardBasedVideoClosed(bool needRewarded);
     void OnRewardBasedVideoLoaded();
+    /// Tells the backend that one of the day's videos was watched.
+    static void SendLookVideo();
     void SetLoading(bool loading);
 
     Ref<class Label> m_Flag;

@@ -1,0 +1,40 @@
+#include "backend/AttemptLimit.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "support/LogCapture.h"
+
+namespace vexa::backend {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(BackendAttemptLimit, ForgetsAnAddressOnceItsTriesHaveComeBack) {
+    AttemptLimit limit("a try", 2, 100);
+    for (int i = 0; i < 1000; ++i)
+        EXPECT_TRUE(limit.Allow(fmt::format("10.0.{}.{}", i / 250, i % 250), i));
+    // One address that keeps trying stays, however long; the others' tries have all come back.
+    EXPECT_TRUE(limit.Allow("203.0.113.9", 1000));
+    EXPECT_TRUE(limit.Allow("203.0.113.9", 1050));
+    EXPECT_FALSE(limit.Allow("203.0.113.9", 1060));
+    EXPECT_TRUE(limit.Allow("203.0.113.9", 1150));
+    EXPECT_TRUE(limit.Allow("198.51.100.7", 1150));
+    EXPECT_EQ(limit.Remembered(), 2u);
+    EXPECT_FALSE(limit.Allow("203.0.113.9", 1150));
+}
+
+TEST(BackendRefusalLog, WritesALineASecondForEachKindAndCountsTheRest) {
+    const LogCapture log;
+    RefusalLog refusals;
+    for (const Millis now : {0, 10, 999})
+        refusals.Note("a request (431)", "203.0.113.9", now);
+    refusals.Note("a request (413)", "198.51.100.7", 500);
+    refusals.Note("a request (431)", "203.0.113.10", 1000);
+    EXPECT_THAT(log.lines, testing::ElementsAre(HasSubstr("refused a request (431) from 203.0.113.9"),
+                                                HasSubstr("refused a request (413) from 198.51.100.7"),
+                                                HasSubstr("from 203.0.113.10, and 2 more")));
+}
+
+} // namespace
+} // namespace vexa::backend
