@@ -47,7 +47,7 @@ void GameRecord::Fields(JsonFields& field) {
     field("SubscriptionGetAwardDay", SubscriptionGetAwardDay)("LastPayTime", LastPayTime)("CreateTime", CreateTime);
     field("BrickNum", BrickNum)("UsePropNum", UsePropNum)("BallShootNum", BallShootNum)("FirstPassNum", FirstPassNum);
     field("StarAwardStep", StarAwardStep)("LevelChestStep", LevelChestStep)("NickName", NickName)("Avatar", Avatar);
-    field("weeklyRankPrize", weeklyRankPrize);
+    field("weeklyRankPrize", weeklyRankPrize)("returnAwardAbsence", returnAwardAbsence);
     if (field.IsReading())
         std::erase(task_list, nullptr);
 }

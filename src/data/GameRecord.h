@@ -118,6 +118,8 @@ struct GameRecord {
     std::optional<std::string> NickName;
     std::optional<std::string> Avatar;
     std::optional<WeeklyRankPrize> weeklyRankPrize; // the last one won
+    /// When the absence that the last return reward paid for began, in milliseconds: one reward for each absence.
+    std::optional<std::int64_t> returnAwardAbsence;
 
     void Fields(JsonFields& field);
 

@@ -10,8 +10,8 @@
 #include "platform/base/Trace.h"
 #include "platform/engine/Time.h"
 #include "ui/core/UIManager.h"
-#include "ui/shop/sign/UISignPanel.h"
 #include "ui/core/dialogs/UIConfirmPanel.h"
+#include "ui/shop/sign/UISignPanel.h"
 
 namespace vexa {
 namespace {
