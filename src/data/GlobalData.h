@@ -263,6 +263,8 @@ private:
     static Settings& EditSettings();
 
     static void Journal(const char* key, Json action, bool withSnapshot);
+    /// The account library's record, or its copy in the key-value store when that has counted more changes.
+    static std::string NewestRecordText();
     static void Announce(DataEvt event) { Instance().subject.Notify(event); }
     void SaveRecord();
     void SaveSettings();

@@ -43,6 +43,9 @@ int x9ablogin_saveStringRecord(const char* record);
 int x9ablogin_saveByteRecord(const void* record, int length);
 /// Answers the record's length, 0 for none. Writes it, with a terminator, only when `capacity` is at least that.
 int x9ablogin_loadByteRecord(char* record, int capacity);
+/// Counts the changes of the local copy of the record: a copy kept elsewhere with a higher count is newer. Negative
+/// before the copy has been read.
+long long x9ablogin_recordRevision();
 
 int x9ab_install(int listener, const void* callbacks, int callbacksSize);
 int x9ab_uninstall();

@@ -61,7 +61,10 @@ void AccountBook::Reconcile(const RecordCopy& remote, bool discardLocal) {
     if (!keepLocal && !mRecord.text.empty() && mRecord.text != remote.text)
         mStore->SetAside(mRecord.text);
 
-    mRecord = {keepLocal ? mRecord.text : remote.text, remote.origin, remote.revision, RandomId(), keepLocal};
+    // Only a change of the text counts: a copy elsewhere that is as new as the kept one stays older.
+    const std::int64_t localRevision = mRecord.localRevision + (keepLocal || mRecord.text == remote.text ? 0 : 1);
+    mRecord = {
+        keepLocal ? mRecord.text : remote.text, remote.origin, remote.revision, RandomId(), keepLocal, localRevision};
     mMadeTheWriter = true;
     mStore->Save(mRecord);
     mStore->Commit();
@@ -77,6 +80,7 @@ bool AccountBook::Save(std::string text) {
         return true;
     mRecord.text = std::move(text);
     mRecord.isUnsent = true;
+    ++mRecord.localRevision;
     ++mSaves;
     mStore->Save(mRecord);
     return true;

@@ -26,6 +26,7 @@ public:
     void Reconcile(const RecordCopy& remote, bool discardLocal);
 
     const std::string& Record() const { return mRecord.text; }
+    std::int64_t LocalRevision() const { return mRecord.localRevision; }
     /// Both fail until the local copy has been read.
     bool Save(std::string text);
     bool Append(std::string key, std::string body);

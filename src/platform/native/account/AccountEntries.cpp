@@ -119,6 +119,10 @@ int x9ablogin_loadByteRecord(char* record, int capacity) {
     return int(gLibrary->book.Record().size());
 }
 
+long long x9ablogin_recordRevision() {
+    return gLibrary ? gLibrary->book.LocalRevision() : -1;
+}
+
 int x9ab_install(int listener, const void* callbacks, int callbacksSize) {
     const auto table = ReadCallbacks<X9BookCallbacks>(callbacks, callbacksSize);
     if (!table)

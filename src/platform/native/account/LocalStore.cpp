@@ -13,6 +13,7 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS journal (position INTEGER PRIMARY KEY, id TEXT UNIQUE, key TEXT, body TEXT);
     CREATE TABLE IF NOT EXISTS outbox (position INTEGER PRIMARY KEY, id TEXT UNIQUE, endpoint TEXT, body TEXT);
     CREATE TABLE IF NOT EXISTS set_aside (position INTEGER PRIMARY KEY, text TEXT);
+    CREATE TABLE IF NOT EXISTS record_revision (id INTEGER PRIMARY KEY CHECK (id = 1), local INTEGER);
 )";
 
 } // namespace
@@ -90,6 +91,8 @@ LocalStore::Contents LocalStore::Load() {
         }
         if (auto row = mDatabase->Query("SELECT text, origin, revision, writer, unsent FROM record"); row.Next())
             contents.record = {row.Text(0), row.Text(1), row.Int(2), row.Text(3), row.Int(4) != 0};
+        if (auto row = mDatabase->Query("SELECT local FROM record_revision"); row.Next())
+            contents.record.localRevision = row.Int(0);
         for (auto row = mDatabase->Query("SELECT id, key, body FROM journal ORDER BY position"); row.Next();)
             contents.journal.push_back({row.Text(0), row.Text(1), row.Text(2)});
         for (auto row = mDatabase->Query("SELECT id, endpoint, body FROM outbox ORDER BY position"); row.Next();)
@@ -109,9 +112,11 @@ bool LocalStore::Write(const Changes& batch) {
             mDatabase->Run("INSERT INTO set_aside (text) VALUES (?)", text);
             mDatabase->Run("DELETE FROM set_aside WHERE position <= last_insert_rowid() - ?", kRecordsKeptAside);
         }
-        if (const auto& record = batch.record)
+        if (const auto& record = batch.record) {
             mDatabase->Run("REPLACE INTO record VALUES (1, ?, ?, ?, ?, ?)", record->text, record->origin,
                            record->revision, record->writer, record->isUnsent);
+            mDatabase->Run("REPLACE INTO record_revision VALUES (1, ?)", record->localRevision);
+        }
         for (const Action& action : batch.appended)
             mDatabase->Run("INSERT INTO journal (id, key, body) VALUES (?, ?, ?)", action.id, action.key, action.body);
         for (const std::string& id : batch.removed)

@@ -24,6 +24,8 @@ struct RecordCopy {
     std::string writer;
     /// It has changes that the backend has not confirmed.
     bool isUnsent = false;
+    /// Counts every change of the local copy, so that the game can tell which of its copies is the newest.
+    std::int64_t localRevision = 0;
 };
 
 /// One entry of the journal, or of the outbox. The backend tells a repeat by its id.
