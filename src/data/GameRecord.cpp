@@ -52,6 +52,7 @@ void GameRecord::Fields(JsonFields& field) {
     field("BrickNum", BrickNum)("UsePropNum", UsePropNum)("BallShootNum", BallShootNum)("FirstPassNum", FirstPassNum);
     field("StarAwardStep", StarAwardStep)("LevelChestStep", LevelChestStep)("NickName", NickName)("Avatar", Avatar);
     field("weeklyRankPrize", weeklyRankPrize)("giftCodeReward", giftCodeReward);
+    field("returnAwardAbsence", returnAwardAbsence);
     if (field.IsReading())
         std::erase(task_list, nullptr);
 }

@@ -20,8 +20,10 @@
 namespace vexa {
 namespace {
 
-/// A copy of the record in the key-value store, read only when the account library has lost its own.
+/// A copy of the record in the key-value store, read when the account library has lost its own or holds an older one.
 constexpr const char* kRecordMirrorKey = "vexa_Record";
+/// The account library's count of changes of the record when the copy was made.
+constexpr const char* kRecordMirrorRevisionKey = "vexa_RecordRevision";
 
 /// Members that this version of the record does not have, as a newer version writes. An object that is empty by
 /// default has members of any name.
@@ -75,14 +77,21 @@ bool GlobalData::Init() {
 void GlobalData::LateUpdate() {
     if (std::exchange(mRecordDirty, false) && mHasRecord)
         SaveRecord();
+    // The record, the journal and the outbox of this frame reach the disk together, before the frame is shown.
+    AbNative::x9ab_commit();
     if (std::exchange(mSettingsDirty, false))
         SaveSettings();
+}
+
+void GlobalData::PostValue(std::string_view endpoint, Json body, ValueReply onReply) {
+    NetworkManager::Instance().PostValue(endpoint, std::move(body), std::move(onReply));
 }
 
 void GlobalData::SaveRecord() {
     const std::string json = ToJsonText(mRecord);
     AbLoginNative::x9ablogin_saveStringRecord(json);
     Prefs::SetString(kRecordMirrorKey, json);
+    Prefs::SetString(kRecordMirrorRevisionKey, std::to_string(AbLoginNative::x9ablogin_recordRevision()));
 }
 
 void GlobalData::SaveSettings() {
@@ -94,9 +103,24 @@ void GlobalData::SaveSettings() {
     Prefs::SetString(PlayerKey::CurBrokenEffect, mSettings.brokenEffect);
 }
 
+std::string GlobalData::NewestRecordText() {
+    std::string stored = AbLoginNative::x9ablogin_loadStringRecord();
+    const std::optional<std::int64_t> mirrorRevision = text::ParseInt64(Prefs::GetString(kRecordMirrorRevisionKey));
+    if (stored.empty() || !mirrorRevision || *mirrorRevision <= AbLoginNative::x9ablogin_recordRevision())
+        return stored;
+    // The account library's last changes did not reach its disk, but their copy did: the newest copy wins.
+    std::string mirror = Prefs::GetString(kRecordMirrorKey);
+    if (mirror == stored || !IsWholeRecord(mirror))
+        return stored;
+    Log::Warning("the copy of the record in the key-value store is newer than the account library's: taking it");
+    Instance().mRecordDirty = true;
+    return mirror;
+}
+
 bool GlobalData::LoadData() {
     GlobalData& self = Instance();
-    const std::string stored = AbLoginNative::x9ablogin_loadStringRecord();
+    self.mRecordDirty = false;
+    const std::string stored = NewestRecordText();
     if (IsRecordOfANewerVersion(stored))
         self.mIsFromNewerVersion = true;
     std::optional<GameRecord> record = self.mIsFromNewerVersion ? std::nullopt
@@ -105,7 +129,7 @@ bool GlobalData::LoadData() {
 
     self.mHasRecord = record.has_value();
     self.mRecord = std::move(record).value_or(GameRecord());
-    self.mRecordDirty = false;
+    self.mRecordDirty = self.mRecordDirty && self.mHasRecord;
     return self.mHasRecord;
 }
 
@@ -221,7 +245,7 @@ void GlobalData::SaveCombineScore(int score) {
     HttpRequestRecord request;
     request.key = best.key;
     request.value = best.value;
-    NetworkManager::Instance().SendHttpRequest(ServerAPI::saveSchedules, request);
+    SendValue(ServerAPI::saveSchedules, request);
 }
 
 } // namespace vexa

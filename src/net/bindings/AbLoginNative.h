@@ -62,6 +62,7 @@ public:
     VEXA_NATIVE_ENTRY(x9ablogin_saveStringRecord);
     VEXA_NATIVE_ENTRY(x9ablogin_saveByteRecord);
     VEXA_NATIVE_ENTRY(x9ablogin_loadByteRecord);
+    VEXA_NATIVE_ENTRY(x9ablogin_recordRevision);
 };
 
 } // namespace vexa

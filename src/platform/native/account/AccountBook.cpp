@@ -39,6 +39,7 @@ void AccountBook::Open(const Core::Task& onOpen) {
                            return;
                        mRecord = std::move(contents.record);
                        mJournal = std::move(contents.journal);
+                       mOutbox = std::move(contents.outbox);
                        *mIsOpen = true;
                        onOpen();
                    });
@@ -60,9 +61,13 @@ void AccountBook::Reconcile(const RecordCopy& remote, bool discardLocal) {
     if (!keepLocal && !mRecord.text.empty() && mRecord.text != remote.text)
         mStore->SetAside(mRecord.text);
 
-    mRecord = {keepLocal ? mRecord.text : remote.text, remote.origin, remote.revision, RandomId(), keepLocal};
+    // Only a change of the text counts: a copy elsewhere that is as new as the kept one stays older.
+    const std::int64_t localRevision = mRecord.localRevision + (keepLocal || mRecord.text == remote.text ? 0 : 1);
+    mRecord = {
+        keepLocal ? mRecord.text : remote.text, remote.origin, remote.revision, RandomId(), keepLocal, localRevision};
     mMadeTheWriter = true;
     mStore->Save(mRecord);
+    mStore->Commit();
     mFailuresInARow = 0;
     SetRunning(true);
     SyncSoon();
@@ -75,6 +80,7 @@ bool AccountBook::Save(std::string text) {
         return true;
     mRecord.text = std::move(text);
     mRecord.isUnsent = true;
+    ++mRecord.localRevision;
     ++mSaves;
     mStore->Save(mRecord);
     return true;
@@ -86,6 +92,26 @@ bool AccountBook::Append(std::string key, std::string body) {
     mJournal.push_back({RandomId(), std::move(key), std::move(body)});
     mStore->Append(mJournal.back());
     return true;
+}
+
+std::string AccountBook::Post(std::string endpoint, std::string body) {
+    if (!*mIsOpen || endpoint.empty())
+        return "";
+    mOutbox.push_back({RandomId(), std::move(endpoint), std::move(body)});
+    mStore->Post(mOutbox.back());
+    return mOutbox.back().id;
+}
+
+void AccountBook::Deliver(const std::string& requestId) {
+    const auto entry = std::ranges::find(mOutbox, requestId, &Action::id);
+    if (entry == mOutbox.end())
+        return;
+    mOutbox.erase(entry);
+    mStore->Deliver(requestId);
+}
+
+bool AccountBook::Commit() {
+    return !mStore || mStore->Commit();
 }
 
 void AccountBook::SetRunning(bool isRunning) {
@@ -100,6 +126,8 @@ void AccountBook::Tick() {
     const bool isDue = isPaused ? !wasPaused : mTicksToWait == 0 && mRequestsInFlight == 0;
     if (isDue && mIsRunning && !mIsOutOfSync && (mRecord.isUnsent || !mJournal.empty()))
         Sync();
+    // What the backend confirmed goes to the disk without waiting for the game's next change.
+    Commit();
 }
 
 void AccountBook::Sync() {

@@ -116,6 +116,7 @@ void UIBattlePanel::ShowPanel() {
 
 void UIBattlePanel::StartGame(int level) {
     m_currentLevel = level;
+    mBeforeWin.reset();
     m_PropBar->Begin(level);
     m_Notices->Begin(level);
     m_TurnTable->Begin(level);
@@ -188,10 +189,19 @@ void UIBattlePanel::OnBoardCleared() {
     // roll back or leave the game, and the bar no longer offers what is meant for a volley.
     if (GlobalData::GameMode() == GameMode::Classics)
         return;
+    BookWin();
     TakeNoInput();
     for (SceneObject* control :
          {m_PauseButton.Get(), &mAim->Object(), mRocker_UI.Get(), mProps_UI.Get(), m_Drop.Get(), mRocker_btn.Get()})
         control->SetActive(false);
+}
+
+void UIBattlePanel::BookWin() {
+    // A kill during the celebration keeps the win; the result at its end may add stars to it.
+    if (GlobalData::GameMode() != GameMode::Normal || mBeforeWin)
+        return;
+    mBeforeWin = MakeResultData();
+    GlobalData::UpdateLevel(m_currentLevel, std::max(1, m_Scores->StarsFor(mBeforeWin->score)), mBeforeWin->score);
 }
 
 void UIBattlePanel::OnWon() {
@@ -199,8 +209,13 @@ void UIBattlePanel::OnWon() {
     result.bSuc = true;
     result.star = std::max(1, m_Scores->StarsFor(result.score));
     result.gem_count = RunningStatistics().Gems();
-    if (GlobalData::GameMode() == GameMode::Normal)
+    if (GlobalData::GameMode() == GameMode::Normal) {
+        if (mBeforeWin) {
+            result.maxLevel = mBeforeWin->maxLevel;
+            result.passed = mBeforeWin->passed;
+        }
         GlobalData::UpdateLevel(m_currentLevel, result.star, result.score);
+    }
     UIManager::OpenUI<UIPlayResultPanel>(result);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/ResultData.h"
 #include "ui/core/UIView.h"
 
@@ -49,6 +51,8 @@ private:
     void TipGoldAim();
 
     void OnBoardCleared();
+    /// Books a campaign level as won, with the stars that its score has now, as soon as its last brick breaks.
+    void BookWin();
     void OnWon();
     void OnLost();
     ResultData MakeResultData() const;
@@ -74,6 +78,8 @@ private:
 
     float m_use_time = 0;
     int m_currentLevel = 0;
+    /// What the result was before the win was booked: the level reached and whether this one was passed before.
+    std::optional<ResultData> mBeforeWin;
 };
 
 } // namespace vexa
