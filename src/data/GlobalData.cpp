@@ -75,8 +75,14 @@ bool GlobalData::Init() {
 void GlobalData::LateUpdate() {
     if (std::exchange(mRecordDirty, false) && mHasRecord)
         SaveRecord();
+    // The record, the journal and the outbox of this frame reach the disk together, before the frame is shown.
+    AbNative::x9ab_commit();
     if (std::exchange(mSettingsDirty, false))
         SaveSettings();
+}
+
+void GlobalData::PostValue(std::string_view endpoint, Json body, ValueReply onReply) {
+    NetworkManager::Instance().PostValue(endpoint, std::move(body), std::move(onReply));
 }
 
 void GlobalData::SaveRecord() {

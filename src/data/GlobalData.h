@@ -14,6 +14,8 @@
 #include "framework/SubModule.h"
 #include "framework/Subject.h"
 #include "framework/events/DataEvt.h"
+#include "platform/base/JsonFields.h"
+#include "platform/engine/Delegate.h"
 
 namespace vexa {
 
@@ -26,7 +28,8 @@ concept ABDataBase = requires(T action, JsonFields& field) {
 
 /// Owns the player's data: the record, the settings, who is logged in, and the values cached from the backend.
 ///
-/// Changes are announced on `subject` and journalled at once, and written at the end of the frame. Before the first
+/// Changes are announced on `subject` and journalled at once, and written at the end of the frame, with the journal and
+/// the requests of `SendValue`, in one transaction of the account store. Before the first
 /// login there is only an empty stand-by record, which is never saved. Pointers and references into the record's
 /// lists last until that list next changes.
 class GlobalData : public SubModule<GlobalData> {
@@ -53,6 +56,29 @@ public:
     static const GameRecord& Record() { return Instance().mRecord; }
     /// Makes a change and has it saved.
     static void SafeModifyValue(const std::function<void(GameRecord&)>& change) { change(Edit()); }
+
+    /// Hears the backend's answer to a request: `data` is JSON text, `serverTime` in milliseconds.
+    using ValueReply = Delegate<void(bool succeeded, const std::string& data, std::int64_t serverTime)>;
+
+    /// The one way to tell the backend of something that carries value (a sign-in, a prize, progress in an event, a
+    /// video watched, an order). Call it in the same frame as the change to the record that it goes with: at the end of
+    /// the frame the record and the request commit together in one transaction of the account store, so a kill at any
+    /// later moment keeps both or, before the end, neither. The request then waits in the outbox, is sent once logged
+    /// in, in order, again after an outage or a start, until the backend answers, carrying a "requestId" of the
+    /// device's own by which the backend answers a repeat as the first time. `onReply` hears a success in this run;
+    /// after a start the endpoint's handler (NetworkManager::SetValueHandler) hears it. A refusal is reported as for
+    /// any request, and the request is gone. Until the outbox is empty, the backend's user data is not fetched, so
+    /// that its answer cannot take back a change still on its way.
+    ///
+    ///     GlobalData::AddCoin(reward);
+    ///     HttpRequestSign request;
+    ///     request.signIndex = day;
+    ///     GlobalData::SendValue(ServerAPI::DoSign, request);
+    template <class Request>
+    static void SendValue(std::string_view endpoint, const Request& request) {
+        PostValue(endpoint, ToJson(request), request.callback);
+    }
+    static void PostValue(std::string_view endpoint, Json body, ValueReply onReply = {});
 
     template <ABDataBase Action>
     static void SendAction(const Action& action) {

@@ -8,6 +8,8 @@ namespace vexa {
 struct HttpRespondBase {
     static constexpr int kSuccess = 0;
     static constexpr int kInvalidUser = -999;
+    /// The backend failed, and undid what the request had changed.
+    static constexpr int kServerError = -1000;
 
     int code = kSuccess;
     /// JSON text.

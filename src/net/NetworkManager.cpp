@@ -58,6 +58,7 @@ void NetworkManager::Fini() {
 void NetworkManager::LogicFrame() {
     if (GameConfig::kUseAccountBook)
         X9SdkHandler::Instance().onUpdate();
+    SendWaiting();
 }
 
 void NetworkManager::OnApplicationPause(bool pause) {
@@ -90,26 +91,29 @@ std::string NetworkManager::Send(std::string_view funName, const HttpRequestBase
 }
 
 bool NetworkManager::Post(std::string_view funName, const HttpRequestBase* body, const std::string& key) try {
-    if (!GameConfig::kUseAccountBook)
-        return false;
-    const Json json = body ? ToJson(*body) : Json();
-    Trace::Report("request", std::string(funName), json);
-
-    auto request = HttpNative::HttpRequest::create(HttpNative::EHttpType::HTTP_POST);
-    request.setUrl(fmt::format("{}{}{}", GameConfig::BaseGameUrl(), kApiPath, funName)).setHeaderPartten(kHeaderSet);
-    if (body)
-        request.asRawJsonBody().setRawBody(json.Dump());
-
     HttpNative::HttpCallbackDelegate onReply;
     if (!key.empty())
         onReply = [key, sentAt = Time::Real()](bool completed, const std::string& url, int resultCode,
                                                const std::string& reply, void*) {
             Instance().RequestCallback(key, sentAt, completed, url, resultCode, reply);
         };
-    return request.send(std::move(onReply), CoreNative::x9core_getMainRecvQueue());
+    const Json json = body ? ToJson(*body) : Json();
+    return Transmit(funName, body ? &json : nullptr, std::move(onReply));
 } catch (const std::exception& failure) {
     Log::Error("网络发送请求异常 {}", failure.what());
     return false;
+}
+
+bool NetworkManager::Transmit(std::string_view funName, const Json* body, HttpNative::HttpCallbackDelegate onReply) {
+    if (!GameConfig::kUseAccountBook)
+        return false;
+    Trace::Report("request", std::string(funName), body ? *body : Json());
+
+    auto request = HttpNative::HttpRequest::create(HttpNative::EHttpType::HTTP_POST);
+    request.setUrl(fmt::format("{}{}{}", GameConfig::BaseGameUrl(), kApiPath, funName)).setHeaderPartten(kHeaderSet);
+    if (body)
+        request.asRawJsonBody().setRawBody(body->Dump());
+    return request.send(std::move(onReply), CoreNative::x9core_getMainRecvQueue());
 }
 
 void NetworkManager::RequestCallback(const std::string& key, double sentAt, bool completed, const std::string& url,
@@ -117,8 +121,14 @@ void NetworkManager::RequestCallback(const std::string& key, double sentAt, bool
     // Taken out first: the callback may send or remove requests, or throw.
     const auto pending = mRequestList.extract(key);
     const auto envelope = ReadEnvelope(completed, url, resultCode, body);
-    if (!envelope)
+    if (!envelope) {
+        // The day's data is asked for again once the backend answers.
+        if (key == mUserDataKey || key == mActivityKey) {
+            (key == mUserDataKey ? mWantsUserData : mWantsActivityData) = true;
+            WaitAfterFailure();
+        }
         return;
+    }
 
     if (envelope->code != HttpRespondBase::kSuccess) {
         Log::Error("服务器返回错误 {} {}", envelope->code, body);
@@ -158,6 +168,118 @@ void NetworkManager::ShowDialog(std::string text, Action recovery) {
         return;
     mRecovery = std::move(recovery);
     UIConfirmPanel::ShowConfirm(std::move(text), Action(this, [this] { std::exchange(mRecovery, {})(); }));
+}
+
+} // namespace vexa
+
+// The outbox.
+
+namespace vexa {
+namespace {
+
+constexpr double kFirstRetrySeconds = 1;
+constexpr double kLongestRetrySeconds = 30;
+
+/// A refusal after which the backend has not applied the request, and will once it can.
+bool IsToBeSentAgain(int code) {
+    return code == HttpRespondBase::kInvalidUser || code == HttpRespondBase::kServerError;
+}
+
+} // namespace
+
+void NetworkManager::PostValue(std::string_view funName, Json body, HttpCallback callback) {
+    const std::string id = AbNative::x9ab_post(funName, body.Dump());
+    if (id.empty()) {
+        // Without an account store there is nowhere to keep it: it goes out once, as a plain request.
+        const std::string key = std::to_string(++mLastKey);
+        if (Transmit(funName, &body,
+                     [key, sentAt = Time::Real()](bool completed, const std::string& url, int code,
+                                                  const std::string& reply, void*) {
+                         Instance().RequestCallback(key, sentAt, completed, url, code, reply);
+                     }))
+            mRequestList.emplace(key, std::move(callback));
+        return;
+    }
+    ++mValuesPosted;
+    mOutbox.push_back({id, std::string(funName), body.Dump()});
+    if (callback)
+        mValueCallbacks.emplace(id, std::move(callback));
+}
+
+void NetworkManager::SetValueHandler(std::string_view funName, HttpCallback handler) {
+    mValueHandlers.insert_or_assign(std::string(funName), std::move(handler));
+}
+
+void NetworkManager::SendWaiting() {
+    if (!mIsLoggedIn || mIsSendingValue || Time::Real() < mRetryAt)
+        return;
+    if (!mOutbox.empty()) {
+        SendNextValue();
+        return;
+    }
+    // What the backend answers now includes everything that the device sent it.
+    if (std::exchange(mWantsUserData, false))
+        SendUserDataRequest();
+    if (std::exchange(mWantsActivityData, false))
+        RequestActivityData();
+}
+
+void NetworkManager::SendNextValue() try {
+    const AbNative::Outgoing& next = mOutbox.front();
+    Json body = Json::Parse(next.body);
+    if (body.IsObject())
+        body.Set("requestId", next.id);
+    mIsSendingValue = Transmit(next.endpoint, &body,
+                               [id = next.id, sentAt = Time::Real()](bool completed, const std::string& url,
+                                                                     int resultCode, const std::string& reply, void*) {
+                                   Instance().OnValueReply(id, sentAt, completed, url, resultCode, reply);
+                               });
+    if (!mIsSendingValue)
+        WaitAfterFailure();
+} catch (const std::exception& failure) {
+    Log::Error("网络发送请求异常 {}", failure.what());
+    WaitAfterFailure();
+}
+
+void NetworkManager::OnValueReply(const std::string& requestId, double sentAt, bool completed, const std::string& url,
+                                  int resultCode, const std::string& body) try {
+    mIsSendingValue = false;
+    const auto envelope = ReadEnvelope(completed, url, resultCode, body);
+    if (!envelope || IsToBeSentAgain(envelope->code)) {
+        if (envelope && envelope->code == HttpRespondBase::kInvalidUser) {
+            mIsLoggedIn = false;
+            ShowError("Net_Text2", envelope->code, Action(this, &NetworkManager::OnReLogin));
+        }
+        WaitAfterFailure();
+        return;
+    }
+    mFailuresInARow = 0;
+    mRetryAt = 0;
+    if (mOutbox.empty() || mOutbox.front().id != requestId)
+        return;
+    const std::string endpoint = std::move(mOutbox.front().endpoint);
+    mOutbox.pop_front();
+    // Leaves the store in the transaction that keeps what the answer changes.
+    AbNative::x9ab_deliver(requestId);
+    const auto callback = mValueCallbacks.extract(requestId);
+    if (envelope->code != HttpRespondBase::kSuccess) {
+        Log::Error("服务器返回错误 {} {}", envelope->code, body);
+        ShowError("Net_Text2", envelope->code, Action());
+        return;
+    }
+    SetClock(envelope->time, sentAt);
+    HttpCallback hears = callback.empty() ? HttpCallback() : callback.mapped();
+    if (const auto handler = mValueHandlers.find(endpoint); !hears && handler != mValueHandlers.end())
+        hears = handler->second;
+    if (hears)
+        hears(true, envelope->data, envelope->time);
+} catch (const std::exception& failure) {
+    Log::Error("网络回调错误 {}", failure.what());
+}
+
+void NetworkManager::WaitAfterFailure() {
+    mRetryAt = Time::Real() + std::min(kFirstRetrySeconds * (1 << std::min(mFailuresInARow, 5)), kLongestRetrySeconds);
+    ++mFailuresInARow;
 }
 
 } // namespace vexa

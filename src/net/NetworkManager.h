@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
@@ -10,13 +11,16 @@
 #include "framework/events/UIEvt.h"
 #include "net/HttpRequestBase.h"
 #include "net/HttpRespondBase.h"
+#include "net/bindings/AbNative.h"
+#include "net/bindings/HttpNative.h"
 
 namespace vexa {
 
 /// The game's client of the backend. It posts requests and hands each reply to its requester or shows an error
 /// dialog; it logs in, opens the first screen, and recovers when the account falls out of sync.
 ///
-/// A request is posted once. If the backend cannot be reached, nobody hears of it.
+/// A plain request is posted once: if the backend cannot be reached, nobody hears of it. A request that carries value
+/// goes through the outbox instead (`PostValue`), and the day's data is fetched again until the backend answers.
 class NetworkManager : public SubModule<NetworkManager> {
 public:
     /// The start scene raises BeginLogin here once every module is up.
@@ -33,6 +37,17 @@ public:
     /// These two post no body.
     std::string SendHttpRequest(std::string_view funName, HttpCallback callback);
     void SendHttpRequest(std::string_view funName);
+    /// Keeps a request that carries value in the account store's outbox, committed with the record at the end of this
+    /// frame, and sends it once logged in, oldest first and one at a time, again after an outage or a start, until the
+    /// backend answers it. Its body gets a "requestId" of the device's own, by which the backend tells a repeat and
+    /// answers it as the first time. `callback` hears a success in this run; after a start the endpoint's handler
+    /// does. Games call this through GlobalData::SendValue.
+    void PostValue(std::string_view funName, Json body, HttpCallback callback);
+    /// Hears the successful answers to that endpoint's requests that have no callback of their own, as those that a
+    /// start sent again.
+    void SetValueHandler(std::string_view funName, HttpCallback handler);
+    /// The requests that carry value and wait for an answer.
+    size_t WaitingValues() const { return mOutbox.size(); }
     /// The reply to that request will reach no callback, though an error still shows its dialog.
     void RemoveRequest(const std::string& key);
 
@@ -64,6 +79,16 @@ private:
     std::string Send(std::string_view funName, const HttpRequestBase* body, HttpCallback callback);
     /// With an empty key, nothing handles the reply.
     bool Post(std::string_view funName, const HttpRequestBase* body, const std::string& key);
+    bool Transmit(std::string_view funName, const Json* body, HttpNative::HttpCallbackDelegate onReply);
+
+    /// Sends what waits: the oldest request of the outbox, then the day's data that a failure or the outbox held back.
+    void SendWaiting();
+    void SendNextValue();
+    void OnValueReply(const std::string& requestId, double sentAt, bool completed, const std::string& url,
+                      int resultCode, const std::string& body);
+    /// After a transfer that failed: waits a second, doubling with each failure in a row up to half a minute.
+    void WaitAfterFailure();
+    void SendUserDataRequest();
     void RequestCallback(const std::string& key, double sentAt, bool completed, const std::string& url, int resultCode,
                          const std::string& body);
     /// The envelope of a reply; none, and a line in the log, for a transfer that did not bring one.
@@ -89,6 +114,27 @@ private:
     void OnOutSyncConfirm();
 
     void ChangeServerFixCallBack(bool completed, const std::string& url, int resultCode, const std::string& body);
+
+    /// The outbox as the account store holds it, oldest first.
+    std::deque<AbNative::Outgoing> mOutbox;
+    /// The callbacks of this run's requests of the outbox, by request id.
+    std::map<std::string, HttpCallback> mValueCallbacks;
+    std::map<std::string, HttpCallback, std::less<>> mValueHandlers;
+    bool mIsSendingValue = false;
+    /// The headers carry a login that the backend took.
+    bool mIsLoggedIn = false;
+    int mFailuresInARow = 0;
+    /// Real time before which nothing waiting is sent again.
+    double mRetryAt = 0;
+    /// The day's data is wanted and has not come: it was held back by the outbox, or its request failed.
+    bool mWantsUserData = false;
+    bool mWantsActivityData = false;
+    std::string mUserDataKey;
+    std::string mActivityKey;
+    /// Counts the requests put in the outbox, so that a user-data reply asked for before the last of them is known as
+    /// older than the device's own changes.
+    int mValuesPosted = 0;
+    int mValuesPostedAtUserDataRequest = 0;
 
     /// The callbacks of the requests that wait for a reply, by key.
     std::map<std::string, HttpCallback> mRequestList;

@@ -84,6 +84,7 @@ void NetworkManager::Login(bool needInitHttp) {
 }
 
 void NetworkManager::RequestLogin() {
+    mIsLoggedIn = false;
     UIManager::OpenUI<UINetWaitPanel>();
     if (mFirstConnect)
         X9SdkHandler::Instance().quicklogin();
@@ -140,12 +141,18 @@ void NetworkManager::StopForNewerVersion() {
 }
 
 void NetworkManager::ReplaceDamagedRecord() {
+    mIsLoggedIn = false;
     mIsReplacingRecord = true;
     UIManager::OpenUI<UINetWaitPanel>();
     AbLoginNative::x9ablogin_rePull();
 }
 
 void NetworkManager::OnLoggedIn() {
+    // What the outbox held at the last stop goes out first; a request in flight keeps its place at the front.
+    mOutbox.clear();
+    for (AbNative::Outgoing& request : AbNative::x9ab_loadOutbox())
+        mOutbox.push_back(std::move(request));
+    mIsLoggedIn = true;
     EnterGame();
     if (std::exchange(mFirstConnect, false))
         ReloadUserData();
@@ -167,10 +174,20 @@ void NetworkManager::ReloadUserData() {
 }
 
 void NetworkManager::LoadUserData() {
-    if (!GlobalData::IsHaveUserData())
-        SendHttpRequest(ServerAPI::DoLogin, HttpCallback(this, &NetworkManager::LoginPostCallback));
+    // A reply that overtook the device's own changes would take them back: those go first.
+    if (!GlobalData::IsHaveUserData()) {
+        if (mOutbox.empty())
+            SendUserDataRequest();
+        else
+            mWantsUserData = true;
+    }
     if (!GlobalData::IsHaveActivityData())
         RequestActivityData();
+}
+
+void NetworkManager::SendUserDataRequest() {
+    mValuesPostedAtUserDataRequest = mValuesPosted;
+    mUserDataKey = SendHttpRequest(ServerAPI::DoLogin, HttpCallback(this, &NetworkManager::LoginPostCallback));
 }
 
 void NetworkManager::RequestActivityData() {
@@ -178,7 +195,7 @@ void NetworkManager::RequestActivityData() {
     request.platform = ServerAPI::Platform;
     request.code = SDKHelper::GetVersionCode();
     request.callback = {this, &NetworkManager::ActivityPostCallback};
-    SendHttpRequest(ServerAPI::Activity, request);
+    mActivityKey = SendHttpRequest(ServerAPI::Activity, request);
 }
 
 void NetworkManager::MainUIOpen(const EventValues<UIEvt::PanelOpen>& values) {
@@ -187,6 +204,11 @@ void NetworkManager::MainUIOpen(const EventValues<UIEvt::PanelOpen>& values) {
 }
 
 void NetworkManager::LoginPostCallback(bool, const std::string& data, std::int64_t serverTime) try {
+    // Asked for before a change that is still on its way: the backend's data would take that change back.
+    if (mValuesPosted != mValuesPostedAtUserDataRequest) {
+        mWantsUserData = true;
+        return;
+    }
     if (const auto reply = CommonTools::Deserialization<HttpRespondUserData>(R"({"userData":)" + data + "}"))
         for (const auto& [mainKey, values] : reply->userData)
             GlobalData::UpdateUserData(mainKey, values);
@@ -227,6 +249,7 @@ void NetworkManager::DataOutSync(int code, const std::string&) {
 }
 
 void NetworkManager::OnReLogin() try {
+    mIsLoggedIn = false;
     StartOver();
     AbLoginNative::x9ablogin_reLogin();
 } catch (const std::exception& failure) {
@@ -234,6 +257,7 @@ void NetworkManager::OnReLogin() try {
 }
 
 void NetworkManager::OnOutSyncConfirm() try {
+    mIsLoggedIn = false;
     StartOver();
     AbLoginNative::x9ablogin_rePull();
 } catch (const std::exception& failure) {

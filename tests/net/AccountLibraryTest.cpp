@@ -99,7 +99,11 @@ protected:
                                                 .port = std::stoi(url.substr(url.rfind(':') + 1)),
                                                 .recoversDamage = true});
     }
-    static void Save(const std::string& record) { AbLoginNative::x9ablogin_saveStringRecord(record); }
+    /// Saves and commits, as the game does at the end of each frame.
+    static void Save(const std::string& record) {
+        AbLoginNative::x9ablogin_saveStringRecord(record);
+        AbNative::x9ab_commit();
+    }
     static std::string Load() { return AbLoginNative::x9ablogin_loadStringRecord(); }
 
     std::vector<std::string> OnServer(const char* query) {
@@ -261,6 +265,42 @@ TEST_F(AccountLibrary, KeepsAWholeRecordWhenKilledWhileSaving) {
     waitpid(game, nullptr, 0);
     GameRun run = Start();
     EXPECT_TRUE(Load() == std::string(200'000, 'a') || Load() == std::string(200'000, 'b'));
+}
+
+TEST_F(AccountLibrary, KeepsTheRecordAndTheRequestsOfACommitTogetherWhenKilledAtOnce) {
+    const pid_t game = fork();
+    if (game == 0) {
+        GameRun run = Start();
+        // Nothing of a change is on disk before its commit, and all of it is right after.
+        AbLoginNative::x9ablogin_saveStringRecord("uncommitted");
+        AbNative::x9ab_post("doSign", R"({"signIndex":1})");
+        if (LocalRecord() == "uncommitted")
+            _exit(1);
+        AbLoginNative::x9ablogin_saveStringRecord("signed");
+        AbNative::x9ab_post("saveSchedules", R"({"key":"k"})");
+        AbNative::x9ab_commit();
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    std::vector<AbNative::Outgoing> outbox;
+    {
+        GameRun run = Start();
+        EXPECT_EQ(Load(), "signed");
+        outbox = AbNative::x9ab_loadOutbox();
+        ASSERT_EQ(outbox.size(), 2U);
+        EXPECT_EQ(outbox[0].endpoint, "doSign");
+        EXPECT_EQ(outbox[0].body, R"({"signIndex":1})");
+        EXPECT_EQ(outbox[1].endpoint, "saveSchedules");
+        EXPECT_NE(outbox[0].id, outbox[1].id);
+        // Delivered, a request is gone for good once committed.
+        AbNative::x9ab_deliver(outbox[0].id);
+        AbNative::x9ab_commit();
+    }
+    GameRun run = Start();
+    ASSERT_EQ(AbNative::x9ab_loadOutbox().size(), 1U);
+    EXPECT_EQ(AbNative::x9ab_loadOutbox()[0].id, outbox[1].id);
 }
 
 TEST_F(AccountLibrary, SendsWhatWasPendingOnceThroughErrorPagesAndRestartsWithOrWithoutTheData) {

@@ -1,5 +1,7 @@
 #include "net/NetworkManager.h"
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "app/Application.h"
@@ -241,6 +243,82 @@ TEST_F(BackendClient, FetchesTheDaysDataOnceAtMidnightEvenIfAnOlderReplyWasStill
     EXPECT_EQ(GlobalData::GetUserData("signInfo", "signTimes"), "1");
     EXPECT_EQ(GlobalData::GetUserData("signInfo", "IfSign"), "0");
     EXPECT_NEAR(CommonTools::ServerNow(), Time::UtcMillis(), 100);
+}
+
+TEST_F(BackendClient, KeepsAWriteThatCarriesValueUntilTheBackendAnswersItEvenAcrossAStart) {
+    StartGame();
+    GameConfig::UseBackend(stub.Url());
+    stub.AnswerWith(503, "<html><body>Service Unavailable</body></html>");
+    HttpRequestRecord best;
+    best.key = UserDataKey::ShootMergeBestScore;
+    best.value = "41";
+    int answers = 0;
+    best.callback = [&] { ++answers; };
+    GlobalData::SendValue(ServerAPI::saveSchedules, best);
+    RunFrames(20 * 60);
+
+    std::set<std::string> ids;
+    int sent = 0;
+    for (const StubServer::Request& request : stub.Requests()) {
+        if (request.target != "/trelvan/api/saveSchedules")
+            continue;
+        ++sent;
+        const Json body = Json::Parse(request.body);
+        EXPECT_EQ(body["value"].AsString(), "41");
+        ids.insert(body["requestId"].AsString());
+    }
+    // Sent again and again, as the same write, with waits that grow.
+    EXPECT_GE(sent, 3);
+    EXPECT_LE(sent, 8);
+    ASSERT_EQ(ids.size(), 1U);
+    EXPECT_THAT(*ids.begin(), testing::MatchesRegex("[A-Za-z0-9_-]+"));
+    EXPECT_LE(ids.begin()->size(), 64U);
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(NetworkManager::Instance().WaitingValues(), 1U);
+
+    // The next start sends it to a backend that answers, before it asks for the user data, which then holds it.
+    StartGame();
+    EXPECT_EQ(NetworkManager::Instance().WaitingValues(), 0U);
+    EXPECT_EQ(GlobalData::GetUserData(UserMainKey::Record, UserDataKey::ShootMergeBestScore), "41");
+    const size_t before = stub.Requests().size();
+    StartGame();
+    EXPECT_EQ(stub.Requests().size(), before);
+    EXPECT_EQ(NetworkManager::Instance().WaitingValues(), 0U);
+}
+
+TEST_F(BackendClient, DeliversAWriteOnceWhenTheBackendRefusesItAndSendsItAgainWhenTheBackendFailed) {
+    struct Case {
+        int status;
+        std::string body;
+        bool isDelivered;
+        int heard;
+    };
+    const Case cases[] = {
+        {200, R"({"code":0,"data":"[1]"})", true, 1},
+        {200, R"({"code":-2,"message":"bad"})", true, 0},
+        {200, R"({"code":-1000})", false, 0},
+        {502, R"({"error":"bad gateway"})", false, 0},
+        {200, "<html>", false, 0},
+    };
+    StartGame();
+    GameConfig::UseBackend(stub.Url());
+    for (const Case& test : cases) {
+        stub.AnswerWith(test.status, test.body);
+        HttpRequestRecord request;
+        request.key = "k";
+        int heard = 0;
+        request.callback = [&] { ++heard; };
+        GlobalData::SendValue(ServerAPI::saveSchedules, request);
+        RunFrames(2);
+        EXPECT_EQ(NetworkManager::Instance().WaitingValues(), test.isDelivered ? 0U : 1U) << test.body;
+        EXPECT_EQ(heard, test.heard) << test.body;
+        CloseDialog();
+        // What is left goes out with the next answer that the backend gives.
+        stub.AnswerWith(200, R"({"code":0,"data":"{}"})");
+        RunFrames(3 * 60);
+        EXPECT_EQ(NetworkManager::Instance().WaitingValues(), 0U) << test.body;
+        EXPECT_EQ(heard, test.isDelivered ? test.heard : 1) << test.body;
+    }
 }
 
 TEST_F(BackendClient, PullsARecordThatCannotBeReadAndNeverSavesOverTheLastCopy) {

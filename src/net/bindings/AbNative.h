@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "net/bindings/NativeEntry.h"
 #include "platform/native/x9ab.h"
@@ -39,9 +41,20 @@ public:
     static int x9ab_uninstalls();
     /// Adds an action to the journal.
     static int x9ab_httpAb(std::string_view key, std::string_view json);
+    /// One request of the outbox: see x9ab.h.
+    struct Outgoing {
+        std::string id;
+        std::string endpoint;
+        std::string body;
+    };
+    /// Answers the request's id; empty when nothing was posted, as before the first login.
+    static std::string x9ab_post(std::string_view endpoint, std::string_view body);
+    static std::vector<Outgoing> x9ab_loadOutbox();
+    static int x9ab_deliver(std::string_view id);
     /// The library has no callback through which it could report the result, so `callback` is never called.
     static int x9ab_startForceSync(ForceSyncCallbackDelegate callback);
 
+    VEXA_NATIVE_ENTRY(x9ab_commit);
     VEXA_NATIVE_ENTRY(x9ab_clearWaitingRestartGame);
     VEXA_NATIVE_ENTRY(x9ab_clearOutSync);
     VEXA_NATIVE_ENTRY(x9ab_needFix);

@@ -48,6 +48,16 @@ int x9ab_install(int listener, const void* callbacks, int callbacksSize);
 int x9ab_uninstall();
 /// Adds an action to the journal.
 int x9ab_httpAb(const char* key, const char* content);
+/// The outbox: requests to the game's endpoints that carry value, which the game sends itself, in order, until the
+/// backend answers each. Posting writes the request's id, with a terminator, to `id` (at least 17 bytes).
+int x9ab_post(const char* endpoint, const char* body, char* id, int capacity);
+/// Answers the length of the outbox as a JSON array of {id, endpoint, body}, oldest first. Writes it, with a
+/// terminator, only when `capacity` is at least that.
+int x9ab_loadOutbox(char* json, int capacity);
+int x9ab_deliver(const char* id);
+/// Writes the record, the journal and the outbox as they are now, in one transaction. Until then a change lives in
+/// memory only.
+int x9ab_commit();
 /// After onOutSync nothing is synced until one of these two is called.
 int x9ab_clearWaitingRestartGame();
 int x9ab_clearOutSync();

@@ -39,6 +39,7 @@ void AccountBook::Open(const Core::Task& onOpen) {
                            return;
                        mRecord = std::move(contents.record);
                        mJournal = std::move(contents.journal);
+                       mOutbox = std::move(contents.outbox);
                        *mIsOpen = true;
                        onOpen();
                    });
@@ -63,6 +64,7 @@ void AccountBook::Reconcile(const RecordCopy& remote, bool discardLocal) {
     mRecord = {keepLocal ? mRecord.text : remote.text, remote.origin, remote.revision, RandomId(), keepLocal};
     mMadeTheWriter = true;
     mStore->Save(mRecord);
+    mStore->Commit();
     mFailuresInARow = 0;
     SetRunning(true);
     SyncSoon();
@@ -88,6 +90,26 @@ bool AccountBook::Append(std::string key, std::string body) {
     return true;
 }
 
+std::string AccountBook::Post(std::string endpoint, std::string body) {
+    if (!*mIsOpen || endpoint.empty())
+        return "";
+    mOutbox.push_back({RandomId(), std::move(endpoint), std::move(body)});
+    mStore->Post(mOutbox.back());
+    return mOutbox.back().id;
+}
+
+void AccountBook::Deliver(const std::string& requestId) {
+    const auto entry = std::ranges::find(mOutbox, requestId, &Action::id);
+    if (entry == mOutbox.end())
+        return;
+    mOutbox.erase(entry);
+    mStore->Deliver(requestId);
+}
+
+bool AccountBook::Commit() {
+    return !mStore || mStore->Commit();
+}
+
 void AccountBook::SetRunning(bool isRunning) {
     mIsRunning = isRunning && *mIsOpen;
 }
@@ -100,6 +122,8 @@ void AccountBook::Tick() {
     const bool isDue = isPaused ? !wasPaused : mTicksToWait == 0 && mRequestsInFlight == 0;
     if (isDue && mIsRunning && !mIsOutOfSync && (mRecord.isUnsent || !mJournal.empty()))
         Sync();
+    // What the backend confirmed goes to the disk without waiting for the game's next change.
+    Commit();
 }
 
 void AccountBook::Sync() {

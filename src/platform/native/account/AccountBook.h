@@ -5,8 +5,10 @@
 
 namespace vexa::native {
 
-/// The player's record and the journal of actions. Changes go to the disk at once and to the backend about once a
-/// second, and stay marked as unsent until the backend confirms them. It lives on the game's thread and never blocks.
+/// The player's record, the journal of actions and the outbox of requests. Changes are staged at once and go to the
+/// disk together at the next `Commit`; the record and the journal go to the backend about once a second and stay
+/// marked as unsent until the backend confirms them. The outbox is the game's to send: an entry stays until the game
+/// reports it delivered. It lives on the game's thread; a commit waits only for the write-ahead log.
 class AccountBook {
 public:
     /// Turns the game's form of a record into the backend's; none when that is not possible now.
@@ -27,6 +29,17 @@ public:
     /// Both fail until the local copy has been read.
     bool Save(std::string text);
     bool Append(std::string key, std::string body);
+
+    /// Adds a request for an endpoint to the outbox, and answers the id that it is known by: a text of the device's
+    /// own that the backend tells a repeat by. Empty until the local copy has been read.
+    std::string Post(std::string endpoint, std::string body);
+    /// The requests not yet delivered, oldest first.
+    const std::deque<Action>& Outbox() const { return mOutbox; }
+    /// The backend has answered that request: it leaves the outbox.
+    void Deliver(const std::string& requestId);
+    /// Writes every change since the last commit in one transaction; false when the disk refused it, and then they are
+    /// tried again at the next.
+    bool Commit();
 
     void SetRunning(bool isRunning);
     void SyncSoon() { mTicksToWait = 0; }
@@ -56,6 +69,7 @@ private:
 
     RecordCopy mRecord;
     std::deque<Action> mJournal;
+    std::deque<Action> mOutbox;
     /// Counts the changes of the record, and tells the backend which of a writer's saves a sync carries.
     std::int64_t mSaves = 0;
     /// The record's writer was made by this object's login rather than read from the disk.

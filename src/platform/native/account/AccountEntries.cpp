@@ -1,3 +1,4 @@
+#include "platform/base/Json.h"
 #include "platform/native/account/AccountLogin.h"
 #include "platform/native/core/Boundary.h"
 
@@ -139,6 +140,30 @@ int x9ab_uninstall() {
 
 int x9ab_httpAb(const char* key, const char* content) {
     return Status(gLibrary && gLibrary->book.Append(Text(key), Text(content)));
+}
+
+int x9ab_post(const char* endpoint, const char* body, char* id, int capacity) {
+    const std::string posted = gLibrary ? gLibrary->book.Post(Text(endpoint), Text(body)) : "";
+    return Status(!posted.empty() && CopyText(posted, id, capacity));
+}
+
+int x9ab_loadOutbox(char* json, int capacity) {
+    if (!gLibrary)
+        return kFailed;
+    vexa::Json list = vexa::Json::Array();
+    for (const Action& request : gLibrary->book.Outbox())
+        list.Append(vexa::Json::Object{{"id", request.id}, {"endpoint", request.key}, {"body", request.body}});
+    const std::string text = list.Dump();
+    CopyText(text, json, capacity);
+    return int(text.size());
+}
+
+int x9ab_deliver(const char* id) {
+    return Apply([=](Library& library) { library.book.Deliver(Text(id)); });
+}
+
+int x9ab_commit() {
+    return Status(gLibrary && gLibrary->book.Commit());
 }
 
 int x9ab_clearOutSync() {

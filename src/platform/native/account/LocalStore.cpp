@@ -5,57 +5,77 @@
 namespace vexa::native {
 namespace {
 
-constexpr std::chrono::milliseconds kGatherTime{250};
 constexpr int kRecordsKeptAside = 8;
 
 constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS record (
         id INTEGER PRIMARY KEY CHECK (id = 1), text TEXT, origin TEXT, revision INTEGER, writer TEXT, unsent INTEGER);
     CREATE TABLE IF NOT EXISTS journal (position INTEGER PRIMARY KEY, id TEXT UNIQUE, key TEXT, body TEXT);
+    CREATE TABLE IF NOT EXISTS outbox (position INTEGER PRIMARY KEY, id TEXT UNIQUE, endpoint TEXT, body TEXT);
     CREATE TABLE IF NOT EXISTS set_aside (position INTEGER PRIMARY KEY, text TEXT);
 )";
-
-template <class T>
-void MoveToEnd(std::vector<T>& from, std::vector<T>& to) {
-    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
-}
 
 } // namespace
 
 LocalStore::LocalStore(std::string path, std::function<void(Contents)> onLoaded)
-    : mPath(std::move(path)), mThread([this, onLoaded = std::move(onLoaded),
-                                       loading = Core::Get().BeginWork()](const std::stop_token& stop) mutable {
+    : mPath(std::move(path)),
+      mLoader([this, onLoaded = std::move(onLoaded), loading = Core::Get().BeginWork()]() mutable {
           Core::Get().Post(Core::kMainQueue, [onLoaded, contents = Load()] { onLoaded(contents); });
           loading.reset();
-          WriteUntilStopped(stop);
       }) {}
 
-template <class Change>
-void LocalStore::Queue(Change change) {
-    const std::scoped_lock lock(mMutex);
-    const bool wasEmpty = mQueued.IsEmpty();
-    change();
-    if (wasEmpty)
-        mChanged.notify_one();
+LocalStore::~LocalStore() {
+    mLoader.join();
+    Commit();
 }
 
 void LocalStore::Save(const RecordCopy& record) {
-    Queue([&] { mQueued.record = record; });
+    const std::scoped_lock lock(mMutex);
+    mStaged.record = record;
 }
 
 void LocalStore::Append(const Action& action) {
-    Queue([&] { mQueued.appended.push_back(action); });
+    const std::scoped_lock lock(mMutex);
+    mStaged.appended.push_back(action);
 }
 
 void LocalStore::Remove(const std::string& actionId) {
-    Queue([&] { mQueued.removed.push_back(actionId); });
+    const std::scoped_lock lock(mMutex);
+    mStaged.removed.push_back(actionId);
+}
+
+void LocalStore::Post(const Action& request) {
+    const std::scoped_lock lock(mMutex);
+    mStaged.posted.push_back(request);
+}
+
+void LocalStore::Deliver(const std::string& requestId) {
+    const std::scoped_lock lock(mMutex);
+    mStaged.delivered.push_back(requestId);
 }
 
 void LocalStore::SetAside(const std::string& text) {
-    Queue([&] { mQueued.setAside.push_back(text); });
+    const std::scoped_lock lock(mMutex);
+    mStaged.setAside.push_back(text);
+}
+
+bool LocalStore::Commit() {
+    const std::scoped_lock lock(mMutex);
+    if (mStaged.IsEmpty())
+        return true;
+    // Without a file, as when it comes from a newer version, the changes live in memory only.
+    if (!mDatabase) {
+        mStaged = {};
+        return true;
+    }
+    if (!Write(mStaged))
+        return false;
+    mStaged = {};
+    return true;
 }
 
 LocalStore::Contents LocalStore::Load() {
+    const std::scoped_lock lock(mMutex);
     Contents contents;
     try {
         mDatabase.emplace(mPath, kSchema);
@@ -72,35 +92,14 @@ LocalStore::Contents LocalStore::Load() {
             contents.record = {row.Text(0), row.Text(1), row.Int(2), row.Text(3), row.Int(4) != 0};
         for (auto row = mDatabase->Query("SELECT id, key, body FROM journal ORDER BY position"); row.Next();)
             contents.journal.push_back({row.Text(0), row.Text(1), row.Text(2)});
+        for (auto row = mDatabase->Query("SELECT id, endpoint, body FROM outbox ORDER BY position"); row.Next();)
+            contents.outbox.push_back({row.Text(0), row.Text(1), row.Text(2)});
     } catch (const DatabaseError& error) {
         // What could not be read must not be written over either.
         mDatabase.reset();
         Core::Log("ab", "playing without a local copy: " + std::string(error.what()));
     }
     return contents;
-}
-
-void LocalStore::WriteUntilStopped(const std::stop_token& stop) {
-    Changes batch;
-    for (bool isLast = false; !isLast;) {
-        isLast = stop.stop_requested();
-        Gather(batch, stop);
-        if (!mDatabase || batch.IsEmpty() || Write(batch))
-            batch = {};
-    }
-}
-
-void LocalStore::Gather(Changes& batch, const std::stop_token& stop) {
-    std::unique_lock lock(mMutex);
-    mChanged.wait(lock, stop, [&] { return !mQueued.IsEmpty() || !batch.IsEmpty(); });
-    mChanged.wait_for(lock, stop, kGatherTime, [] { return false; });
-
-    Changes queued = std::exchange(mQueued, {});
-    if (queued.record)
-        batch.record = std::move(queued.record);
-    MoveToEnd(queued.appended, batch.appended);
-    MoveToEnd(queued.removed, batch.removed);
-    MoveToEnd(queued.setAside, batch.setAside);
 }
 
 bool LocalStore::Write(const Changes& batch) {
@@ -117,6 +116,11 @@ bool LocalStore::Write(const Changes& batch) {
             mDatabase->Run("INSERT INTO journal (id, key, body) VALUES (?, ?, ?)", action.id, action.key, action.body);
         for (const std::string& id : batch.removed)
             mDatabase->Run("DELETE FROM journal WHERE id = ?", id);
+        for (const Action& request : batch.posted)
+            mDatabase->Run("INSERT INTO outbox (id, endpoint, body) VALUES (?, ?, ?)", request.id, request.key,
+                           request.body);
+        for (const std::string& id : batch.delivered)
+            mDatabase->Run("DELETE FROM outbox WHERE id = ?", id);
         transaction.Commit();
         mIsFailing = false;
     } catch (const DatabaseError& error) {

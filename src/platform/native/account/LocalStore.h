@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -24,56 +26,67 @@ struct RecordCopy {
     bool isUnsent = false;
 };
 
-/// One entry of the journal. The backend tells a repeat by its id.
+/// One entry of the journal, or of the outbox. The backend tells a repeat by its id.
 struct Action {
     std::string id;
+    /// The journal's key, or the outbox's endpoint.
     std::string key;
     std::string body;
 };
 
-/// The copy of the record and the unsent journal on disk. All reading and writing is done by a thread of its own, which
-/// gathers the changes of a quarter of a second into one transaction.
+/// The copy of the record, the unsent journal and the outbox on disk. It is read by a thread of its own; changes are
+/// staged and then written by `Commit`, all of them in one transaction, on the caller's thread. In SQLite's
+/// write-ahead mode a commit survives a killed process without waiting for the disk.
 class LocalStore {
 public:
     struct Contents {
         RecordCopy record;
         std::deque<Action> journal;
+        std::deque<Action> outbox;
     };
 
     /// Calls `onLoaded` from the core's main queue; with nothing in the contents if the file is new or was damaged.
     LocalStore(std::string path, std::function<void(Contents)> onLoaded);
+    /// Commits what is staged.
+    ~LocalStore();
 
     void Save(const RecordCopy& record);
     void Append(const Action& action);
     void Remove(const std::string& actionId);
+    void Post(const Action& request);
+    void Deliver(const std::string& requestId);
     /// Keeps a record that is about to be replaced, so that it could be recovered by hand.
     void SetAside(const std::string& text);
+
+    /// Writes every staged change in one transaction. What cannot be written stays staged for the next commit, and
+    /// the answer is false.
+    bool Commit();
 
 private:
     struct Changes {
         std::optional<RecordCopy> record;
         std::vector<Action> appended;
         std::vector<std::string> removed;
+        std::vector<Action> posted;
+        std::vector<std::string> delivered;
         std::vector<std::string> setAside;
 
-        bool IsEmpty() const { return !record && appended.empty() && removed.empty() && setAside.empty(); }
+        bool IsEmpty() const {
+            return !record && appended.empty() && removed.empty() && posted.empty() && delivered.empty() &&
+                   setAside.empty();
+        }
     };
 
     Contents Load();
-    void WriteUntilStopped(const std::stop_token& stop);
-    /// Moves the queued changes to the end of `batch`, after a wait for more that ends early at a stop.
-    void Gather(Changes& batch, const std::stop_token& stop);
     bool Write(const Changes& batch);
-    template <class Change>
-    void Queue(Change change);
 
     const std::string mPath;
+    /// Guards the database and the staged changes, which the loading thread and the game's share.
+    std::mutex mMutex;
     std::optional<Database> mDatabase;
     bool mIsFailing = false;
-    std::mutex mMutex;
-    std::condition_variable_any mChanged;
-    Changes mQueued;
-    std::jthread mThread;
+    Changes mStaged;
+    std::jthread mLoader;
 };
 
 } // namespace vexa::native
