@@ -212,9 +212,10 @@ Json Api::ErrorEnvelope(Code code, const std::string& message) const {
 }
 
 bool Api::IsSignedIn(const std::string& userId, const std::string& token) {
+    // A token is only read: on SQLite it need not wait for a write.
     Lease lease(*this, mReaders ? *mReaders : mWriters);
     try {
-        return Player::Authenticate(lease.Get(), userId, token).has_value();
+        return Player::Authenticate(lease.Get(), userId, token, false).has_value();
     } catch (const std::exception& failure) {
         Log::Error("the backend failed to check a token: {}", failure.what());
         return false;

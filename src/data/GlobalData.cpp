@@ -227,7 +227,7 @@ void GlobalData::SaveCombineScore(int score) {
     HttpRequestRecord request;
     request.key = best.key;
     request.value = best.value;
-    NetworkManager::Instance().SendHttpRequest(ServerAPI::saveSchedules, request);
+    SendValue(ServerAPI::saveSchedules, request);
 }
 
 } // namespace vexa

@@ -4,11 +4,13 @@
 #include "config/GameConfig.h"
 #include "framework/Debuger.h"
 #include "framework/TimeManager.h"
+#include "net/ServerAPI.h"
 #include "net/X9SdkHandler.h"
 #include "net/bindings/HttpNative.h"
 #include "platform/base/Trace.h"
 #include "platform/engine/Time.h"
 #include "ui/core/UIManager.h"
+#include "ui/shop/sign/UISignPanel.h"
 #include "ui/core/dialogs/UIConfirmPanel.h"
 
 namespace vexa {
@@ -43,7 +45,16 @@ bool NetworkManager::Init() {
     UIManager::Instance().subject.Register(mUIObserver);
     mObserver.BindEvt(NetEvent::BeginLogin, {this, &NetworkManager::BeginLogin});
     mUIObserver.BindEvtN(UIEvt::PanelOpen, {this, &NetworkManager::MainUIOpen});
+    RegisterValueHandlers();
     return true;
+}
+
+void NetworkManager::RegisterValueHandlers() {
+    // The answers that pay, or that the caches must hear, even when the screen that asked is gone.
+    SetValueHandler(ServerAPI::DoSign, [](bool succeeded, const std::string& data, std::int64_t serverTime) {
+        UISignPanel::SignSuccesCallback(succeeded, data, serverTime);
+    });
+    SetValueHandler(ServerAPI::DoVideo, {this, &NetworkManager::VideoPostCallback});
 }
 
 void NetworkManager::Fini() {
@@ -244,7 +255,8 @@ void NetworkManager::SendNextValue() try {
 void NetworkManager::OnValueReply(const std::string& requestId, double sentAt, bool completed, const std::string& url,
                                   int resultCode, const std::string& body) try {
     mIsSendingValue = false;
-    const auto envelope = ReadEnvelope(completed, url, resultCode, body);
+    const bool isLost = mAnswersToLose > 0 && mAnswersToLose-- > 0;
+    const auto envelope = ReadEnvelope(completed && !isLost, url, resultCode, body);
     if (!envelope || IsToBeSentAgain(envelope->code)) {
         if (envelope && envelope->code == HttpRespondBase::kInvalidUser) {
             mIsLoggedIn = false;

@@ -46,6 +46,9 @@ public:
     /// Hears the successful answers to that endpoint's requests that have no callback of their own, as those that a
     /// start sent again.
     void SetValueHandler(std::string_view funName, HttpCallback handler);
+    /// For trying out a broken line: the next answers to writes that carry value are taken as transfers that failed
+    /// after the backend had done its part.
+    void LoseNextAnswers(int count) { mAnswersToLose = count; }
     /// The requests that carry value and wait for an answer.
     size_t WaitingValues() const { return mOutbox.size(); }
     /// The reply to that request will reach no callback, though an error still shows its dialog.
@@ -81,6 +84,8 @@ private:
     bool Post(std::string_view funName, const HttpRequestBase* body, const std::string& key);
     bool Transmit(std::string_view funName, const Json* body, HttpNative::HttpCallbackDelegate onReply);
 
+    /// The endpoints' handlers of the answers to writes that carry value.
+    void RegisterValueHandlers();
     /// Sends what waits: the oldest request of the outbox, then the day's data that a failure or the outbox held back.
     void SendWaiting();
     void SendNextValue();
@@ -135,6 +140,7 @@ private:
     /// older than the device's own changes.
     int mValuesPosted = 0;
     int mValuesPostedAtUserDataRequest = 0;
+    int mAnswersToLose = 0;
 
     /// The callbacks of the requests that wait for a reply, by key.
     std::map<std::string, HttpCallback> mRequestList;

@@ -118,7 +118,7 @@ void ADManager::RecordLookRewardVideo() {
 
     HttpRequestRewardedViedo request;
     request.count = count;
-    NetworkManager::Instance().SendHttpRequest(ServerAPI::saveRewardedVideo, request);
+    GlobalData::SendValue(ServerAPI::saveRewardedVideo, request);
 }
 
 void ADManager::ShowInterstitialAd(const AdReportFields& report) {

@@ -122,7 +122,7 @@ std::optional<EnergyActivity::Energy> Activity_Weekly::StoredEnergy() const {
 void Activity_Weekly::SaveUserData() {
     const Json record = ToJson(*mData);
     StoreState(UserDataKey::WeeklyInfo, record.Dump());
-    NetworkManager::Instance().SendHttpRequest(ServerAPI::weeklyInfo, FromJson<HttpRequestWeeklyInfo>(record));
+    GlobalData::SendValue(ServerAPI::weeklyInfo, FromJson<HttpRequestWeeklyInfo>(record));
 }
 
 void Activity_Weekly::SaveWeeklyABData() {

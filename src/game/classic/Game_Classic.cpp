@@ -122,7 +122,7 @@ void Game_Classic::RecordBestScore() const {
                                UserData{UserDataKey::BestScore, std::to_string(mRoundCount)});
     HttpRequestClassics request;
     request.bestScore = mRoundCount;
-    NetworkManager::Instance().SendHttpRequest(ServerAPI::ClassicsScore, request);
+    GlobalData::SendValue(ServerAPI::ClassicsScore, request);
 }
 
 } // namespace vexa

@@ -62,7 +62,7 @@ void SendPayOrderId(const BuyProductItem& result) {
     request.orderId = result.orderId;
     request.originalTransactionId = result.originalTransactionId;
     request.productId = result.productId;
-    NetworkManager::Instance().SendHttpRequest(ServerAPI::PayOrderID, request);
+    GlobalData::SendValue(ServerAPI::PayOrderID, request);
 }
 
 void ExplainFailure(int status, const std::string& json) {

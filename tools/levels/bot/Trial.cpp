@@ -2,6 +2,7 @@
 
 #include "levels/bot/Aim.h"
 #include "levels/bot/DriveProcess.h"
+#include "levels/recipes/Campaign.h"
 
 #include <fmt/core.h>
 
@@ -33,9 +34,10 @@ TrialResult PlayTrial(const std::string& driver, const TrialLevel& level, int se
     game.Require("service consent yes");
     game.Require("wait 2");
     game.Require(kPastTheWelcome);
-    // The game keeps the stars of the next level to open only, so the levels before it count as passed.
+    // The game keeps the stars of the next level to open only, so the levels before it count as passed. An event's
+    // level comes after the whole campaign, and a record can hold no level past it.
     std::string passed;
-    for (int before = 1; before < level.number; ++before)
+    for (int before = 1; before < std::min(level.number, Campaign::kLevels + 1); ++before)
         passed += before == 1 ? "1" : ",1";
     game.Require(fmt::format("set-record {{\"starData\":[{}]}}", passed));
     if (level.endless)

@@ -38,7 +38,7 @@ void UseCoinVideo() {
                                UserData{UserDataKey::ShopVideo, std::to_string(CoinVideosLeft() - 1)});
     HttpRequestShopVideo request;
     request.key = UserDataKey::ShopVideo;
-    NetworkManager::Instance().SendHttpRequest(ServerAPI::DoVideo, request);
+    GlobalData::SendValue(ServerAPI::DoVideo, request);
 }
 
 int FreeCoins() {

@@ -159,7 +159,7 @@ Routine UISignPanel::SignToday() {
         SignSuccesCallback(success, body, serverTime);
     };
     requests.pending = true;
-    NetworkManager::Instance().SendHttpRequest(ServerAPI::DoSign, request);
+    GlobalData::SendValue(ServerAPI::DoSign, request);
     co_await Wait::Seconds(0.3);
     mSigning = false;
     AnalysisSignData();
@@ -269,7 +269,7 @@ void UISignPanel::PayVideoAward(int day) {
     request.callback = [](bool success, const std::string& data, std::int64_t serverTime) {
         NetworkManager::Instance().VideoPostCallback(success, data, serverTime);
     };
-    NetworkManager::Instance().SendHttpRequest(ServerAPI::DoVideo, request);
+    GlobalData::SendValue(ServerAPI::DoVideo, request);
 
     const std::vector<AwardItem> awards = AwardOf(day, &Record_Sign::ExtAward);
     CommonTools::DispenseAward(awards);

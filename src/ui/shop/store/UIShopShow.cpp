@@ -242,7 +242,7 @@ void UIShopItemTypeThree::PayVideo(const std::string& rowId) {
 void UIShopItemTypeThree::SendLookVideo() {
     HttpRequestShopVideo request;
     request.key = UserDataKey::ShopVideo;
-    NetworkManager::Instance().SendHttpRequest(ServerAPI::DoVideo, request);
+    GlobalData::SendValue(ServerAPI::DoVideo, request);
 }
 
 Action UIShopItemTypeThree::Delivered() const {
