@@ -44,6 +44,8 @@ void TimeManager::LogicFrame() {
     if (now - mLastTick < 1)
         return;
     mLastTick = now;
+    // The game is seen running until now: after a forced stop, the absence begins here rather than at the last quit.
+    Prefs::SetFloat(PlayerKey::LastOutTimes, static_cast<float>(Time::UtcMillis()));
     RunCountDowns();
     CheckDayChange();
 }

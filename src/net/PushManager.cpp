@@ -2,6 +2,8 @@
 
 #include "config/CommonTools.h"
 #include "config/TableManager.h"
+#include "data/ActionRecords.h"
+#include "data/GlobalData.h"
 #include "framework/PlayerKey.h"
 #include "platform/engine/Prefs.h"
 #include "ui/home/UIHomePanel.h"
@@ -10,6 +12,7 @@
 namespace vexa {
 
 bool PushManager::Init() {
+    mAbsenceBegan = 0;
     const auto lastExit = static_cast<std::int64_t>(Prefs::GetFloat(PlayerKey::LastOutTimes));
     if (lastExit < 1)
         return true;
@@ -18,18 +21,29 @@ bool PushManager::Init() {
     const std::int64_t hoursAway = (now - lastExit) / kMillisecondsPerHour;
     for (const Record_BackAward* reward : TableManager::Rows<Record_BackAward>()) {
         if (reward->LiveTimeMin <= hoursAway && hoursAway < reward->LiveTimeMax) {
-            Welcome(*reward, now);
+            if (!reward->Award.empty() || reward->AddAward > 0) {
+                mAbsenceBegan = lastExit;
+                UIHomePanel::RegisterPop<UIReturnRewardPanel>(PopWeight::BackAward, PopType::Once, reward->ID);
+            }
             break;
         }
     }
     return true;
 }
 
-void PushManager::Welcome(const Record_BackAward& reward, std::int64_t now) {
+bool PushManager::PayReturnReward(const Record_BackAward& reward) {
+    // A forced stop leaves the absence as it was, and a clock moved back may show it again: it pays once.
+    if (mAbsenceBegan == 0 || GlobalData::Record().returnAwardAbsence >= mAbsenceBegan)
+        return false;
+    GlobalData::SafeModifyValue([this](GameRecord& record) { record.returnAwardAbsence = mAbsenceBegan; });
     if (reward.AddAward != 0)
-        Prefs::SetString(PlayerKey::AddBallCloseTime, std::to_string(now + reward.AddAward * kMillisecondsPerHour));
-    if (!reward.Award.empty() || reward.AddAward > 0)
-        UIHomePanel::RegisterPop<UIReturnRewardPanel>(PopWeight::BackAward, PopType::Once, reward.ID);
+        Prefs::SetString(PlayerKey::AddBallCloseTime,
+                         std::to_string(CommonTools::LocalNow() + reward.AddAward * kMillisecondsPerHour));
+    const std::vector<AwardItem> awards = CommonTools::AnalysisAward(reward.Award);
+    CommonTools::DispenseAward(awards);
+    if (!awards.empty())
+        GlobalData::SendAction(ABReturnAwardData{.awardData = reward.Award});
+    return true;
 }
 
 } // namespace vexa

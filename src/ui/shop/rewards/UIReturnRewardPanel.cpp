@@ -4,6 +4,7 @@
 #include "config/TableManager.h"
 #include "data/ActionRecords.h"
 #include "data/GlobalData.h"
+#include "net/PushManager.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 
@@ -34,11 +35,7 @@ void UIReturnRewardPanel::ShowPanel() {
     for (const AwardItem& award : awards)
         items.push_back({CommonTools::PropIcon(award.propId), std::to_string(award.propNum)});
     ShowItems(items);
-
-    if (awards.empty())
-        return;
-    CommonTools::DispenseAward(awards);
-    GlobalData::SendAction(ABReturnAwardData{.awardData = gift->Award});
+    PushManager::Instance().PayReturnReward(*gift);
 }
 
 void UIReturnRewardPanel::ShowItems(const std::vector<ShowItem>& items) {
