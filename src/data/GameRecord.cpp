@@ -51,8 +51,8 @@ void GameRecord::Fields(JsonFields& field) {
     field("SubscriptionGetAwardDay", SubscriptionGetAwardDay)("LastPayTime", LastPayTime)("CreateTime", CreateTime);
     field("BrickNum", BrickNum)("UsePropNum", UsePropNum)("BallShootNum", BallShootNum)("FirstPassNum", FirstPassNum);
     field("StarAwardStep", StarAwardStep)("LevelChestStep", LevelChestStep)("NickName", NickName)("Avatar", Avatar);
-    field("weeklyRankPrize", weeklyRankPrize)("giftCodeReward", giftCodeReward);
-    field("returnAwardAbsence", returnAwardAbsence);
+    field("weeklyRankPrize", weeklyRankPrize)("returnAwardAbsence", returnAwardAbsence);
+    field("giftCodeReward", giftCodeReward);
     if (field.IsReading())
         std::erase(task_list, nullptr);
 }

@@ -129,9 +129,9 @@ struct GameRecord {
     std::optional<std::string> NickName;
     std::optional<std::string> Avatar;
     std::optional<WeeklyRankPrize> weeklyRankPrize; // the last one won
-    std::optional<GiftCodeReward> giftCodeReward;   // granted, not yet taken
     /// When the absence that the last return reward paid for began, in milliseconds: one reward for each absence.
     std::optional<std::int64_t> returnAwardAbsence;
+    std::optional<GiftCodeReward> giftCodeReward; // granted, not yet taken
 
     void Fields(JsonFields& field);
 

@@ -5,7 +5,6 @@
 #include "data/GlobalData.h"
 #include "net/HttpRequests.h"
 #include "net/HttpResponses.h"
-#include "net/NetworkManager.h"
 #include "net/ServerAPI.h"
 #include "platform/base/Text.h"
 #include "platform/engine/Engine.h"
@@ -35,7 +34,8 @@ void GiftCodes::Redeem(const std::string& code) {
     request.callback = [](bool succeeded, const std::string& body, std::int64_t time) {
         GiftCodes::Get().OnReply(succeeded, body, time);
     };
-    NetworkManager::Instance().SendHttpRequest(ServerAPI::ActivityCode, request);
+    // Sent again until answered, and answered once: a lost answer brings the same reward on the retry.
+    GlobalData::SendValue(ServerAPI::ActivityCode, request);
 }
 
 void GiftCodes::OnReply(bool succeeded, const std::string& body, std::int64_t) {

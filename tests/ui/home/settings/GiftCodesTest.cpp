@@ -1,5 +1,7 @@
 #include "ui/home/settings/GiftCodes.h"
 
+#include <gmock/gmock.h>
+
 #include "support/PlayerTest.h"
 
 namespace vexa {
