@@ -185,6 +185,12 @@ TEST_P(Backend, RefusesMalformedRequestsAndChangesNothing) {
     EXPECT_EQ(Ask("doLogin"), before);
 }
 
+TEST_P(Backend, KeepsABankFilledPastWhatAPurchasePays) {
+    // The bank has no ceiling: a player who never buys it goes on filling it, far past the largest pack's 5,400.
+    EXPECT_EQ(CodeOf("savePigRankData", R"({"pigRankStep":"1","pigCollectCoin":9000})"), 0);
+    EXPECT_EQ(Value("activityData", "pigCollectCoin"), "9000");
+}
+
 TEST_P(Backend, TakesARecordOnlyOnTopOfTheRevisionItBuildsOn) {
     const auto put = [this](const char* record, int base, const char* writer) {
         return CodeOf("sync", Json(Json::Object{{"record", record}, {"revision", base}, {"writer", writer}}).Dump());
