@@ -69,6 +69,8 @@ struct Pending {
     bool hasArrived = false;
     /// For a statement being prepared: the name it is kept under, forgotten if it fails.
     const char* preparedSql = nullptr;
+    /// The end of a run of statements, which has no result of its own.
+    bool isSync = false;
 };
 
 class PostgresStore;
@@ -148,8 +150,12 @@ public:
         if (pending.hasArrived)
             return;
         if (!mIsFlushed) {
-            if (PQsendFlushRequest(mConnection.get()) != 1 || PQflush(mConnection.get()) != 0)
+            // A sync rather than a mere flush: while this waits, or if its process stops before it sends the rest,
+            // the server sees a session idle in its transaction, and ends it past the timeout. Without one the
+            // session counts as busy for as long as the process is stopped, and holds the player's lock.
+            if (PQpipelineSync(mConnection.get()) != 1 || PQflush(mConnection.get()) != 0)
                 throw std::runtime_error("the database went away: " + LastError());
+            mPending.emplace_back(std::make_shared<Pending>())->isSync = true;
             mIsFlushed = true;
             ++mExchanges;
         }
@@ -271,11 +277,20 @@ private:
         PGresult* first = PQgetResult(mConnection.get());
         if (!first)
             throw std::runtime_error("the database went away: " + LastError());
+        const std::shared_ptr<Pending> pending = mPending.front();
+        mPending.pop_front();
+        if (pending->isSync) {
+            // Nothing follows a sync's result; a failure before it is kept in mFirstError.
+            const bool isSync = PQresultStatus(first) == PGRES_PIPELINE_SYNC;
+            PQclear(first);
+            if (!isSync)
+                throw std::runtime_error("the database answered out of turn");
+            pending->hasArrived = true;
+            return;
+        }
         // The end of this statement's results.
         while (PGresult* more = PQgetResult(mConnection.get()))
             PQclear(more);
-        const std::shared_ptr<Pending> pending = mPending.front();
-        mPending.pop_front();
         pending->result.reset(first);
         pending->hasArrived = true;
         if (!IsSuccess(first)) {

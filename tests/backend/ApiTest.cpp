@@ -622,6 +622,16 @@ TEST(BackendProcesses, AnswerAtOnceWhileAStoppedProcessHoldsAPlayersLockAndGetIt
     for (int tries = 0; tries < 30 && code != 0; ++tries)
         code = ask();
     EXPECT_EQ(code, 0);
+
+    // The same for one that stops in the middle of a request, after it read the player's row and before it sends the
+    // rest of its statements.
+    const std::unique_ptr<Store> halfway = Store::OpenPostgres(store.Address());
+    Store::Transaction transaction(*halfway);
+    EXPECT_TRUE(halfway->Query("SELECT 1 FROM players WHERE id = ? FOR UPDATE", identity["userId"].AsString()).Next());
+    code = -1;
+    for (int tries = 0; tries < 30 && code != 0; ++tries)
+        code = ask();
+    EXPECT_EQ(code, 0);
 }
 
 /// A backend whose database another connection can look into.
