@@ -623,11 +623,13 @@ TEST(BackendProcesses, AnswerAtOnceWhileAStoppedProcessHoldsAPlayersLockAndGetIt
         code = ask();
     EXPECT_EQ(code, 0);
 
-    // The same for one that stops in the middle of a request, after it read the player's row and before it sends the
-    // rest of its statements.
+    // The same for one that stops in the middle of a request, after it read the player's row and sent part of the
+    // rest of its statements: more than the client library holds back.
     const std::unique_ptr<Store> halfway = Store::OpenPostgres(store.Address());
     Store::Transaction transaction(*halfway);
     EXPECT_TRUE(halfway->Query("SELECT 1 FROM players WHERE id = ? FOR UPDATE", identity["userId"].AsString()).Next());
+    for (int i = 0; i < 8; ++i)
+        halfway->Run("SELECT length(?)", std::string(5000, 'x'));
     code = -1;
     for (int tries = 0; tries < 30 && code != 0; ++tries)
         code = ask();
