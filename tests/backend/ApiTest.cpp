@@ -475,6 +475,7 @@ TEST_P(Backend, BoundsWhatOneAccountWritesAtOnceAndLetsItGoOnLater) {
     EXPECT_GE(accepted, 4) << "a whole journal after a long time offline goes through";
     EXPECT_LT(accepted, 16);
     EXPECT_EQ(sync(1000), -1000) << "the game tries again later";
+    EXPECT_EQ(CodeOf("sync", "{" + megabyte), -1000) << "refused before it was read";
     EXPECT_EQ(CodeOf("GetUnixTime"), 0);
 
     const auto [first, firstToken] = std::pair(userId, token);
