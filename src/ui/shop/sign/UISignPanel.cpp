@@ -99,7 +99,9 @@ void UISignPanel::AnalysisSignData() {
     if (const auto last = SignValue(UserDataKey::LastSignTime))
         lastSignTime = text::ParseInt64(*last).value_or(lastSignTime);
     currentTime = CommonTools::ServerNow();
-    if (SignValue(UserDataKey::IfSign) == kPending)
+    // A day at or before the last one signed signs nothing, as after a clock moved back.
+    const bool isLaterDay = currentTime / kMillisPerDay > lastSignTime / kMillisPerDay;
+    if (SignValue(UserDataKey::IfSign) == kPending && isLaterDay)
         canSignDay = curSignDay + 1;
 
     if (canSignDay >= 1) {
