@@ -99,9 +99,7 @@ void UISignPanel::AnalysisSignData() {
     if (const auto last = SignValue(UserDataKey::LastSignTime))
         lastSignTime = text::ParseInt64(*last).value_or(lastSignTime);
     currentTime = CommonTools::ServerNow();
-    // A day at or before the last one signed signs nothing, as after a clock moved back.
-    const bool isLaterDay = currentTime / kMillisPerDay > lastSignTime / kMillisPerDay;
-    if (SignValue(UserDataKey::IfSign) == kPending && isLaterDay)
+    if (SignValue(UserDataKey::IfSign) == kPending)
         canSignDay = curSignDay + 1;
 
     if (canSignDay >= 1) {
