@@ -63,7 +63,7 @@ struct Tally {
     std::string firstFailure;
 };
 
-/// One player: logs in, then syncs, reads its record and asks for the day's data, over and over.
+/// One player: logs in, then syncs, reads its record, asks for the day's data and saves its videos, over and over.
 void Play(const Target& target, int player, Clock::time_point end, Tally& tally) {
     const std::string forwarded =
         fmt::format("X-Forwarded-For: 10.{}.{}.{}\r\n", player >> 16 & 255, player >> 8 & 255, player & 255);
@@ -91,7 +91,7 @@ void Play(const Target& target, int player, Clock::time_point end, Tally& tally)
         fmt::format("userid: {}\r\ntoken: {}\r\n", login["userId"].AsString(), login["token"].AsString());
     std::int64_t revision = 0;
     for (int step = 0; Clock::now() < end; ++step) {
-        switch (step % 3) {
+        switch (step % 4) {
         case 0: {
             const vexa::Json action = vexa::Json::Object{
                 {"id", fmt::format("{}-{}", player, step)}, {"key", "PlayerData"}, {"body", R"({"coin":120})"}};
@@ -109,8 +109,12 @@ void Play(const Target& target, int player, Clock::time_point end, Tally& tally)
         case 1:
             timed("getRecord", who, "");
             break;
-        default:
+        case 2:
             timed("doLogin", who, "");
+            break;
+        default:
+            // A write that the game may send again, with the id that lets the backend answer a repeat.
+            timed("saveRewardedVideo", who, fmt::format(R"({{"count":{},"requestId":"v{}-{}"}})", step, player, step));
         }
     }
 }

@@ -14,12 +14,19 @@
 #include "platform/widgets/Label.h"
 
 #include <random>
+#include <string>
+#include <vector>
 
 namespace vexa {
 
 namespace {
 
 constexpr const char* kStartScene = "Scene/Main";
+/// An asset of each bundle without which nothing can be played: the start scene, the tables, the screens (whose
+/// bundle depends on the art) and the settings of the stand-in services. The levels and the effects are not among
+/// them: a level that cannot be loaded says so, and a missing effect only does not show.
+const std::vector<std::string> kNeededToPlay = {"Scene/Main.prefab", "TableConfige/Table_Confige.asset",
+                                                "UI/UIPrefab/UIMainPanel.prefab", "Services/SDKSettings.asset"};
 constexpr const char* kStoreFile = "/prefs.db";
 
 void SetUpClockAndRandom(const std::optional<LaunchOptions::Simulation>& simulation) {
@@ -79,9 +86,14 @@ Application::Application(LaunchOptions options) : mOptions(std::move(options)), 
     GameConfig::UseBackend(BackendAddress(mOptions.backendUrl));
 }
 
-// Files that are lost or damaged do not stop the game here: without the start scene the window tells the player so,
-// and any other bundle's assets are missing, each logged when it is asked for.
+// Files that are lost or damaged do not stop the game here: without what it needs to be played the window tells the
+// player so, and any other bundle's assets are missing, each logged when it is asked for.
 void Application::Start() {
+    if (const std::string problem = AssetLibrary::Get().VerifyHolders(kNeededToPlay); !problem.empty()) {
+        Log::Error("{}, and the game cannot be played without it", problem);
+        DamagedInstallation::Show();
+        return;
+    }
     const auto scene = AssetLibrary::Get().Load<Template>(kStartScene);
     if (!scene) {
         Log::Error("the start scene is missing or damaged");

@@ -160,9 +160,7 @@ Json Api::Handle(const Request& request) {
         const bool isRead = endpoint && endpoint->kind == Endpoint::Kind::Read;
         Lease lease(*this, isRead && mReaders ? *mReaders : mWriters);
         const Millis now = mClock();
-        if (isRead)
-            return Envelope(Code::Success, Run(lease.Get(), *endpoint, request, body, now).Dump(), "ok", now);
-        Store::Transaction transaction(lease.Get());
+        Store::Transaction transaction(lease.Get(), isRead ? Store::Transaction::Reads : Store::Transaction::Writes);
         const Json data = endpoint ? Run(lease.Get(), *endpoint, request, body, now)
                                    : LogIn(lease.Get(), request, WellFormed(body), now);
         transaction.Commit();
@@ -186,19 +184,32 @@ Json Api::LogIn(Store& store, const Request& request, const Body& body, Millis n
 Json Api::Run(Store& store, const Endpoint& endpoint, const Request& request, const std::variant<Body, Refusal>& parsed,
               Millis now) {
     const bool isRead = endpoint.kind == Endpoint::Kind::Read;
-    std::optional<Player> player = Player::Authenticate(store, request.userId, request.token, !isRead);
+    const bool isRepeatable = endpoint.kind == Endpoint::Kind::Repeatable;
+    // The stored answer is read with the player, in the same exchange with the database.
+    std::optional<std::string> answerToRead;
+    if (const Body* body = std::get_if<Body>(&parsed); body && isRepeatable) {
+        try {
+            answerToRead = RequestIdOf(*body);
+        } catch (const Refusal&) {
+            // Told below, to the player alone.
+        }
+    }
+    std::optional<Player> player =
+        Player::Authenticate(store, request.userId, request.token, !isRead, answerToRead, endpoint.readsUserData);
     if (!player)
         throw Refusal(Code::BadToken, "not logged in");
     const Body& body = WellFormed(parsed);
     const std::optional<std::string> requestId = RequestIdOf(body);
-    const bool answersRepeats = requestId && endpoint.kind == Endpoint::Kind::Repeatable;
+    const bool answersRepeats = requestId && isRepeatable;
     if (answersRepeats) {
-        if (const std::optional<Player::Answer> answer = player->StoredAnswer(*requestId)) {
+        if (const std::optional<Player::Answer>& answer = player->StoredAnswer()) {
             if (answer->endpoint != endpoint.name)
                 throw Refusal(Code::BadRequest, "this requestId was given to another request");
             return Json::Parse(answer->data);
         }
     }
+    if (!isRead && !mWrites.Take(player->Id(), std::int64_t(request.body.size()), now))
+        throw Refusal(Code::ServerError, "this account has written too much at once; try again later");
     if (endpoint.name == "activityCode" && !mGiftCodeTries.Allow(request.address, now))
         throw Refusal(Code::BadRequest, "too many gift codes tried from this address");
     Json data = endpoint.handler({*player, body, mRules, now});
@@ -211,11 +222,24 @@ Json Api::ErrorEnvelope(Code code, const std::string& message) const {
     return Envelope(code, nullptr, message, mClock());
 }
 
+std::int64_t Api::DatabaseExchanges() {
+    const std::scoped_lock lock(mMutex);
+    std::int64_t count = 0;
+    for (const std::unique_ptr<Store>& store : mWriters.free)
+        count += store->Exchanges();
+    for (const std::unique_ptr<Store>& store : mReaders ? mReaders->free : mWriters.free)
+        count += mReaders ? store->Exchanges() : 0;
+    return count;
+}
+
 bool Api::IsSignedIn(const std::string& userId, const std::string& token) {
     // A token is only read: on SQLite it need not wait for a write.
     Lease lease(*this, mReaders ? *mReaders : mWriters);
     try {
-        return Player::Authenticate(lease.Get(), userId, token, false).has_value();
+        Store::Transaction transaction(lease.Get(), Store::Transaction::Reads);
+        const bool isSignedIn = Player::Authenticate(lease.Get(), userId, token, false).has_value();
+        transaction.Commit();
+        return isSignedIn;
     } catch (const std::exception& failure) {
         Log::Error("the backend failed to check a token: {}", failure.what());
         return false;

@@ -14,6 +14,7 @@
 #include "backend/Refusal.h"
 #include "backend/Rules.h"
 #include "backend/Store.h"
+#include "backend/WriteBudget.h"
 
 namespace vexa::backend {
 
@@ -44,6 +45,8 @@ public:
     /// Answers the envelope {code, data, message, time}. Never throws for anything a request holds.
     Json Handle(const Request& request);
     Json ErrorEnvelope(Code code, const std::string& message) const;
+    /// How often the connections that are not in use have waited for the database server's answers.
+    std::int64_t DatabaseExchanges();
     /// Whether the token is the user's newest, for what only a player who holds one may cost the backend.
     bool IsSignedIn(const std::string& userId, const std::string& token);
     /// For trying out the game's error handling: the next request is refused with that code, and does nothing.
@@ -72,6 +75,8 @@ private:
     AttemptLimit mNewAccounts{"a new account", 30, 20'000};
     /// Enough for a player who mistypes; too few to guess codes by the thousand.
     AttemptLimit mGiftCodeTries{"a gift code", 10, 30'000};
+    /// Two of the largest bodies at once, then 64 KiB a second: far more than play writes.
+    WriteBudget mWrites{8 << 20, 64 << 10};
 };
 
 } // namespace vexa::backend

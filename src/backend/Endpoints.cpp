@@ -54,7 +54,7 @@ constexpr std::int64_t kOrdersKept = 256;
 
 /// A moment that has come, give or take a device's clock.
 std::int64_t TimeOf(const Call& call, std::string_view name) {
-    return call.body.Number(name, 0, call.now + kDay);
+    return call.body.Number(name, 0, call.now + kMostAhead);
 }
 
 constexpr const char* kRatings = "rating";
@@ -151,18 +151,16 @@ Json Sync(const Call& call) {
     // Far more than the actions of many weeks' play; past it the oldest go, so that no account grows without end. With
     // the answers, the orders and the rest, an account stays within 16 MiB.
     constexpr std::int64_t kMostJournalBytes = 14 << 20;
-    bool hasAdded = false;
-    for (Json& item : call.body.List("actions", kMaxActions)) {
-        const Body action(std::move(item));
+    const Json::Array actions = call.body.List("actions", kMaxActions);
+    for (const Json& item : actions) {
+        const Body action(item);
         const std::string& key = action.Text("key");
         const std::string body = action.OptionalText("body", Body::kAnyLength);
-        if (call.player.AddAction(action.Text("id"), key, body, call.now)) {
-            hasAdded = true;
-            NoteContest(call, key, body);
-        }
+        call.player.AddAction(action.Text("id"), key, body, call.now);
+        // Noting a repeat again changes nothing.
+        NoteContest(call, key, body);
     }
-    if (hasAdded)
-        call.player.TrimJournal(kMostJournalBytes);
+    call.player.TrimJournal(kMostJournalBytes);
     return Json::Object{{"revision", PutRecord(call)}};
 }
 
@@ -317,8 +315,8 @@ Contest ContestOf(const Call& call, const std::string& roundId) {
     return {call.rules.contest, call.player.Id(), *round};
 }
 
-int RankIn(const Call& call, const std::string& roundId) {
-    return ContestOf(call, roundId).RankAt(call.now, call.player.ContestGems(roundId));
+int RankIn(const Call& call, const std::string& roundId, int gems) {
+    return ContestOf(call, roundId).RankAt(call.now, gems);
 }
 
 Json GetRivals(const Call& call) {
@@ -330,7 +328,8 @@ Json GetRivals(const Call& call) {
 }
 
 Json GetRank(const Call& call) {
-    return RankIn(call, call.body.Text("ID"));
+    const std::string& roundId = call.body.Text("ID");
+    return RankIn(call, roundId, call.player.StandingIn(roundId).gems);
 }
 
 /// Tells a player who was away when the round closed. The rank is never stored: the game's next save would erase it.
@@ -338,8 +337,10 @@ std::string WithFinalRank(const Call& call, const std::string& weeklyInfo) {
     Json info = Json::Parse(weeklyInfo);
     const std::string roundId = info["ID"].AsString();
     const std::optional<Round> round = FindContestRound(call, roundId);
-    const bool isOwed = round && round->closes <= call.now && !call.player.HasContestReward(roundId);
-    return info.Set("rank_num", isOwed ? RankIn(call, roundId) : -1).Dump();
+    if (!round || round->closes > call.now)
+        return info.Set("rank_num", -1).Dump();
+    const Player::ContestStanding standing = call.player.StandingIn(roundId);
+    return info.Set("rank_num", standing.isRewarded ? -1 : RankIn(call, roundId, standing.gems)).Dump();
 }
 
 // Gift codes, ratings, orders and records.
@@ -349,13 +350,14 @@ enum class GiftCodeState { Granted, Unknown, Expired, AlreadyRedeemed, UsedUp, N
 GiftCodeState StateOf(const Call& call, const GiftCode* gift) {
     if (!gift)
         return GiftCodeState::Unknown;
-    if (call.player.HasEntry(kRedemptions, gift->code))
+    const Player::EntryCount redeemed = call.player.CountEntries(kRedemptions, gift->code);
+    if (redeemed.isOwn)
         return GiftCodeState::AlreadyRedeemed;
     if (gift->validUntil && call.now >= *gift->validUntil)
         return GiftCodeState::Expired;
     if (gift->validFrom && call.now < *gift->validFrom)
         return GiftCodeState::NotYetValid;
-    if (gift->maxUses && call.player.CountPlayersWithEntry(kRedemptions, gift->code) >= *gift->maxUses)
+    if (gift->maxUses && redeemed.players >= *gift->maxUses)
         return GiftCodeState::UsedUp;
     return GiftCodeState::Granted;
 }
@@ -456,13 +458,13 @@ constexpr Endpoint kEndpoints[] = {
     {"getRecord", GetRecord, Read},
     {"sync", Sync, Write},
     {"userData", ImportRecord, Repeatable},
-    {"doLogin", DoLogin, Write},
+    {"doLogin", DoLogin, Write, true},
     {"GetUnixTime", GetTime, Read},
-    {"doSign", DoSign, Repeatable},
-    {"doVideo", DoVideo, Repeatable},
-    {"doThreeDiscounts", DoThreeDiscounts, Repeatable},
+    {"doSign", DoSign, Repeatable, true},
+    {"doVideo", DoVideo, Repeatable, true},
+    {"doThreeDiscounts", DoThreeDiscounts, Repeatable, true},
     {"activityData", ActivityData, Read},
-    {"giftStateParameter", ChangeGiftStage, Repeatable},
+    {"giftStateParameter", ChangeGiftStage, Repeatable, true},
     {"saveGiftTimePram", StartGiftCycle, Repeatable},
     {"savePigRankData", SaveBank, Repeatable},
     {"saveUserStarCollect", SaveStarCollect, Repeatable},

@@ -30,6 +30,8 @@ struct Endpoint {
     std::string_view name;
     Handler handler = nullptr;
     Kind kind = Kind::Write;
+    /// Whether it reads the player's user data, which is then read with the player's row.
+    bool readsUserData = false;
 };
 
 /// None for a name that is no endpoint.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <stdexcept>
 
 #include <fmt/core.h>
 #include <openssl/rand.h>
@@ -121,20 +122,42 @@ Player Player::OfDevice(Store& store, const std::string& deviceId, Millis now) {
 }
 
 std::optional<Player> Player::Authenticate(Store& store, const std::string& userId, const std::string& token,
-                                           bool writes) {
+                                           bool writes, const std::optional<std::string>& requestId,
+                                           bool readsUserData) {
     const std::int64_t id = text::ParseInt64(userId).value_or(0);
     // On a server that many processes share, the player's row is locked until the request ends, so that the requests of
     // one player are taken one at a time, and each sees the revision that the one before it left.
     const char* sql = store.GetKind() == Store::Kind::PostgreSQL && writes
-                          ? "SELECT 1 FROM players WHERE id = ? AND token_hash = ? FOR UPDATE"
-                          : "SELECT 1 FROM players WHERE id = ? AND token_hash = ?";
-    if (!store.Query(sql, id, Hash(token)).Next())
+                          ? "SELECT created, day, record, revision, writer, writer_save, origin, journal_bytes "
+                            "FROM players WHERE id = ? AND token_hash = ? FOR UPDATE"
+                          : "SELECT created, day, record, revision, writer, writer_save, origin, journal_bytes "
+                            "FROM players WHERE id = ? AND token_hash = ?";
+    // Everything a request reads of the player is asked for at once, and comes in one exchange with the server. The
+    // user data and the answer are read after the row, and so after its lock; they are dropped for a stranger.
+    auto row = store.Query(sql, id, Hash(token));
+    std::optional<Store::Result> values;
+    if (readsUserData)
+        values = store.Query("SELECT main_key, key, value FROM user_data WHERE player = ?", id);
+    std::optional<Store::Result> answer;
+    if (requestId)
+        answer = store.Query("SELECT endpoint, answer FROM answers WHERE player = ? AND id = ?", id, *requestId);
+    if (!row.Next())
         return std::nullopt;
-    return Player(store, id);
+    Player player(store, id);
+    player.mCreated = row.Int(0);
+    player.mDay = row.Int(1);
+    player.mRecord = {row.Text(2), row.Int(3), row.Text(4), row.Int(5), row.Text(6)};
+    player.mJournalBytes = row.Int(7);
+    player.mHasValues = readsUserData;
+    while (values && values->Next())
+        player.mValues[values->Text(0)][values->Text(1)] = values->Text(2);
+    if (answer && answer->Next())
+        player.mStoredAnswer = Answer{answer->Text(0), answer->Text(1)};
+    return player;
 }
 
 Millis Player::CreatedAt() const {
-    return QueryNumber("SELECT created FROM players WHERE id = ?", mId);
+    return mCreated;
 }
 
 std::string Player::IssueToken() {
@@ -144,16 +167,22 @@ std::string Player::IssueToken() {
 }
 
 Values Player::AllValues() const {
-    Values values;
-    for (auto row = mStore.Query("SELECT main_key, key, value FROM user_data WHERE player = ?", mId); row.Next();)
-        values[row.Text(0)][row.Text(1)] = row.Text(2);
-    return values;
+    RequireValues();
+    return mValues;
+}
+
+void Player::RequireValues() const {
+    if (!mHasValues)
+        throw std::logic_error("the endpoint reads user data that it did not ask for");
 }
 
 std::optional<std::string> Player::Get(Key key) const {
-    auto row = mStore.Query("SELECT value FROM user_data WHERE player = ? AND main_key = ? AND key = ?", mId, key.main,
-                            key.name);
-    return row.Next() ? std::optional(row.Text(0)) : std::nullopt;
+    RequireValues();
+    const auto group = mValues.find(key.main);
+    if (group == mValues.end())
+        return std::nullopt;
+    const auto value = group->second.find(std::string(key.name));
+    return value == group->second.end() ? std::nullopt : std::optional(value->second);
 }
 
 std::int64_t Player::GetNumber(Key key, std::int64_t fallback) const {
@@ -161,54 +190,65 @@ std::int64_t Player::GetNumber(Key key, std::int64_t fallback) const {
 }
 
 void Player::Set(Key key, const std::string& value) {
+    mValues[key.main][std::string(key.name)] = value;
     mStore.Run("INSERT INTO user_data VALUES (?, ?, ?, ?) "
                "ON CONFLICT (player, main_key, key) DO UPDATE SET value = excluded.value",
                mId, key.main, key.name, value);
 }
 
 bool Player::BeginDay(Millis now) {
-    if (QueryNumber("SELECT day FROM players WHERE id = ?", mId) == now / kDay)
+    if (mDay == now / kDay)
         return false;
-    mStore.Run("UPDATE players SET day = ? WHERE id = ?", now / kDay, mId);
+    mDay = now / kDay;
+    mStore.Run("UPDATE players SET day = ? WHERE id = ?", mDay, mId);
     return true;
 }
 
 Player::Record Player::LoadRecord() const {
-    auto row = mStore.Query("SELECT record, revision, writer, writer_save, origin FROM players WHERE id = ?", mId);
-    row.Next();
-    return {row.Text(0), row.Int(1), row.Text(2), row.Int(3), row.Text(4)};
+    return mRecord;
 }
 
 void Player::SaveRecord(const std::string& text, std::int64_t revision, const std::string& writer, std::int64_t save) {
+    mRecord = {text, revision, writer, save, mRecord.origin};
     mStore.Run("UPDATE players SET record = ?, revision = ?, writer = ?, writer_save = ? WHERE id = ?", text, revision,
                writer, save, mId);
 }
 
-bool Player::AddAction(const std::string& id, const std::string& key, const std::string& body, Millis now) {
+void Player::AddAction(const std::string& id, const std::string& key, const std::string& body, Millis now) {
+    // An id that is there already is a repeat: nothing is added, and nothing counted. Both statements go to the server
+    // without waiting for an answer.
+    const std::int64_t size = std::int64_t(id.size() + key.size() + body.size());
+    // At most: a repeat adds nothing.
+    mJournalBytes += size;
+    if (mStore.GetKind() == Store::Kind::PostgreSQL) {
+        mStore.Run(
+            "WITH added AS (INSERT INTO journal (player, id, key, body, received) VALUES (?1, ?2, ?3, ?4, ?5) "
+            "ON CONFLICT DO NOTHING RETURNING 1) "
+            "UPDATE players SET journal_bytes = journal_bytes + ?6 WHERE id = ?1 AND EXISTS (SELECT 1 FROM added)",
+            mId, id, key, body, now, size);
+        return;
+    }
     mStore.Run("INSERT INTO journal (player, id, key, body, received) VALUES (?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
                mId, id, key, body, now);
-    if (mStore.Changes() == 0)
-        return false;
-    mStore.Run("UPDATE players SET journal_bytes = journal_bytes + ? WHERE id = ?",
-               std::int64_t(id.size() + key.size() + body.size()), mId);
-    return true;
+    mStore.Run("UPDATE players SET journal_bytes = journal_bytes + ? WHERE id = ? AND changes() > 0", size, mId);
 }
 
 void Player::TrimJournal(std::int64_t mostBytes) {
-    if (QueryNumber("SELECT journal_bytes FROM players WHERE id = ?", mId) <= mostBytes)
+    if (mJournalBytes <= mostBytes)
         return;
     // The newest actions that fit are kept. Nothing reads the older ones: ranks and rewards are in the contest table.
     mStore.Run(R"(
-        DELETE FROM journal WHERE player = ?1 AND position NOT IN (
-            SELECT position FROM (
-                SELECT position, sum(length(id) + length(key) + length(body)) OVER (ORDER BY position DESC) AS kept
-                FROM journal WHERE player = ?1) AS newest
-            WHERE kept <= ?2))",
+        DELETE FROM journal WHERE player = ?1 AND (SELECT journal_bytes FROM players WHERE id = ?1) > ?2
+            AND position NOT IN (
+                SELECT position FROM (
+                    SELECT position, sum(length(id) + length(key) + length(body)) OVER (ORDER BY position DESC) AS kept
+                    FROM journal WHERE player = ?1) AS newest
+                WHERE kept <= ?2))",
                mId, mostBytes);
     mStore.Run("UPDATE players SET journal_bytes = "
                "(SELECT coalesce(sum(length(id) + length(key) + length(body)), 0) FROM journal WHERE player = ?1) "
-               "WHERE id = ?1",
-               mId);
+               "WHERE id = ?1 AND journal_bytes > ?2",
+               mId, mostBytes);
 }
 
 void Player::NoteContestGems(const std::string& round, std::int64_t gems) {
@@ -224,18 +264,15 @@ void Player::NoteContestReward(const std::string& round) {
                mId, round);
 }
 
-int Player::ContestGems(const std::string& roundId) const {
-    const std::int64_t gems = QueryNumber("SELECT gems FROM contest WHERE player = ? AND round = ?", mId, roundId);
-    return int(std::clamp<std::int64_t>(gems, 0, kMostContestGems));
+Player::ContestStanding Player::StandingIn(const std::string& roundId) const {
+    auto row = mStore.Query("SELECT gems, rewarded FROM contest WHERE player = ? AND round = ?", mId, roundId);
+    if (!row.Next())
+        return {};
+    return {int(std::clamp<std::int64_t>(row.Int(0), 0, kMostContestGems)), row.Int(1) != 0};
 }
 
-bool Player::HasContestReward(const std::string& roundId) const {
-    return QueryNumber("SELECT rewarded FROM contest WHERE player = ? AND round = ?", mId, roundId);
-}
-
-std::optional<Player::Answer> Player::StoredAnswer(const std::string& requestId) const {
-    auto row = mStore.Query("SELECT endpoint, answer FROM answers WHERE player = ? AND id = ?", mId, requestId);
-    return row.Next() ? std::optional(Answer{row.Text(0), row.Text(1)}) : std::nullopt;
+const std::optional<Player::Answer>& Player::StoredAnswer() const {
+    return mStoredAnswer;
 }
 
 void Player::KeepAnswer(const std::string& requestId, const Answer& answer) {
@@ -271,8 +308,12 @@ bool Player::HasEntry(const char* kind, const std::string& name) const {
     return QueryNumber("SELECT 1 FROM entries WHERE kind = ? AND name = ? AND player = ?", kind, name, mId);
 }
 
-std::int64_t Player::CountPlayersWithEntry(const char* kind, const std::string& name) const {
-    return QueryNumber("SELECT count(*) FROM entries WHERE kind = ? AND name = ?", kind, name);
+Player::EntryCount Player::CountEntries(const char* kind, const std::string& name) const {
+    auto row = mStore.Query("SELECT coalesce(sum(CASE WHEN player = ? THEN 1 ELSE 0 END), 0), count(*) FROM entries "
+                            "WHERE kind = ? AND name = ?",
+                            mId, kind, name);
+    row.Next();
+    return {row.Int(0) > 0, row.Int(1)};
 }
 
 } // namespace vexa::backend

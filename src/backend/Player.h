@@ -49,9 +49,11 @@ public:
     /// The device's account, made if need be.
     static Player OfDevice(Store& store, const std::string& deviceId, Millis now);
     /// None unless the token is the newest that this user was given. A request that `writes` takes its player's
-    /// requests one at a time.
+    /// requests one at a time. Reads the player's row, the answer to `requestId` if there is one, and the user data if
+    /// the request `readsUserData`.
     static std::optional<Player> Authenticate(Store& store, const std::string& userId, const std::string& token,
-                                              bool writes = true);
+                                              bool writes = true, const std::optional<std::string>& requestId = {},
+                                              bool readsUserData = false);
 
     std::int64_t Id() const { return mId; }
     Millis CreatedAt() const;
@@ -68,20 +70,24 @@ public:
 
     Record LoadRecord() const;
     void SaveRecord(const std::string& text, std::int64_t revision, const std::string& writer, std::int64_t save = -1);
-    /// An id that is already there is a repeat, and is ignored: false.
-    bool AddAction(const std::string& id, const std::string& key, const std::string& body, Millis now);
+    /// An id that is already there is a repeat, and is ignored.
+    void AddAction(const std::string& id, const std::string& key, const std::string& body, Millis now);
     /// Forgets the oldest actions until the rest take no more than that.
     void TrimJournal(std::int64_t mostBytes);
-    /// The most gems that any action or record has shown for that round of the weekly contest. Kept up to date as
-    /// they come, so that reading it costs the same however long the journal is.
-    int ContestGems(const std::string& roundId) const;
+    struct ContestStanding {
+        /// The most gems that any action or record has shown for the round. Kept up to date as they come, so that
+        /// reading it costs the same however long the journal is.
+        int gems = 0;
+        bool isRewarded = false;
+    };
+    ContestStanding StandingIn(const std::string& roundId) const;
     /// Keeps the most that the round has shown.
     void NoteContestGems(const std::string& round, std::int64_t gems);
     void NoteContestReward(const std::string& round);
-    bool HasContestReward(const std::string& roundId) const;
 
-    /// None when no write with that id was answered, or so long ago that its answer was forgotten.
-    std::optional<Answer> StoredAnswer(const std::string& requestId) const;
+    /// What the write of the request id given to Authenticate answered; none when none was, or so long ago that its
+    /// answer was forgotten.
+    const std::optional<Answer>& StoredAnswer() const;
     /// Kept with the write, in its transaction.
     void KeepAnswer(const std::string& requestId, const Answer& answer);
 
@@ -93,17 +99,34 @@ public:
     bool HasEntry(const char* kind, const std::string& name) const;
     /// Forgets the oldest entries of that kind past the newest `kept`.
     void TrimEntries(const char* kind, std::int64_t kept);
-    /// How many players, this one included, have that entry.
-    std::int64_t CountPlayersWithEntry(const char* kind, const std::string& name) const;
+    struct EntryCount {
+        bool isOwn = false;
+        /// This player included.
+        std::int64_t players = 0;
+    };
+    /// Whether this player has that entry, and how many players have.
+    EntryCount CountEntries(const char* kind, const std::string& name) const;
 
 private:
     Player(Store& store, std::int64_t id) : mStore(store), mId(id) {}
+
+    void RequireValues() const;
 
     template <class... Arguments>
     std::int64_t QueryNumber(const char* sql, const Arguments&... arguments) const;
 
     Store& mStore;
     std::int64_t mId;
+    // What Authenticate read, kept up to date with the request's own changes.
+    Millis mCreated = 0;
+    std::int64_t mDay = -1;
+    Record mRecord;
+    /// At least what the journal holds.
+    std::int64_t mJournalBytes = 0;
+    /// Only what the request changed, unless it reads user data.
+    Values mValues;
+    bool mHasValues = false;
+    std::optional<Answer> mStoredAnswer;
 };
 
 } // namespace vexa::backend

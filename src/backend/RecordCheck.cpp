@@ -25,7 +25,7 @@ public:
         Require(value.IsNull() || (value.IsInteger() && value.AsInt64() >= 0 && value.AsInt64() <= most), what);
     }
     /// A moment that has come, give or take a device's clock.
-    void Time(const Json& value, const char* what) const { Number(value, mNow + kDay, what); }
+    void Time(const Json& value, const char* what) const { Number(value, mNow + kMostAhead, what); }
     void Text(const Json& value, const char* what) const {
         Require(value.IsNull() || (value.IsString() && value.AsString().size() <= Body::kNameLength &&
                                    value.AsString().find('\0') == std::string::npos),

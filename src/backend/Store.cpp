@@ -2,7 +2,9 @@
 
 #include <libpq-fe.h>
 
+#include <deque>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -30,15 +32,22 @@ public:
     explicit SqliteStore(std::unique_ptr<Database> database) : mDatabase(std::move(database)) {}
 
     Kind GetKind() const override { return Kind::SQLite; }
-    int Changes() const override { return mDatabase->Changes(); }
     void RunScript(const char* script) override { mDatabase->Execute(script); }
 
 protected:
     std::unique_ptr<Rows> Execute(const char* sql, std::span<const Value> values) override {
         return std::make_unique<SqliteRows>(mDatabase->QueryBound(sql, values));
     }
-    void Begin() override { mDatabase->Run("BEGIN IMMEDIATE"); }
-    void Commit() override { mDatabase->Run("COMMIT"); }
+    void Perform(const char* sql, std::span<const Value> values) override { mDatabase->QueryBound(sql, values).Next(); }
+    // A statement outside a transaction reads a snapshot of its own, beside any writer.
+    void Begin(Transaction::Mode mode) override {
+        if (mode == Transaction::Writes)
+            mDatabase->Run("BEGIN IMMEDIATE");
+    }
+    void Commit(Transaction::Mode mode) override {
+        if (mode == Transaction::Writes)
+            mDatabase->Run("COMMIT");
+    }
     void Rollback() noexcept override {
         try {
             if (mDatabase->IsInTransaction())
@@ -54,21 +63,34 @@ private:
 
 using PgResult = std::unique_ptr<PGresult, void (*)(PGresult*)>;
 
+/// A statement that was sent, and whose result comes in its turn.
+struct Pending {
+    PgResult result{nullptr, PQclear};
+    bool hasArrived = false;
+    /// For a statement being prepared: the name it is kept under, forgotten if it fails.
+    const char* preparedSql = nullptr;
+};
+
+class PostgresStore;
+
 class PostgresRows final : public Store::Rows {
 public:
-    explicit PostgresRows(PgResult result) : mResult(std::move(result)) {}
-    bool Next() override { return ++mRow < PQntuples(mResult.get()); }
+    PostgresRows(PostgresStore& store, std::shared_ptr<Pending> pending)
+        : mStore(store), mPending(std::move(pending)) {}
+    bool Next() override;
     std::int64_t Int(int column) const override {
-        return PQgetisnull(mResult.get(), mRow, column) ? 0 : text::ParseInt64(Value(column)).value_or(0);
+        return PQgetisnull(Result(), mRow, column) ? 0 : text::ParseInt64(Value(column)).value_or(0);
     }
     std::string Text(int column) const override { return std::string(Value(column)); }
 
 private:
+    PGresult* Result() const { return mPending->result.get(); }
     std::string_view Value(int column) const {
-        return {PQgetvalue(mResult.get(), mRow, column), size_t(PQgetlength(mResult.get(), mRow, column))};
+        return {PQgetvalue(Result(), mRow, column), size_t(PQgetlength(Result(), mRow, column))};
     }
 
-    PgResult mResult;
+    PostgresStore& mStore;
+    std::shared_ptr<Pending> mPending;
     int mRow = -1;
 };
 
@@ -88,23 +110,120 @@ std::string WithNumberedParameters(std::string_view sql) {
     return numbered;
 }
 
+bool IsSuccess(const PGresult* result) {
+    const ExecStatusType status = PQresultStatus(result);
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+}
+
+/// Sends every statement of a request without waiting for the one before (libpq's pipeline), and waits only where
+/// rows are read and at the commit: a request takes one exchange with the server for what it reads and one for the
+/// commit, however many statements it has.
 class PostgresStore final : public Store {
 public:
-    explicit PostgresStore(const std::string& url) : mConnection(PQconnectdb(url.c_str()), PQfinish) {
+    explicit PostgresStore(const std::string& url) : mConnection(Connect(url), PQfinish) {
         if (PQstatus(mConnection.get()) != CONNECTION_OK)
             throw std::runtime_error("cannot connect to the database: " + LastError());
         // Notices such as "already exists, skipping" are not for the log.
         PQsetNoticeProcessor(
             mConnection.get(), [](void*, const char*) {}, nullptr);
+        StartSession();
     }
 
     Kind GetKind() const override { return Kind::PostgreSQL; }
-    int Changes() const override { return mChanges; }
-    void RunScript(const char* script) override { Check(PgResult(PQexec(mConnection.get(), script), PQclear)); }
+    std::int64_t Exchanges() const override { return mExchanges; }
+
+    void RunScript(const char* script) override {
+        // A script of several statements takes the simple protocol, which a pipeline does not speak.
+        Sync();
+        PQexitPipelineMode(mConnection.get());
+        const PgResult result(PQexec(mConnection.get(), script), PQclear);
+        ++mExchanges;
+        PQenterPipelineMode(mConnection.get());
+        if (!IsSuccess(result.get()))
+            throw std::runtime_error(std::string(text::Trim(PQresultErrorMessage(result.get()))));
+    }
+
+    /// Waits for the results of everything sent until that one has come.
+    void Await(const Pending& pending) {
+        if (pending.hasArrived)
+            return;
+        if (!mIsFlushed) {
+            if (PQsendFlushRequest(mConnection.get()) != 1 || PQflush(mConnection.get()) != 0)
+                throw std::runtime_error("the database went away: " + LastError());
+            mIsFlushed = true;
+            ++mExchanges;
+        }
+        while (!pending.hasArrived)
+            Receive();
+    }
+
+    [[noreturn]] void Fail() const {
+        throw std::runtime_error(mFirstError.empty() ? "a statement was not run" : mFirstError);
+    }
 
 protected:
     std::unique_ptr<Rows> Execute(const char* sql, std::span<const Value> values) override {
-        const std::string& name = Prepare(sql);
+        return std::make_unique<PostgresRows>(*this, Send(sql, values));
+    }
+    void Perform(const char* sql, std::span<const Value> values) override { Send(sql, values); }
+
+    void Begin(Transaction::Mode mode) override {
+        // A server that went away and came back: the statements prepared on the old connection are gone with it.
+        // So is one whose results were not all taken, after a failure on the line.
+        if (PQstatus(mConnection.get()) != CONNECTION_OK || !mPending.empty()) {
+            PQreset(mConnection.get());
+            mPrepared.clear();
+            mPending.clear();
+            mIsFlushed = true;
+            StartSession();
+        }
+        mFirstError.clear();
+        if (mode == Transaction::Writes)
+            Send("BEGIN", {});
+    }
+    void Commit(Transaction::Mode mode) override {
+        if (mode == Transaction::Writes)
+            Send("COMMIT", {});
+        Sync();
+        if (!mFirstError.empty())
+            Fail();
+    }
+    void Rollback() noexcept override {
+        try {
+            Sync();
+            if (PQtransactionStatus(mConnection.get()) != PQTRANS_IDLE) {
+                Send("ROLLBACK", {});
+                Sync();
+            }
+        } catch (const std::exception&) {
+            // A connection that failed is made anew at the next request.
+        }
+    }
+
+private:
+    static PGconn* Connect(const std::string& url) {
+        // A server that stops answering, or a machine that is gone, is noticed within a minute, and its session's
+        // locks are let go.
+        const char* keys[] = {"dbname",           "keepalives", "keepalives_idle", "keepalives_interval",
+                              "keepalives_count", nullptr};
+        const char* values[] = {url.c_str(), "1", "20", "5", "4", nullptr};
+        return PQconnectdbParams(keys, values, 1);
+    }
+
+    /// No request waits long for another's lock, and a session that stopped in a transaction (its process stopped or
+    /// lost) gives up its locks within seconds. The game tries again after an error.
+    void StartSession() {
+        RunScript("SET lock_timeout = '2s'; SET statement_timeout = '10s'; "
+                  "SET idle_in_transaction_session_timeout = '5s'");
+    }
+
+    std::string LastError() const { return std::string(text::Trim(PQerrorMessage(mConnection.get()))); }
+
+    std::shared_ptr<Pending> Send(const char* sql, std::span<const Value> values) {
+        const std::string* name = nullptr;
+        if (*sql != '\0' && std::string_view(sql) != "BEGIN" && std::string_view(sql) != "COMMIT" &&
+            std::string_view(sql) != "ROLLBACK")
+            name = &Prepare(sql);
         std::vector<std::string> texts;
         texts.reserve(values.size());
         for (const Value& value : values) {
@@ -120,51 +239,86 @@ protected:
             pointers.push_back(text.c_str());
             lengths.push_back(int(text.size()));
         }
-        PgResult result(PQexecPrepared(mConnection.get(), name.c_str(), int(texts.size()), pointers.data(),
-                                       lengths.data(), nullptr, 0),
-                        PQclear);
-        Check(result);
-        const char* changed = PQcmdTuples(result.get());
-        mChanges = *changed ? std::atoi(changed) : 0;
-        return std::make_unique<PostgresRows>(std::move(result));
-    }
-
-    void Begin() override {
-        // A server that went away and came back: the statements prepared on the old connection are gone with it.
-        if (PQstatus(mConnection.get()) != CONNECTION_OK) {
-            PQreset(mConnection.get());
-            mPrepared.clear();
-        }
-        RunScript("BEGIN");
-    }
-    void Commit() override { RunScript("COMMIT"); }
-    void Rollback() noexcept override {
-        if (PQtransactionStatus(mConnection.get()) != PQTRANS_IDLE)
-            PQclear(PQexec(mConnection.get(), "ROLLBACK"));
-    }
-
-private:
-    std::string LastError() const { return std::string(text::Trim(PQerrorMessage(mConnection.get()))); }
-
-    void Check(const PgResult& result) const {
-        const ExecStatusType status = PQresultStatus(result.get());
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-            throw std::runtime_error(std::string(text::Trim(PQresultErrorMessage(result.get()))));
+        const int sent = name ? PQsendQueryPrepared(mConnection.get(), name->c_str(), int(texts.size()),
+                                                    pointers.data(), lengths.data(), nullptr, 0)
+                              : PQsendQueryParams(mConnection.get(), sql, 0, nullptr, nullptr, nullptr, nullptr, 0);
+        if (sent != 1)
+            throw std::runtime_error("cannot send to the database: " + LastError());
+        mIsFlushed = false;
+        std::shared_ptr<Pending> pending = mPending.emplace_back(std::make_shared<Pending>());
+        // The server's answers wait in the socket until they are taken; a request of many statements takes them now
+        // and then, so that the server never waits to send while this waits to send it more.
+        if (mPending.size() >= kMostWaiting)
+            Await(*pending);
+        return pending;
     }
 
     const std::string& Prepare(const char* sql) {
         if (const auto known = mPrepared.find(sql); known != mPrepared.end())
             return known->second;
-        std::string name = fmt::format("s{}", mPrepared.size());
-        Check(PgResult(PQprepare(mConnection.get(), name.c_str(), WithNumberedParameters(sql).c_str(), 0, nullptr),
-                       PQclear));
+        std::string name = fmt::format("s{}", mNextName++);
+        if (PQsendPrepare(mConnection.get(), name.c_str(), WithNumberedParameters(sql).c_str(), 0, nullptr) != 1)
+            throw std::runtime_error("cannot send to the database: " + LastError());
+        mIsFlushed = false;
+        mPending.emplace_back(std::make_shared<Pending>())->preparedSql = sql;
         return mPrepared.try_emplace(sql, std::move(name)).first->second;
     }
 
+    /// Takes the result of the oldest statement still waiting.
+    void Receive() {
+        if (mPending.empty())
+            throw std::logic_error("no statement is waiting for its result");
+        PGresult* first = PQgetResult(mConnection.get());
+        if (!first)
+            throw std::runtime_error("the database went away: " + LastError());
+        // The end of this statement's results.
+        while (PGresult* more = PQgetResult(mConnection.get()))
+            PQclear(more);
+        const std::shared_ptr<Pending> pending = mPending.front();
+        mPending.pop_front();
+        pending->result.reset(first);
+        pending->hasArrived = true;
+        if (!IsSuccess(first)) {
+            if (mFirstError.empty() && PQresultStatus(first) != PGRES_PIPELINE_ABORTED)
+                mFirstError = std::string(text::Trim(PQresultErrorMessage(first)));
+            if (pending->preparedSql)
+                mPrepared.erase(pending->preparedSql);
+        }
+    }
+
+    /// Ends the pipeline's run of statements, and takes every result still to come.
+    void Sync() {
+        if (PQpipelineStatus(mConnection.get()) == PQ_PIPELINE_OFF)
+            return;
+        if (PQpipelineSync(mConnection.get()) != 1)
+            throw std::runtime_error("cannot send to the database: " + LastError());
+        ++mExchanges;
+        while (!mPending.empty())
+            Receive();
+        const PgResult end(PQgetResult(mConnection.get()), PQclear);
+        if (!end || PQresultStatus(end.get()) != PGRES_PIPELINE_SYNC)
+            throw std::runtime_error("the database went away: " + LastError());
+        mIsFlushed = true;
+    }
+
+    static constexpr size_t kMostWaiting = 256;
+
     std::unique_ptr<PGconn, void (*)(PGconn*)> mConnection;
     std::map<const char*, std::string> mPrepared;
-    int mChanges = 0;
+    int mNextName = 0;
+    std::deque<std::shared_ptr<Pending>> mPending;
+    bool mIsFlushed = true;
+    /// Of the statements since the transaction began.
+    std::string mFirstError;
+    std::int64_t mExchanges = 0;
 };
+
+bool PostgresRows::Next() {
+    mStore.Await(*mPending);
+    if (!IsSuccess(Result()))
+        mStore.Fail();
+    return ++mRow < PQntuples(Result());
+}
 
 } // namespace
 

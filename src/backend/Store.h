@@ -32,7 +32,8 @@ public:
         virtual std::string Text(int column) const = 0;
     };
 
-    /// The rows of one query.
+    /// The rows of one query. On PostgreSQL the query is sent at once, and its rows are waited for only when they are
+    /// first read, so that queries asked for one after the other take one exchange with the server.
     class Result {
     public:
         explicit Result(std::unique_ptr<Rows> rows) : mRows(std::move(rows)) {}
@@ -44,23 +45,28 @@ public:
         std::unique_ptr<Rows> mRows;
     };
 
-    /// Undoes everything since its creation unless it is committed.
+    /// Undoes everything since its creation unless it is committed. One that only `Reads` takes no lock, and each of
+    /// its statements sees what was committed when it began.
     class Transaction {
     public:
-        explicit Transaction(Store& store) : mStore(store) { mStore.Begin(); }
+        enum Mode { Writes, Reads };
+
+        explicit Transaction(Store& store, Mode mode = Writes) : mStore(store), mMode(mode) { mStore.Begin(mMode); }
         ~Transaction() {
             if (!mIsCommitted)
                 mStore.Rollback();
         }
         Transaction(const Transaction&) = delete;
         Transaction& operator=(const Transaction&) = delete;
+        /// Throws for any statement of it that failed.
         void Commit() {
-            mStore.Commit();
+            mStore.Commit(mMode);
             mIsCommitted = true;
         }
 
     private:
         Store& mStore;
+        Mode mMode;
         bool mIsCommitted = false;
     };
 
@@ -72,8 +78,8 @@ public:
 
     virtual ~Store() = default;
     virtual Kind GetKind() const = 0;
-    /// How many rows the last statement inserted, changed or deleted.
-    virtual int Changes() const = 0;
+    /// How often this connection has waited for the server to answer: the cost of a request, beyond the server's work.
+    virtual std::int64_t Exchanges() const { return 0; }
     /// Runs statements that take no values, such as a schema.
     virtual void RunScript(const char* script) = 0;
 
@@ -83,15 +89,19 @@ public:
         return Result(Execute(sql, bound));
     }
 
+    /// A statement whose rows nobody reads. On PostgreSQL it is sent without waiting: a failure is thrown by a later
+    /// read or by the commit.
     template <class... Values>
     void Run(const char* sql, const Values&... values) {
-        Query(sql, values...).Next();
+        const std::array<Value, sizeof...(Values)> bound{ToValue(values)...};
+        Perform(sql, bound);
     }
 
 protected:
     virtual std::unique_ptr<Rows> Execute(const char* sql, std::span<const Value> values) = 0;
-    virtual void Begin() = 0;
-    virtual void Commit() = 0;
+    virtual void Perform(const char* sql, std::span<const Value> values) = 0;
+    virtual void Begin(Transaction::Mode mode) = 0;
+    virtual void Commit(Transaction::Mode mode) = 0;
     virtual void Rollback() noexcept = 0;
 
 private:

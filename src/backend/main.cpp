@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 #include <sys/resource.h>
 
@@ -34,6 +36,16 @@ void RaiseDescriptorLimit() {
         limit.rlim_cur = limit.rlim_max;
         setrlimit(RLIMIT_NOFILE, &limit);
     }
+}
+
+/// A worker mostly waits for the database server, so a process runs more requests at once than it has cores; but each
+/// holds a connection, and four processes must stay below the server's usual limit of connections.
+int DefaultWorkers(const std::string& database) {
+    constexpr int kSqliteWorkers = 4;
+    constexpr int kMostWorkers = 32;
+    if (database.empty())
+        return kSqliteWorkers;
+    return std::clamp(2 * int(std::thread::hardware_concurrency()), kSqliteWorkers, kMostWorkers);
 }
 
 void ServeUntilInterrupted(Server::Options options) {
@@ -70,8 +82,10 @@ int main(int argc, char** argv) try {
     app.add_option("--database", options.database,
                    "A PostgreSQL database that several processes may share, in place of backend.db in the data folder")
         ->type_name("URL");
-    app.add_option("--workers", options.workers, "How many requests it runs at once; with SQLite, one runs at a time")
-        ->capture_default_str();
+    int workers = 0;
+    app.add_option("--workers", workers,
+                   "How many requests it runs at once; by default twice the cores with PostgreSQL, up to 32. With "
+                   "SQLite, one write runs at a time");
     app.add_option(
            "--connections-per-address", options.connectionsPerAddress,
            "How many connections one address may hold open, counted over its /24 (/64 for IPv6); 0 for any number")
@@ -82,6 +96,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     SetAddress(options, address);
+    options.workers = workers > 0 ? workers : DefaultWorkers(options.database);
     ServeUntilInterrupted(std::move(options));
     return 0;
 } catch (const std::exception& failure) {

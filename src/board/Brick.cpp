@@ -76,9 +76,12 @@ bool Brick::IsOpen() const {
     return mShap && mShap->State();
 }
 
+bool Brick::HasTrait(Trait trait) const {
+    return mBlockData && vexa::HasTrait(mBlockData->mBlockType, trait);
+}
+
 bool Brick::YieldsToBalls() const {
-    const bool isDoor = IsType(BlockType::Door) || IsType(BlockType::Door_Nail);
-    return mHp > 0 && (!isDoor || IsOpen());
+    return mHp > 0 && (!HasTrait(Trait::Door) || IsOpen());
 }
 
 void Brick::AttachGrid(Lattice& grid, bool tachPos) {

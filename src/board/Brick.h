@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ class BoardGame;
 class GameEffect;
 class Lattice;
 class Shape;
+enum class Trait : std::uint8_t;
 
 /// The brick made from one record of a level. It holds hit points and cells; its view shows it, and its behaviour
 /// decides what the events sent to it do. Always made with make_shared and handed to its game, which owns it: its
@@ -69,6 +71,8 @@ public:
     BlockData& Data() const { return *mBlockData; }
     const std::shared_ptr<BlockData>& SharedData() const { return mBlockData; }
     bool IsType(BlockType type) const { return mBlockData && mBlockData->mBlockType == type; }
+    /// Whether the kind table gives its kind that trait.
+    bool HasTrait(Trait trait) const;
     bool IsOneCell() const { return mBlockData->size_x == 1 && mBlockData->size_y == 1; }
     /// Whether this is a door and stands open.
     bool IsOpen() const;

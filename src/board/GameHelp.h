@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -49,6 +51,40 @@ struct PreviewLook {
     std::span<const char* const> sprites{}; ///< For the other picks.
 };
 
+/// A yes-or-no fact about a kind of brick.
+enum class Trait : std::uint8_t {
+    Numbered,        ///< A plain numbered brick: snow freezes it, and a pre-level prop may turn it into another kind.
+    Door,            ///< Balls meet it as a wall while it is shut.
+    Patrols,         ///< An obstacle that moves from cell to cell and takes its cell's lock along.
+    BlocksColumn,    ///< The endless mode never makes it: it would block its column for ever.
+    EndlessObstacle, ///< The endless mode counts it towards a row's obstacles.
+    HitPoints,       ///< The endless mode gives it the row's number as its hit points.
+};
+
+/// The traits that a row of the kind table states for its kind. A row that leaves them out has them unstated, which
+/// the asset check reports; a kind with none of them says so with `Traits::None()`.
+class Traits {
+public:
+    constexpr Traits() = default;
+    template <class... More>
+    requires(std::same_as<More, Trait>&&...) constexpr explicit Traits(Trait first, More... more)
+        : mBits((Bit(first) | ... | Bit(more))), mStated(true) {}
+    static constexpr Traits None() {
+        Traits none;
+        none.mStated = true;
+        return none;
+    }
+
+    constexpr bool Has(Trait trait) const { return (mBits & Bit(trait)) != 0; }
+    constexpr bool Stated() const { return mStated; }
+
+private:
+    static constexpr unsigned Bit(Trait trait) { return 1U << static_cast<unsigned>(trait); }
+
+    unsigned mBits = 0;
+    bool mStated = false;
+};
+
 /// What the rest of the game asks of a kind of brick besides its template and behaviour. Every row of the kind table
 /// states each of these.
 struct BrickFacts {
@@ -58,11 +94,16 @@ struct BrickFacts {
     /// Whether a lightning strike may pick it.
     bool drawsLightning;
     PreviewLook preview;
+    Traits traits;
 };
 
 /// The kind's facts; the empty kind's for a number that the table does not list.
 const BrickFacts& FactsOf(BlockType kind);
 /// Whether the kind table has a row of its own for the kind.
 bool IsListed(BlockType kind);
+/// Whether the kind's row states that trait.
+inline bool HasTrait(BlockType kind, Trait trait) {
+    return FactsOf(kind).traits.Has(trait);
+}
 
 } // namespace vexa

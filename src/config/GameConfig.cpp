@@ -1,10 +1,13 @@
 #include "config/GameConfig.h"
 
 #include <map>
+#include <optional>
+#include <type_traits>
 #include <variant>
 
 #include "config/TableManager.h"
 #include "config/TypeExtend.h"
+#include "config/rows/Constants.h"
 #include "framework/Debuger.h"
 #include "platform/base/Text.h"
 
@@ -62,6 +65,16 @@ void Convert(const std::string& source, IntGrid& grid) {
     }
 }
 
+/// What a number falls back on; none for other constants.
+template <class T>
+std::optional<std::string_view> ShippedValue(std::string_view key) {
+    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>)
+        for (const ConstantInfo& constant : kConstants)
+            if (constant.key == key && !constant.shipped.empty())
+                return constant.shipped;
+    return std::nullopt;
+}
+
 } // namespace
 
 template <class T>
@@ -73,16 +86,29 @@ T GameConfig::ReadConfige(std::string_view key) {
         return value ? *value : T{};
     }
     const auto* row = TableManager::GetRecord<Record_Confige>(key);
-    if (!row)
+    const std::optional<std::string_view> shipped = ShippedValue<T>(key);
+    if (!row && !shipped)
         return T{};
+    T value{};
     try {
-        T value{};
+        if (!row)
+            throw std::invalid_argument("the table has no such row");
         Convert(row->Confige, value);
-        cache.emplace(key, value);
-        return value;
     } catch (const std::exception&) {
-        return T{}; // the asset build refuses such a constant, so this is only for damaged data
+        // Only a damaged installation gets here: the asset build checks every constant.
+        const std::string fallback = shipped ? fmt::format("{}, as it ships", *shipped) : "zero or nothing";
+        if (row)
+            Log::Error("The constant {} reads \"{}\", which is not of its kind; the game goes on with {}", key,
+                       row->Confige, fallback);
+        else
+            Log::Error("The table has no constant {}; the game goes on with {}", key, fallback);
+        if (!shipped)
+            return T{};
+        value = T{};
+        Convert(std::string(*shipped), value);
     }
+    cache.emplace(key, value);
+    return value;
 }
 
 template int GameConfig::ReadConfige(std::string_view);

@@ -19,8 +19,10 @@ public:
 
     static constexpr bool kUseAccountBook = true;
 
-    /// The constant as an int, float, bool, std::string, IntList, FloatList or IntGrid. It is converted once. One that
-    /// is missing, malformed, or was first read as another type gives zero or empty.
+    /// The constant as an int, float, bool, std::string, IntList, FloatList or IntGrid. It is converted once. A number
+    /// that is missing or malformed is logged and gives the value that the game ships with; any other constant that is
+    /// malformed is logged too, and one that is missing, malformed, or was first read as another type gives zero or
+    /// empty.
     template <class T>
     static T ReadConfige(std::string_view key);
 

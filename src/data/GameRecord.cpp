@@ -38,6 +38,10 @@ void ClearOneLifeInfo::Fields(JsonFields& field) {
     field("openChest", openChest)("phase", phase)("level_index", level_index);
 }
 
+void GiftCodeReward::Fields(JsonFields& field) {
+    field("code", code)("lines", lines);
+}
+
 void GameRecord::Fields(JsonFields& field) {
     field("coin", coin)("starData", starData)("getLevelChestData", getLevelChestData);
     field("propData", propData)("buyData", buyData)("ballData", ballData)("effectsData", effectsData);
@@ -48,6 +52,7 @@ void GameRecord::Fields(JsonFields& field) {
     field("BrickNum", BrickNum)("UsePropNum", UsePropNum)("BallShootNum", BallShootNum)("FirstPassNum", FirstPassNum);
     field("StarAwardStep", StarAwardStep)("LevelChestStep", LevelChestStep)("NickName", NickName)("Avatar", Avatar);
     field("weeklyRankPrize", weeklyRankPrize)("returnAwardAbsence", returnAwardAbsence);
+    field("giftCodeReward", giftCodeReward);
     if (field.IsReading())
         std::erase(task_list, nullptr);
 }

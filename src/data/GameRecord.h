@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "data/RewardRecords.h"
+
 namespace vexa {
 
 class JsonFields;
@@ -77,6 +79,15 @@ struct WeeklyRankPrize {
     void Fields(JsonFields& field);
 };
 
+/// A gift code's reward that the backend has granted and the player has not taken yet. It is the player's from the
+/// answer on: a game stopped while it is shown credits it at the next start.
+struct GiftCodeReward {
+    std::string code;
+    std::vector<gift> lines;
+
+    void Fields(JsonFields& field);
+};
+
 /// Progress in the one-life challenge.
 struct ClearOneLifeInfo {
     std::optional<std::string> ID; // the round it belongs to
@@ -120,6 +131,7 @@ struct GameRecord {
     std::optional<WeeklyRankPrize> weeklyRankPrize; // the last one won
     /// When the absence that the last return reward paid for began, in milliseconds: one reward for each absence.
     std::optional<std::int64_t> returnAwardAbsence;
+    std::optional<GiftCodeReward> giftCodeReward; // granted, not yet taken
 
     void Fields(JsonFields& field);
 

@@ -180,6 +180,10 @@ public:
     static void SetWeeklyItem(std::shared_ptr<vexa::WeeklyItem> item) { Edit().weeklyData = std::move(item); }
     static const std::optional<vexa::WeeklyRankPrize>& WeeklyRankPrize() { return Record().weeklyRankPrize; }
     static void SetWeeklyRankPrize(vexa::WeeklyRankPrize prize) { Edit().weeklyRankPrize = std::move(prize); }
+    static const std::optional<vexa::GiftCodeReward>& GiftCodeReward() { return Record().giftCodeReward; }
+    static void SetGiftCodeReward(std::optional<vexa::GiftCodeReward> reward) {
+        Edit().giftCodeReward = std::move(reward);
+    }
     static std::shared_ptr<ClearOneLifeInfo> ClearOneLifeData() { return Record().clearOneLifeData; }
     static void SetClearOneLifeData(std::shared_ptr<ClearOneLifeInfo> info) {
         Edit().clearOneLifeData = std::move(info);

@@ -7,7 +7,8 @@
 
 namespace vexa {
 
-/// The countdown of an event that runs on the device's clock. It ticks while the game runs and catches up afterwards.
+/// The countdown of an event that runs on the device's clock. Every reading takes the time left from the clock, so a
+/// countdown follows the clock when it jumps, as the gift pack's does, whether the game ran meanwhile or not.
 struct DeviceTimer {
     std::int64_t closeTime = 0; // milliseconds
     float remainTime = 0;       // seconds
@@ -23,11 +24,9 @@ struct DeviceTimer {
         remainTime = float(wholeSeconds);
         return left > 0;
     }
-    /// Takes a second off, and answers the same.
-    bool Tick() {
-        remainTime = std::max(remainTime - 1, 0.f);
-        return remainTime > 0;
-    }
+    /// The one-second step of a running countdown: the same reading. It answers whether a whole second is left, so
+    /// that the countdown ends when its label reaches 0:00:00.
+    bool Tick() { return CatchUp() && remainTime > 0; }
 };
 
 } // namespace vexa

@@ -13,6 +13,22 @@ GameBase::GameBase() {
     mObserver.BindEvt(SceneEvt::RestorGame, {this, [this] { mHolds = std::max(0, mHolds - 1); }});
 }
 
+void GameBase::JoinScene(Subject<SceneEvt>& scene) {
+    LeaveScene();
+    mScene = &scene;
+    scene.Register(mObserver);
+}
+
+void GameBase::LeaveScene() {
+    if (mScene)
+        std::exchange(mScene, nullptr)->Unregister(mObserver);
+}
+
+void GameBase::SceneMsg(SceneEvt evt) const {
+    if (mScene)
+        mScene->Notify(evt);
+}
+
 void GameBase::Update() {
     if (!IsPaused()) {
         const GameState* ticking = mSm.CurState();

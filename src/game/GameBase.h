@@ -88,6 +88,12 @@ public:
     PausableClock& Clock() { return mClock; }
     /// Where the game and its turn states bind the play scene's events.
     Observer<SceneEvt>& SceneObserver() { return mObserver; }
+    /// Listens to that play scene from now on, and to no other: the real game to the manager's, which the screens
+    /// share, a demonstration to one of its own.
+    void JoinScene(Subject<SceneEvt>& scene);
+    void LeaveScene();
+    /// Tells the game's own play scene, if it has joined one.
+    void SceneMsg(SceneEvt evt) const;
     MachineState& Sm() { return mSm; }
     const MachineState& Sm() const { return mSm; }
 
@@ -122,6 +128,7 @@ protected:
 private:
     bool mPause = false;
     int mHolds = 0;
+    Subject<SceneEvt>* mScene = nullptr;
 };
 
 } // namespace vexa

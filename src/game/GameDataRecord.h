@@ -10,7 +10,7 @@ public:
     virtual ~GameDataRecord() = default;
 
     virtual void Save(const GameBase& game) = 0;
-    /// Takes the balls that stay for the rest of the level again, leaving the rest of the snapshot as it was.
+    /// Takes the game's balls again, leaving the rest of the snapshot as it was.
     virtual void SaveBalls(const GameBase& game) = 0;
     /// Rebuilds the bricks and balls on an emptied board.
     virtual void Recover(GameBase& game) const = 0;

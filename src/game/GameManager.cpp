@@ -80,7 +80,7 @@ void GameManager::StartGame(GameType type, int levelId) {
     std::shared_ptr<LevelData> level = type == GameType::Normal ? LoadLevel(levelId) : nullptr;
     mGameIns = MakeGame(type, level.get());
     mGameIns->Init(*root, std::move(level));
-    mSubject.Register(mGameIns->SceneObserver());
+    mGameIns->JoinScene(mSubject);
     mGameIns->Start();
     ActivityManager::Instance().SubjectMsg(ActivityEvt::GameBegin);
 }
@@ -89,7 +89,7 @@ void GameManager::LeaveGame() {
     if (mGameIns) {
         Guard([this] { mGameIns->Stop(); });
         mGameIns->Clock().Clear(); // nothing that the game asked for runs once it is left
-        mSubject.Unregister(mGameIns->SceneObserver());
+        mGameIns->LeaveScene();
         Engine::Retire(std::move(mGameIns));
     }
     mDataRecord.clear();

@@ -11,14 +11,20 @@
 
 namespace vexa {
 
-/// The snapshot of a brick game between two rounds, balls included.
+class Brick;
+class Game_Normal;
+
+/// The snapshot of a brick game between two rounds, balls included, and the bricks that buffs placed on the board.
 class GameRecord_Normal final : public GameDataRecord {
 public:
-    /// Both throw std::bad_cast for a game that is no Game_Normal.
+    /// All three throw std::bad_cast for a game that is no Game_Normal.
     void Save(const GameBase& game) override;
+    /// Every ball, of whatever kind, in launching order.
     void SaveBalls(const GameBase& game) override;
     void Recover(GameBase& game) const override;
     int RoundCount() const override { return mRoundCount; }
+    /// Takes in a brick that a buff has placed on the board since the snapshot was taken.
+    void AddExtraBrick(const Brick& brick);
 
 private:
     struct BrickRec {
@@ -33,13 +39,22 @@ private:
         bool mIsDie;
         bool mIsInstant;
         bool mIsOpen;
+        /// Placed by a buff: not part of the level, so that a win does not wait for it.
+        bool mIsExtra;
     };
 
     struct BallRec {
         BallType mType;
         /// Counted apart on the launcher, as a bonus.
         bool bExtre;
+        /// Whether it takes part in the next volley.
+        bool bDisabled;
+        /// A laser ball's reach.
+        DirctionType mDir;
     };
+
+    static BrickRec RecordOf(const Brick& brick, bool isExtra);
+    static void RecoverExtra(Game_Normal& game, const BrickRec& saved);
 
     std::vector<BrickRec> mBrickList;
     std::vector<BallRec> mBallList;

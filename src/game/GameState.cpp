@@ -26,6 +26,27 @@ void GameState::BindEvtN(SceneEvt evt, Delegate<void(const EventArgs&)> callback
     mUnbinders.emplace_back([=, this] { mGameIns.SceneObserver().UnbindEvtN(evt, callback); });
 }
 
+void GameState::BindPlayerEvt(SceneEvt evt, Action callback) {
+    BindEvt(evt, {this, [this, callback] {
+                      if (!mGameIns.IsPaused())
+                          callback();
+                  }});
+}
+
+void GameState::BindPlayerEvtN(SceneEvt evt, Delegate<void(const EventArgs&)> callback) {
+    BindEvtN(evt, {this, [this, callback](const EventArgs& values) {
+                       if (!mGameIns.IsPaused())
+                           callback(values);
+                   }});
+}
+
+void GameState::BindPlayerTouch(Event<const InputEvent&>& touches, Delegate<void(const InputEvent&)> callback) {
+    BindTouch(touches, {this, [this, callback](const InputEvent& touch) {
+                            if (!mGameIns.IsPaused())
+                                callback(touch);
+                        }});
+}
+
 void GameState::BindTouch(Event<const InputEvent&>& touches, Delegate<void(const InputEvent&)> callback) {
     touches.Add(callback);
     mUnbinders.emplace_back([&touches, callback] { touches.Remove(callback); });

@@ -30,6 +30,11 @@ protected:
     void BindEvt(SceneEvt evt, Action callback);
     void BindEvtN(SceneEvt evt, Delegate<void(const EventArgs&)> callback);
     void BindTouch(Event<const InputEvent&>& touches, Delegate<void(const InputEvent&)> callback);
+    /// As those, for what the player does, which a game that stands still does not hear: a prop whose button is let
+    /// go as the pause screen opens is not used behind it.
+    void BindPlayerEvt(SceneEvt evt, Action callback);
+    void BindPlayerEvtN(SceneEvt evt, Delegate<void(const EventArgs&)> callback);
+    void BindPlayerTouch(Event<const InputEvent&>& touches, Delegate<void(const InputEvent&)> callback);
     /// Calls after `delay` seconds of the game's clock. Calls that fall due together run in the order asked for.
     void DelayCall(float delay, Action call);
 

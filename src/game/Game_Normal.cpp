@@ -217,13 +217,17 @@ std::shared_ptr<GameDataRecord> Game_Normal::Save() const {
     return snapshot;
 }
 
-void Game_Normal::AddBonusBalls(int count) {
-    for (; count > 0; --count)
-        AddNewBall<Ball_NewUser>(false).bExtre = true;
+GameRecord_Normal* Game_Normal::AimedSnapshot() const {
     GameManager& manager = GameManager::Instance();
     const GameManager::Snapshots& snapshots = manager.DataRecord();
-    if (manager.CurrentGame() == this && !snapshots.empty() && snapshots.back()->RoundCount() == mRoundCount)
-        snapshots.back()->SaveBalls(*this);
+    if (manager.CurrentGame() != this || snapshots.empty() || snapshots.back()->RoundCount() != mRoundCount)
+        return nullptr;
+    return dynamic_cast<GameRecord_Normal*>(snapshots.back().get());
+}
+
+void Game_Normal::KeepAimedBalls() {
+    if (GameRecord_Normal* snapshot = AimedSnapshot())
+        snapshot->SaveBalls(*this);
 }
 
 void Game_Normal::RoundBegin() {
@@ -312,6 +316,8 @@ void Game_Normal::PlaceBrick(Brick& brick, Lattice& cell) {
 
 void Game_Normal::PlaceExtraBrick(std::shared_ptr<Brick> brick, Lattice& cell) {
     PlaceBrick(*brick, cell);
+    if (GameRecord_Normal* snapshot = AimedSnapshot())
+        snapshot->AddExtraBrick(*brick);
     mExtraBricks.push_back(std::move(brick));
 }
 
@@ -371,7 +377,7 @@ void Game_Normal::AddScore(int /*hp*/, Vec2 pos) {
         GlobalData::SetBrickNum(GlobalData::BrickNum() + 1);
     // The real battle screen hears it too: a demonstration's board wins nothing.
     if (CountsForPlayer() && IsCleared())
-        GameManager::Instance().SujectMsg(SceneEvt::CleanAll);
+        SceneMsg(SceneEvt::CleanAll);
 }
 
 bool Game_Normal::CheckInGameArea(Vec2 pos) const {

@@ -8,6 +8,7 @@ namespace vexa {
 class Ball_Recover;
 class Ball_Shoot;
 class GameArea;
+class GameRecord_Normal;
 
 /// The game of a designed level: a board of bricks that step down after every volley. It owns the cells, bricks and
 /// balls and keeps the score; its turn states drive the rounds. The wide, classic and demo games are variants of it.
@@ -57,7 +58,8 @@ public:
     const std::vector<ConveyorData>& Conveyors() const { return mConveyors; }
     /// Builds a brick's view and puts it on a cell.
     void PlaceBrick(Brick& brick, Lattice& cell);
-    /// Places a brick that is not part of the level, as a buff's: the game owns it until the board is emptied.
+    /// Places a brick that is not part of the level, as a buff's: the game owns it until the board is emptied. The
+    /// snapshot of the board being aimed at takes it in, so that a rollback to that board gives it back.
     void PlaceExtraBrick(std::shared_ptr<Brick> brick, Lattice& cell);
     /// Owns a brick that stands on no cell and outlasts rounds and rollbacks, as the shield, until the game ends.
     void KeepLoose(std::shared_ptr<Brick> brick);
@@ -81,9 +83,16 @@ public:
     }
     /// Gives every ball another sprite.
     void TryUseBall(std::string icon);
-    /// Gives the player balls for the rest of the level, counted apart on the launcher. They are granted while the
-    /// player aims, and the snapshot of the board aimed at keeps them, so that a rollback to it gives them back.
-    void AddBonusBalls(int count);
+    /// Gives the player balls counted apart on the launcher: bonus balls for the rest of the level, or special ones
+    /// for the next volley, at its head or its tail.
+    template <class Kind, class... Args>
+    void AddBonusBalls(int count, bool ifHead, Args... args) {
+        for (; count > 0; --count)
+            AddNewBall<Kind>(ifHead, args...).bExtre = true;
+    }
+    /// The snapshot of the board aimed at takes the balls again as the volley is fired, whatever the player was given
+    /// while aiming, so that a rollback to that board gives every one of them back as it was.
+    void KeepAimedBalls();
 
     /// Where the next volley starts: where the first ball of the last one came back.
     Vec2 StartPos() const { return mStartPos; }
@@ -116,6 +125,9 @@ private:
     BrickList mLooseBricks;
 
     friend class GameRecord_Normal;
+
+    /// The snapshot of the board that the player aims at now; none before it is taken, or for a demonstration.
+    GameRecord_Normal* AimedSnapshot() const;
 
     void InitBg();
     void InitGrid();

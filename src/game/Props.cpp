@@ -13,7 +13,6 @@
 #include "data/PropId.h"
 #include "game/GameArea.h"
 #include "game/GameAssets.h"
-#include "game/GameManager.h"
 #include "game/Game_Normal.h"
 #include "ui/core/UIManager.h"
 
@@ -74,7 +73,7 @@ void PayForRollback(bool free) {
 void FireMissile(Game_Normal& game, Strike strike) {
     GameSound::Play(GameSound::kMissile);
     UIManager::ShakeScreen();
-    GameManager::Instance().SujectMsg(SceneEvt::ShakeScreen);
+    game.SceneMsg(SceneEvt::ShakeScreen);
     // Over the game's own board, which for a demonstration is not the real one.
     ShowSceneEffect(BrickEffect::Drune_Gl, game.Area().Object().WorldPosition());
 

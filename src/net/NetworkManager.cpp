@@ -11,6 +11,7 @@
 #include "platform/engine/Time.h"
 #include "ui/core/UIManager.h"
 #include "ui/core/dialogs/UIConfirmPanel.h"
+#include "ui/home/settings/GiftCodes.h"
 #include "ui/shop/sign/UISignPanel.h"
 
 namespace vexa {
@@ -55,6 +56,10 @@ void NetworkManager::RegisterValueHandlers() {
         UISignPanel::SignSuccesCallback(succeeded, data, serverTime);
     });
     SetValueHandler(ServerAPI::DoVideo, {this, &NetworkManager::VideoPostCallback});
+    SetValueHandler(ServerAPI::ActivityCode, [](bool succeeded, const std::string& data, std::int64_t) {
+        if (succeeded)
+            GiftCodes::Get().Receive(data);
+    });
 }
 
 void NetworkManager::Fini() {

@@ -64,10 +64,12 @@ void ADManager::LoadPangleAD() {
     LoadRewarAd();
 }
 
-void ADManager::ShowRewardedAd(RewardCallback callback, RewardADSource type, const AdReportFields& report) {
+void ADManager::ShowRewardedAd(RewardCallback callback, RewardADSource type, const AdReportFields& report,
+                               Action grant) {
     // A video that closed a moment ago may still wait for its reward; its close answers its own screen, not this one.
     Ads().FinishRewardedVideoClose();
     mRewardCallback = std::move(callback);
+    mRewardGrant = std::move(grant);
     mRewardSource = type;
     Ads().ShowRewardedVideoAd(report);
 }
@@ -87,16 +89,20 @@ void ADManager::ClearRewardedAdEvent(const RewardCallback& callback) {
 }
 
 void ADManager::RewradADFinished(bool needRewarded) {
-    if (needRewarded) {
+    // Taken out first, as the callback may start the next video.
+    const RewardCallback callback = std::exchange(mRewardCallback, nullptr);
+    const Action grant = std::exchange(mRewardGrant, {});
+    // Nobody to pay a video whose screen has gone and whose feature left no grant: it is not counted as watched.
+    if (needRewarded && (grant || callback)) {
         RecordLookRewardVideo();
         if (mRewardSource != RewardADSource::None) {
             AnalyticsThinkingdata::Instance().TrackRewardAD(mRewardSource);
             FBManager::Instance().AnalyticsADComplete(mRewardSource);
             SDKManager::Instance().LookVideoFinished();
         }
+        grant();
     }
-    // Taken out first, as the callback may start the next video.
-    std::exchange(mRewardCallback, nullptr)(needRewarded);
+    callback(needRewarded);
 }
 
 void ADManager::RecordLookRewardVideo() {

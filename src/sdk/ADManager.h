@@ -11,17 +11,22 @@ namespace vexa {
 
 class NativeUI;
 
-/// Turns the ads layer into what the game needs: one waiting reward callback, a count of the videos watched, and no
-/// ads but rewarded ones for a player who is ad-free.
+/// Turns the ads layer into what the game needs: one waiting reward, a count of the videos watched, and no ads but
+/// rewarded ones for a player who is ad-free.
+///
+/// A video's reward has two halves. The grant is what the video pays: a closure of the feature that pays it, bound to
+/// no screen, so that it runs even when the screen that offered the video has closed meanwhile. The callback is the
+/// screen's, which shows the result while the screen is there. A video counts as watched (the count, its request and
+/// the analytics) only when it paid, that is when it was watched to its end and a grant or a live callback took it.
 class ADManager final : public ISDK {
 public:
     bool Init() override;
     void Fini() override;
     void Login();
 
-    /// Replaces any callback that is still waiting.
-    void ShowRewardedAd(RewardCallback callback, RewardADSource type, const AdReportFields& report);
-    /// Drops the waiting callback if it is this one.
+    /// Replaces any callback and grant that are still waiting.
+    void ShowRewardedAd(RewardCallback callback, RewardADSource type, const AdReportFields& report, Action grant = {});
+    /// Drops the waiting callback if it is this one; its grant stays, as the reward is not the screen's to drop.
     void ClearRewardedAdEvent(const RewardCallback& callback);
     /// A rewarded video has closed.
     void RewradADFinished(bool needRewarded);
@@ -67,6 +72,7 @@ private:
     bool login = false;
 
     RewardCallback mRewardCallback;
+    Action mRewardGrant;
     RewardADSource mRewardSource = RewardADSource::None;
     /// The view that last showed a native ad, while it lives.
     Ref<NativeUI> mNativeView;

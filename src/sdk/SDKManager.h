@@ -46,8 +46,10 @@ public:
 
     /// Ask this first: a video that cannot be shown never calls back.
     bool IsRewardedVideoReady(RewardADSource type = RewardADSource::None);
-    void ShowRewardedAd(RewardCallback callback, RewardADSource type, const AdReportFields& report = {}) {
-        mAds.ShowRewardedAd(std::move(callback), type, report);
+    /// `grant` is what the video pays, run even after the screen that asked has gone (see `ADManager`).
+    void ShowRewardedAd(RewardCallback callback, RewardADSource type, const AdReportFields& report = {},
+                        Action grant = {}) {
+        mAds.ShowRewardedAd(std::move(callback), type, report, std::move(grant));
     }
     void ClearRewardedAdEvent(const RewardCallback& callback) { mAds.ClearRewardedAdEvent(callback); }
     void ShowInterstitialAd(const AdReportFields& report = {}) { mAds.ShowInterstitialAd(report); }

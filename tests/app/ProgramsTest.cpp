@@ -53,8 +53,16 @@ protected:
 
     /// Sets up a copy of the driver that finds beside itself the built assets less the named bundles, and runs it.
     Outcome DriveInstalledWithout(const std::vector<std::string>& lost, const std::string& commands) const {
+        return DriveInstalled(lost, {}, commands);
+    }
+
+    /// The same, with the first half only of the bundles that are cut short.
+    Outcome DriveInstalled(const std::vector<std::string>& lost, const std::vector<std::string>& cut,
+                           const std::string& commands) const {
         const fs::path built = mPrograms.parent_path();
         const fs::path prefix = mFolder / "install";
+        fs::remove_all(prefix); // and a fresh player for each
+        fs::remove_all(mFolder / "data");
         const fs::path bundles = "assets/AssetBundle/Linux";
         fs::create_directories(prefix / "bin");
         fs::create_directories(prefix / bundles);
@@ -63,11 +71,22 @@ protected:
         for (const fs::directory_entry& entry : fs::directory_iterator(built / "assets"))
             if (entry.path().filename() != "AssetBundle")
                 fs::create_symlink(entry.path(), prefix / "assets" / entry.path().filename());
-        for (const fs::directory_entry& entry : fs::directory_iterator(built / bundles))
-            if (std::ranges::find(lost, entry.path().filename().string()) == lost.end())
-                fs::create_symlink(entry.path(), prefix / bundles / entry.path().filename());
+        for (const fs::directory_entry& entry : fs::directory_iterator(built / bundles)) {
+            const fs::path copy = prefix / bundles / entry.path().filename();
+            if (std::ranges::find(cut, entry.path().filename().string()) != cut.end())
+                CopyHalf(entry.path(), copy);
+            else if (std::ranges::find(lost, entry.path().filename().string()) == lost.end())
+                fs::create_symlink(entry.path(), copy);
+        }
         std::ofstream(mFolder / "script") << commands;
         return Run("install/bin/vexa-drive --data-dir data <script");
+    }
+
+    static void CopyHalf(const fs::path& from, const fs::path& to) {
+        std::ifstream source(from, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+        bytes.resize(bytes.size() / 2);
+        std::ofstream(to, std::ios::binary) << bytes;
     }
 
     std::vector<std::string> Lines(const char* name) const {
@@ -117,6 +136,43 @@ TEST_F(Programs, ALostBundleOtherThanTheManifestCostsOnlyItsAssets) {
     EXPECT_EQ(outcome.status, 0);
     EXPECT_THAT(outcome.out, Each(HasSubstr("\"ok\":true")));
     EXPECT_THAT(outcome.errors, Contains(HasSubstr("sound.bundle")));
+}
+
+// Every bundle, lost or cut short: the game either comes to a screen that can be played, or, where what is lost leaves
+// nothing to play, says in the window that it is damaged. A bundle cut short is said to be damaged, not missing.
+TEST_F(Programs, EachDamagedBundleEitherCostsOnlyItsAssetsOrIsSaidInTheWindow) {
+    const std::vector<std::string> neededToPlay = {"assets.resources.manifest.asset",
+                                                   "scene.bundle",
+                                                   "tableconfige.bundle",
+                                                   "ui.bundle",
+                                                   "art.bundle",
+                                                   "services.bundle"};
+    std::vector<std::string> bundles;
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(mPrograms.parent_path() / "assets/AssetBundle/Linux"))
+        bundles.push_back(entry.path().filename().string());
+    ASSERT_GE(bundles.size(), neededToPlay.size() + 6);
+    for (const std::string& bundle : bundles) {
+        for (const bool isCut : {false, true}) {
+            const std::string damage = bundle + (isCut ? " cut short" : " lost");
+            const Outcome outcome =
+                isCut ? DriveInstalled({}, {bundle}, "service consent yes\nwait 10\ncount Sentence\nscreens\n")
+                      : DriveInstalledWithout({bundle}, "service consent yes\nwait 10\ncount Sentence\nscreens\n");
+            ASSERT_EQ(outcome.out.size(), 4U) << damage;
+            const bool unplayable = std::ranges::find(neededToPlay, bundle) != neededToPlay.end();
+            EXPECT_EQ(Json::Parse(outcome.out[2])["count"].AsInt(), unplayable ? 1 : 0) << damage;
+            EXPECT_EQ(outcome.out[3] == R"({"ok":true,"screens":[]})", unplayable) << damage << ": " << outcome.out[3];
+            if (unplayable) {
+                EXPECT_THAT(outcome.errors,
+                            Contains(EndsWith(fmt::format("{} is {}, and the game cannot be played without it", bundle,
+                                                          isCut ? "damaged" : "missing"))))
+                    << damage;
+            }
+            if (isCut) {
+                EXPECT_THAT(outcome.errors, Each(Not(HasSubstr(bundle + " is missing")))) << damage;
+            }
+        }
+    }
 }
 
 TEST_F(Programs, ProgressIsKeptInTheXdgFolderForItsOwnerOnly) {

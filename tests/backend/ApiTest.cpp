@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <span>
 #include <thread>
 #include <tuple>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include "backend/Player.h"
+#include "backend/TestStore.h"
 #include "platform/base/Database.h"
 #include "platform/base/Text.h"
 #include "support/TempFolder.h"
@@ -33,40 +35,6 @@ Rules RulesWithGiftCodes() {
                                        Json::Object{{"code", "Soon"}, {"validFrom", kMondayNoon + 1}}});
     return Rules::Parse(rules.Dump());
 }
-
-enum class StoreKind { SQLite, PostgreSQL };
-
-/// Where a test keeps its data: nowhere, or in a schema of its own on the PostgreSQL server that scripts/test starts
-/// and names in VEXA_TEST_POSTGRES.
-class TestStore {
-public:
-    explicit TestStore(StoreKind kind) {
-        const char* server = std::getenv("VEXA_TEST_POSTGRES");
-        if (kind != StoreKind::PostgreSQL || !server || !*server)
-            return;
-        static int count = 0;
-        mSchema = fmt::format("test_{}_{}", getpid(), ++count);
-        mServer = server;
-        Store::OpenPostgres(mServer)->RunScript(fmt::format("CREATE SCHEMA {}", mSchema).c_str());
-        mAddress = fmt::format("{}{}options=-csearch_path%3D{}", mServer,
-                               mServer.find('?') == std::string::npos ? "?" : "&", mSchema);
-    }
-    ~TestStore() {
-        if (!mSchema.empty())
-            Store::OpenPostgres(mServer)->RunScript(fmt::format("DROP SCHEMA {} CASCADE", mSchema).c_str());
-    }
-    TestStore(const TestStore&) = delete;
-    TestStore& operator=(const TestStore&) = delete;
-
-    /// Empty when a PostgreSQL case has no server, and is skipped.
-    const std::string& Address() const { return mAddress; }
-    bool IsMissing(StoreKind kind) const { return kind == StoreKind::PostgreSQL && mSchema.empty(); }
-
-private:
-    std::string mServer;
-    std::string mSchema;
-    std::string mAddress;
-};
 
 struct DatabaseFolder {
     TempFolder folder;
@@ -401,7 +369,8 @@ TEST_P(Backend, GrantsAGiftCodeOnceAndSaysWhyItRefusesOthers) {
 
 TEST_P(Backend, GoesOnTakingSyncsOnceAJournalIsPastItsBound) {
     const std::string filler(3 << 20, 'x');
-    for (int i = 0; i < 7; ++i) {
+    // A minute apart, as the bound on what an account writes at once lets them through.
+    for (int i = 0; i < 7; ++i, now += 60'000) {
         const Json action = Json::Object{{"id", "pad" + std::to_string(i)}, {"key", "Note"}, {"body", filler}};
         const Json sync = Json::Object{
             {"actions", Json::Array{action}}, {"record", std::to_string(i)}, {"revision", i}, {"writer", "a"}};
@@ -447,11 +416,67 @@ TEST_P(Backend, KeepsWhatAnAccountStoresWithinItsBoundAndOnlyForRoundsThatWere) 
     EXPECT_EQ(Count("SELECT count(*) FROM entries WHERE name = 'o299' AND player = ?"), 1);
 }
 
+TEST_P(Backend, TakesTheMostActionsThatOneSyncMayCarryAndTheirRepeat) {
+    Json::Array actions;
+    for (int i = 0; i < 1000; ++i)
+        actions.push_back(Json::Object{{"id", std::to_string(i)}, {"key", "Note"}, {"body", std::string(1000, 'b')}});
+    const std::string sync =
+        Json(Json::Object{{"actions", actions}, {"record", R"({"coin":1})"}, {"revision", 0}, {"writer", "w"}}).Dump();
+    EXPECT_EQ(Ask("sync", sync)["revision"], 1);
+    EXPECT_EQ(Ask("sync", sync)["revision"], 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM journal WHERE player = ?"), 1000);
+    EXPECT_EQ(Count("SELECT journal_bytes FROM players WHERE id = ?"), 1000 * 1004 + 2890) << "each id once";
+}
+
+TEST_P(Backend, WaitsForThePostgresServerAtMostThreeTimesARequest) {
+    if (mKind != StoreKind::PostgreSQL)
+        GTEST_SKIP() << "SQLite runs in the process";
+    const std::string round = fmt::format(R"({{"ID":"{}"}})", Schedule("weekly")[0].id);
+    const std::pair<const char*, std::string> requests[] = {
+        {"sync", R"({"actions":[{"id":"a","key":"k","body":"{}"}],"record":"{\"coin\":1}","revision":0,"writer":"w"})"},
+        {"getRecord", ""},
+        {"doLogin", ""},
+        {"saveRewardedVideo", R"({"count":3,"requestId":"r1"})"},
+        {"saveRewardedVideo", R"({"count":3,"requestId":"r1"})"},
+        {"doSign", R"({"signIndex":1,"requestId":"r2"})"},
+        {"activityCode", R"({"GiftKey":"Once","requestId":"r3"})"},
+        {"getRankNumber", round},
+        {"GetUnixTime", ""},
+    };
+    for (const auto& [endpoint, body] : requests) {
+        const std::int64_t before = api.DatabaseExchanges();
+        Ask(endpoint, body);
+        EXPECT_LE(api.DatabaseExchanges() - before, 3) << endpoint;
+    }
+}
+
 TEST_P(Backend, RefusesATextWithANulAndStoresNothingOfIt) {
     for (const char* id : {"a\\u0000b", "a\\u0000c"})
         EXPECT_EQ(CodeOf("sync", fmt::format(R"({{"actions":[{{"id":"{}","key":"k","body":""}}]}})", id)), -2) << id;
     EXPECT_EQ(CodeOf("sync", R"({"actions":[{"id":"a","key":"k","body":"x\u0000y"}]})"), -2);
     EXPECT_EQ(Count("SELECT count(*) FROM journal WHERE player = ?"), 0);
+}
+
+TEST_P(Backend, BoundsWhatOneAccountWritesAtOnceAndLetsItGoOnLater) {
+    const std::string megabyte(1 << 20, 'x');
+    const auto sync = [&](int i) {
+        const Json action = Json::Object{{"id", std::to_string(i)}, {"key", "Note"}, {"body", megabyte}};
+        return CodeOf("sync", Json(Json::Object{{"actions", Json::Array{action}}}).Dump());
+    };
+    int accepted = 0;
+    while (accepted < 100 && sync(accepted) == 0)
+        ++accepted;
+    EXPECT_GE(accepted, 4) << "a whole journal after a long time offline goes through";
+    EXPECT_LT(accepted, 16);
+    EXPECT_EQ(sync(1000), -1000) << "the game tries again later";
+    EXPECT_EQ(CodeOf("GetUnixTime"), 0);
+
+    const auto [first, firstToken] = std::pair(userId, token);
+    LogIn("second device");
+    EXPECT_EQ(sync(2000), 0) << "another account has its own budget";
+    std::tie(userId, token) = std::pair(first, firstToken);
+    now += 60'000;
+    EXPECT_EQ(sync(3000), 0);
 }
 
 // Every write that the game may send again until it hears the answer, with a body that it takes.
@@ -558,6 +583,39 @@ TEST(BackendProcesses, ShareOnePostgresAndTakeEachPlayersWritesInTheOrderOfTheRe
     EXPECT_GT(accepted, kThreads);
     EXPECT_EQ(record["revision"], accepted.load()) << "each accepted write moved the record on by one";
     EXPECT_EQ(granted, 1);
+}
+
+TEST(BackendProcesses, AnswerAtOnceWhileAStoppedProcessHoldsAPlayersLockAndGetItBackSoon) {
+    const TestStore store(StoreKind::PostgreSQL);
+    if (store.IsMissing(StoreKind::PostgreSQL))
+        GTEST_SKIP() << "no PostgreSQL server: scripts/test starts one and names it in VEXA_TEST_POSTGRES";
+    Api api(
+        store.Address(), RulesWithGiftCodes(), [] { return kMondayNoon; }, false, 2);
+    const Json identity = Json::Parse(api.Handle({"deviceLogin", "", "", R"({"deviceId":"d"})"})["data"].AsString());
+    const auto ask = [&] {
+        return api.Handle({"doLogin", identity["userId"].AsString(), identity["token"].AsString(), ""})["code"].AsInt();
+    };
+    const std::string lock =
+        fmt::format("BEGIN; SELECT 1 FROM players WHERE id = {} FOR UPDATE;", identity["userId"].AsString());
+
+    // A session that its server never ends, as a process stopped in the middle of the player's request would hold.
+    const std::unique_ptr<Store> stopped = Store::OpenPostgres(store.Address());
+    stopped->RunScript(("SET idle_in_transaction_session_timeout = 0; " + lock).c_str());
+    auto answer = std::async(std::launch::async, ask);
+    if (answer.wait_for(std::chrono::minutes(2)) != std::future_status::ready) {
+        stopped->RunScript("ROLLBACK");
+        FAIL() << "the request waited for the lock";
+    }
+    EXPECT_EQ(answer.get(), -1000);
+    stopped->RunScript("ROLLBACK");
+
+    // A backend's own session that stops in a transaction is ended by the server, and its lock let go.
+    const std::unique_ptr<Store> backend = Store::OpenPostgres(store.Address());
+    backend->RunScript(lock.c_str());
+    int code = -1;
+    for (int tries = 0; tries < 30 && code != 0; ++tries)
+        code = ask();
+    EXPECT_EQ(code, 0);
 }
 
 /// A backend whose database another connection can look into.
@@ -676,7 +734,7 @@ TEST_F(BackendOnDisk, KeepsEachJournalWithinItsBoundAndRanksFromWhatTheOldestAct
 
     // A client that sends big actions without end.
     const std::string filler(512 << 10, 'x');
-    for (int i = 0; i < 48; ++i) {
+    for (int i = 0; i < 48; ++i, now += 60'000) {
         const std::string body = fmt::format(R"({{"weeklyData":{{{},"gemCount":1}},"pad":"{}"}})", id, filler);
         const Json action = Json::Object{{"id", "pad" + std::to_string(i)}, {"key", "WeeklyData"}, {"body", body}};
         Ask("sync", Json(Json::Object{{"actions", Json::Array{action}}}).Dump());
@@ -698,6 +756,14 @@ TEST_F(BackendOnDisk, KeepsTheAnswersOfAnAccountsLatestWritesOnly) {
     EXPECT_EQ(kept.Int(0), Player::kAnswersKept);
     Ask("saveRewardedVideo", R"({"count":1,"requestId":"r299"})");
     EXPECT_EQ(Value("afData", "lookRewardedVideoCount"), "299");
+}
+
+TEST_F(BackendOnDisk, AnswersTheTimeTheScheduleAndTheRecordWhileAnotherHoldsTheWriteLock) {
+    database.Run("BEGIN IMMEDIATE");
+    EXPECT_EQ(CodeOf("GetUnixTime"), 0);
+    EXPECT_EQ(CodeOf("activityData", R"({"platform":"Android"})"), 0);
+    EXPECT_EQ(CodeOf("getRecord"), 0);
+    database.Run("ROLLBACK");
 }
 
 TEST(BackendDisk, RanksFromTheJournalOfAnEarlierBackend) {

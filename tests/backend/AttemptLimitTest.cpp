@@ -11,6 +11,7 @@ namespace {
 using testing::HasSubstr;
 
 TEST(BackendAttemptLimit, ForgetsAnAddressOnceItsTriesHaveComeBack) {
+    const LogCapture log;
     AttemptLimit limit("a try", 2, 100);
     for (int i = 0; i < 1000; ++i)
         EXPECT_TRUE(limit.Allow(fmt::format("10.0.{}.{}", i / 250, i % 250), i));
@@ -22,6 +23,7 @@ TEST(BackendAttemptLimit, ForgetsAnAddressOnceItsTriesHaveComeBack) {
     EXPECT_TRUE(limit.Allow("198.51.100.7", 1150));
     EXPECT_EQ(limit.Remembered(), 2u);
     EXPECT_FALSE(limit.Allow("203.0.113.9", 1150));
+    EXPECT_THAT(log.lines, testing::ElementsAre(HasSubstr("refused a try from 203.0.113.9")));
 }
 
 TEST(BackendRefusalLog, WritesALineASecondForEachKindAndCountsTheRest) {

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <zlib.h>
 
+#include "backend/TestStore.h"
 #include "support/LogCapture.h"
 
 namespace vexa::backend {
@@ -80,11 +81,14 @@ std::string Gzip(const std::string& text) {
     return packed;
 }
 
-class BackendSocket : public testing::Test {
+class BackendSocket : protected TestStore, public testing::Test {
 protected:
-    explicit BackendSocket(int perAddress = 64)
-        : server(Server::Options{
-              .clock = [] { return Millis(1); }, .connectionsPerAddress = perAddress, .deadline = 1s, .workers = 4}) {}
+    explicit BackendSocket(int perAddress = 64, StoreKind kind = StoreKind::SQLite)
+        : TestStore(kind), server(Server::Options{.database = Address(),
+                                                  .clock = [] { return Millis(1); },
+                                                  .connectionsPerAddress = perAddress,
+                                                  .deadline = 1s,
+                                                  .workers = 4}) {}
 
     std::string Ask(const std::string& request) {
         RawClient client(server.GetOptions().port);
@@ -129,7 +133,24 @@ TEST_F(BackendSocket, RefusesRequestsThatOutgrowTheirLimitsWithAnError) {
     }
 }
 
-TEST_F(BackendSocket, UnpacksABodyOnlyOnceItsTokenHolds) {
+/// For what the socket asks of the store.
+class BackendSocketOnEitherStore : public BackendSocket, public testing::WithParamInterface<StoreKind> {
+protected:
+    BackendSocketOnEitherStore() : BackendSocket(64, GetParam()), mKind(GetParam()) {}
+
+    void SetUp() override {
+        if (IsMissing(mKind))
+            GTEST_SKIP() << "no PostgreSQL server: scripts/test starts one and names it in VEXA_TEST_POSTGRES";
+    }
+
+private:
+    StoreKind mKind;
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, BackendSocketOnEitherStore, testing::Values(StoreKind::SQLite, StoreKind::PostgreSQL),
+                         [](const auto& info) { return info.param == StoreKind::SQLite ? "SQLite" : "PostgreSQL"; });
+
+TEST_P(BackendSocketOnEitherStore, UnpacksABodyOnlyOnceItsTokenHolds) {
     const std::string answer = Ask(Post("deviceLogin", R"({"deviceId":"d"})"));
     const Json login = Json::Parse(Json::Parse(answer.substr(answer.find("\r\n\r\n") + 4))["data"].AsString());
     const std::string signedIn =
@@ -261,6 +282,21 @@ TEST(BackendAtItsCap, MakesRoomByClosingTheOldestConnectionStillSendingItsReques
     newcomer.Send(Post("deviceLogin", R"({"deviceId":"d"})"));
     EXPECT_THAT(newcomer.ReadAll(), HasSubstr(R"("code":0)"));
     EXPECT_EQ(silent.front()->ReadAll(), "");
+}
+
+TEST(BackendAtItsCap, GivesHeadersAShortDeadlineNearIt) {
+    Server server(Server::Options{.clock = [] { return Millis(1); },
+                                  .connectionsPerAddress = 0,
+                                  .maxConnections = 4,
+                                  .deadline = 60s,
+                                  .headerDeadline = 0s});
+    std::vector<std::unique_ptr<RawClient>> silent;
+    for (int i = 0; i < 3; ++i) {
+        silent.push_back(std::make_unique<RawClient>(server.GetOptions().port));
+        silent.back()->Send("POST /trelvan/api/doLogin HTTP/1.1\r\n");
+    }
+    for (auto& client : silent)
+        EXPECT_THAT(client->ReadAll(), testing::Not(HasSubstr("<still open>")));
 }
 
 TEST(BackendBehindAProxy, CountsNewAccountsByTheAddressThatTheProxySaw) {

@@ -1,11 +1,16 @@
 // Rules between rows, which the asset build cannot see by looking at one cell.
 
+#include <map>
+
 #include <fmt/ranges.h>
 
 #include "backend/Rules.h"
 #include "config/GameConfig.h"
 #include "config/TypeExtend.h"
 #include "platform/base/Text.h"
+#include "platform/render/text/Fonts.h"
+#include "platform/render/text/Markup.h"
+#include "platform/render/text/TextLayout.h"
 #include "support/FrameworkTest.h"
 
 namespace vexa {
@@ -54,6 +59,50 @@ TEST_F(ShippedTablesTest, ADailyTaskSaysItsGoalInEveryLanguage) {
             const std::string& shown = text->Text(static_cast<LanType>(language));
             EXPECT_NE(shown.find("{0}"), std::string::npos)
                 << "task " << task->ID << " in " << language << ": " << shown;
+        }
+    }
+}
+
+/// A task's icon says what it asks for, whatever its difficulty: every task of a kind has the same one.
+TEST_F(ShippedTablesTest, EveryDailyTaskOfAKindShowsOneIcon) {
+    std::map<std::string, std::string> iconOfKind;
+    for (const Record_DailyTask* task : TableManager::Rows<Record_DailyTask>()) {
+        EXPECT_FALSE(task->Icon.empty()) << "task " << task->ID;
+        const auto [known, added] = iconOfKind.emplace(task->Condition_Key, task->Icon);
+        EXPECT_EQ(task->Icon, known->second) << "task " << task->ID << " of " << task->Condition_Key;
+    }
+    EXPECT_EQ(iconOfKind["Online_Time"], "Icon_Clock");
+}
+
+/// In Japanese 列 alone is a column: a row of bricks is a 段 or 行 (or 横一列, "a column lying down").
+TEST_F(ShippedTablesTest, JapaneseCallsARowOfBricksNoColumn) {
+    for (const Record_Language* text : TableManager::Rows<Record_Language>()) {
+        if (text->English.find("column") != std::string::npos)
+            continue;
+        const std::string& japanese = text->Japanese;
+        for (std::size_t at = japanese.find("列"); at != std::string::npos; at = japanese.find("列", at + 1)) {
+            const bool lying = at >= 3 && (japanese.compare(at - 3, 3, "横") == 0 ||
+                                           (at >= 6 && japanese.compare(at - 6, 6, "横一") == 0));
+            EXPECT_TRUE(lying) << text->ID << ": " << japanese;
+        }
+    }
+}
+
+/// A tip in the bottom banner (two lines of 820 at 30) leaves no word's tail, such as "す。", alone on a line.
+TEST_F(ShippedTablesTest, NoAdTipLeavesATailAloneInTheBanner) {
+    const TextStyle banner{.fontSize = 30, .box = {820, 90}, .maxLines = 2};
+    for (const Record_Language* text : TableManager::Rows<Record_Language>()) {
+        if (!text->ID.starts_with("UI_Ad_Tip"))
+            continue;
+        for (int language = 0; language < kLanguageCount; ++language) {
+            const std::string& tip = text->Text(static_cast<LanType>(language));
+            const TextLayout layout = TextLayout::Make(ReadPlainText(tip), banner, Fonts::Get());
+            int lastLine = 0;
+            for (std::size_t i = 0; i < layout.glyphs.size(); ++i)
+                lastLine = i > 0 && layout.glyphs[i].pen.y != layout.glyphs[i - 1].pen.y ? 1 : lastLine + 1;
+            if (layout.lineCount > 1) {
+                EXPECT_GE(lastLine, 3) << text->ID << " in " << language << ": " << tip;
+            }
         }
     }
 }

@@ -11,17 +11,18 @@ using GlobalDataTest = PlayerTest;
 using SettingsTest = FrameworkTest;
 
 TEST_F(GlobalDataTest, ANewRecordHasTheStoredFormat) {
-    EXPECT_EQ(ToJsonText(GlobalData::Record()),
-              R"({"coin":0,"starData":[],"getLevelChestData":[],"propData":[{"propId":"1003","ownNum":2},)"
-              R"({"propId":"1005","ownNum":2},{"propId":"1006","ownNum":2},{"propId":"1004","ownNum":2},)"
-              R"({"propId":"1002","ownNum":1},{"propId":"3004","ownNum":2},{"propId":"3005","ownNum":2}],)"
-              R"("buyData":[],"ballData":["2001"],"effectsData":["5001"],"achiData":[],)"
-              R"("weeklyData":{"ID":null,"grade":0,"gemCount":0,"openChest":null},)"
-              R"("clearOneLifeData":{"ID":null,"vit":0,"vitCoolEndTime":0,"openChest":null,"phase":0,"level_index":0},)"
-              R"("PayProducts":[],"task_list":[],"enterMaxLevel":0,"paySubscription":0,)"
-              R"("firstPayWeekSubscriptionEndTime":0,"SubscriptionGetAwardDay":0,"LastPayTime":0,"CreateTime":null,)"
-              R"("BrickNum":0,"UsePropNum":0,"BallShootNum":0,"FirstPassNum":0,"StarAwardStep":1,"LevelChestStep":1,)"
-              R"("NickName":null,"Avatar":null,"weeklyRankPrize":null,"returnAwardAbsence":null})");
+    EXPECT_EQ(
+        ToJsonText(GlobalData::Record()),
+        R"({"coin":0,"starData":[],"getLevelChestData":[],"propData":[{"propId":"1003","ownNum":2},)"
+        R"({"propId":"1005","ownNum":2},{"propId":"1006","ownNum":2},{"propId":"1004","ownNum":2},)"
+        R"({"propId":"1002","ownNum":1},{"propId":"3004","ownNum":2},{"propId":"3005","ownNum":2}],)"
+        R"("buyData":[],"ballData":["2001"],"effectsData":["5001"],"achiData":[],)"
+        R"("weeklyData":{"ID":null,"grade":0,"gemCount":0,"openChest":null},)"
+        R"("clearOneLifeData":{"ID":null,"vit":0,"vitCoolEndTime":0,"openChest":null,"phase":0,"level_index":0},)"
+        R"("PayProducts":[],"task_list":[],"enterMaxLevel":0,"paySubscription":0,)"
+        R"("firstPayWeekSubscriptionEndTime":0,"SubscriptionGetAwardDay":0,"LastPayTime":0,"CreateTime":null,)"
+        R"("BrickNum":0,"UsePropNum":0,"BallShootNum":0,"FirstPassNum":0,"StarAwardStep":1,"LevelChestStep":1,)"
+        R"("NickName":null,"Avatar":null,"weeklyRankPrize":null,"returnAwardAbsence":null,"giftCodeReward":null})");
 }
 
 TEST(GameRecordTest, AnOldOrOddRecordReadsWithDefaults) {

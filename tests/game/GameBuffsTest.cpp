@@ -21,6 +21,15 @@ struct GameBuffs : GameTest {
         return kinds;
     }
 
+    /// The reaches of the laser balls, in launch order.
+    static std::string Reaches() {
+        std::string reaches;
+        for (const auto& ball : Game().AllBall())
+            if (const auto* laser = dynamic_cast<const Ball_Laser*>(ball.get()))
+                reaches += fmt::format("{} ", static_cast<int>(laser->Dir()));
+        return reaches;
+    }
+
     static constexpr BlockData kBomb{.mBlockType = BlockType::Bomb_Prewar, .mDirType = DirctionType::Cross};
     static constexpr BlockData kLaser{.mBlockType = BlockType::Laser, .mDirType = DirctionType::Vertical};
 };
@@ -46,6 +55,70 @@ TEST_F(GameBuffs, BonusBallsJoinTheVolleyAndOnlyPlainOnesStay) {
         EXPECT_EQ(Volley(), next);
         Shoot(90);
         EXPECT_EQ(Volley(), after) << next;
+    }
+}
+
+// What the player was given for a volley, by a bonus, a video or coins, is theirs again after a rollback during it.
+TEST_F(GameBuffs, ARollbackDuringAVolleyGivesBackItsBallsAsTheyWereAimed) {
+    const std::shared_ptr<GameBuffer> cases[] = {
+        std::make_shared<GameBuf_BombBall>(3),
+        std::make_shared<GameBuf_LaserBall>(2, DirctionType::Around),
+        std::make_shared<GameBuf_LightBall>(1),
+        std::make_shared<GameBuf_DoubleBall>(),
+        std::make_shared<GameBuf_ToLaser>(DirctionType::Cross),
+        std::make_shared<GameBuf_UseProp>(PropId::Addball),
+    };
+    for (const auto& buff : cases) {
+        Play(Level({"99 99 99", ". . . . 99"}, 2));
+        Send(SceneEvt::AddBuff, BuffList{buff, std::make_shared<GameBuf_AddBall>(2, false)});
+        RunUntil("State_NL_Aim");
+        const std::string aimed = Volley();
+        const std::string reaches = Reaches();
+        const int balls = Game().BallCount();
+
+        Send(SceneEvt::SlidingBlock, 0.5f, true);
+        RunSeconds(0.6);
+        Send(SceneEvt::PropBackRound, true);
+        RunUntil("State_NL_Aim");
+        EXPECT_EQ(Volley(), aimed);
+        EXPECT_EQ(Game().BallCount(), balls) << aimed;
+        EXPECT_EQ(Reaches(), reaches) << aimed;
+    }
+}
+
+// A brick that a buff placed, as the turntable's or the gift brick, is part of the board from then on: a rollback to a
+// board that held it gives it back, whole, and still outside the level.
+TEST_F(GameBuffs, ARollbackGivesBackTheBricksThatABuffPlaced) {
+    const struct {
+        const char* moment;
+        int volleys; // fired after the brick came
+        bool during; // the rollback comes during the next volley rather than while aiming after it
+    } cases[] = {
+        {"during the volley aimed at it", 0, true},
+        {"from the next round", 1, false},
+        {"during the next round's volley", 1, true},
+    };
+    for (const auto& [moment, volleys, during] : cases) {
+        Play(Level({"5 5 5 5 . 5 5 5 5"}));
+        Grant<GameBuf_InitAddBrick>(BlockData{.mBlockType = BlockType::Normal, .mHp = 30}, 1, "", 0.f);
+        RunUntil("State_NL_Aim");
+        std::string aimedAt = Board();
+        for (int volley = 0; volley < volleys; ++volley)
+            PassRound();
+        if (during) {
+            aimedAt = Board();
+            Send(SceneEvt::SlidingBlock, 0.5f, true);
+            RunSeconds(0.6);
+        }
+        Send(SceneEvt::PropBackRound, true);
+        RunUntil("State_NL_Aim");
+        EXPECT_EQ(Board(), aimedAt) << moment;
+        const auto placed = std::ranges::count_if(AllCells(Game()), [](const Lattice* cell) {
+            const Brick* brick = cell->LiveBrick();
+            return brick && brick->Hp() == 30 &&
+                   std::ranges::none_of(Game().Bricks(), [&](const auto& listed) { return listed.get() == brick; });
+        });
+        EXPECT_EQ(placed, 1) << moment;
     }
 }
 

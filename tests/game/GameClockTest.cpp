@@ -1,5 +1,6 @@
 #include "board/BoardTest.h"
 #include "game/GameDataRecord.h"
+#include "platform/animation/Tween.h"
 
 namespace vexa {
 namespace {
@@ -59,6 +60,9 @@ TEST_F(GameClock, APausedGameHoldsEveryKindOfDelayedWorkAndGoesOnWhereItWas) {
 }
 
 TEST_F(GameClock, ARollbackCancelsTheBoardsDelayedWork) {
+    SceneObject& bricks = *Game().BrickRoot();
+    const Vec2 rest = bricks.LocalPosition();
+    Tween::MoveLocal(bricks, rest + Vec2(100, 0), 1);
     const auto snapshot = Game().Save();
     Game().EmptyBoard();
     snapshot->Recover(Game());
@@ -66,6 +70,7 @@ TEST_F(GameClock, ARollbackCancelsTheBoardsDelayedWork) {
     RunSeconds(1);
     EXPECT_EQ(story, "");
     EXPECT_EQ(LiveCount(), live);
+    EXPECT_EQ(bricks.LocalPosition(), rest) << "a tween of the board outlived the rollback";
 }
 
 TEST_F(GameClock, ALeftGameRunsNothingOfWhatItAskedFor) {

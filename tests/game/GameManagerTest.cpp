@@ -1,4 +1,8 @@
 #include "game/GameTest.h"
+
+#include <algorithm>
+
+#include "board/balls/Ball.h"
 #include "game/LevelDataManager.h"
 #include "game/classic/Game_Classic.h"
 #include "game/demo/Game_Guid.h"
@@ -87,7 +91,6 @@ struct Demo : GameTest {
 
     void Start(LevelData level) {
         demo->Init(*Scene::Find("UIRoot"), std::make_shared<LevelData>(std::move(level)));
-        Manager().SceneSubject().Register(demo->SceneObserver());
         demo->Start();
     }
     void RunUntil(const std::function<bool()>& done) {
@@ -124,6 +127,29 @@ TEST_F(Demo, ItReplaysItsLevelBesideTheRealGameAndGivesThePropsBack) {
     EXPECT_EQ(State(), "State_NL_Aim");
     EXPECT_EQ(Board(), "2,1=9");
     EXPECT_EQ(Manager().DataRecord().size(), 1u);
+}
+
+TEST_F(Demo, HearsNothingOfTheRealGame) {
+    Play(Level({"9"}));
+    LevelData level = Level({". . 200", ". . .", ". . .", ". . ."}, 9, 5);
+    level.mRow = 7;
+    level.mStartRow = 4;
+    demo->SetAimDic(DirectionOf(8)); // shallow: the balls cross the board many times
+    Start(level);
+    const auto inFlight = [this] { return std::ranges::count_if(demo->AllBall(), &Ball::IsActive); };
+    RunUntil([&] { return inFlight() == 9; });
+
+    // The real battle screen's recall button, and the real board cleared.
+    Send(SceneEvt::CoverBullet);
+    Send(SceneEvt::CleanAll);
+    EXPECT_EQ(inFlight(), 9);
+    for (int frame = 0; frame < 60; ++frame) {
+        demo->Update();
+        RunFrames();
+    }
+    EXPECT_EQ(inFlight(), 9) << "its volley goes on";
+    EXPECT_EQ(State(), "State_NL_Aim");
+    demo->Stop();
 }
 
 TEST_F(Demo, EachPlayStartsAsTheLevelDoesAndNoneCountsForThePlayer) {

@@ -38,6 +38,7 @@ protected:
     static std::string Board();
     /// How often the screens have been told of that.
     int Heard(UIEvt evt) const { return static_cast<int>(std::ranges::count(mHeard, evt)); }
+    int HeardCount() const { return static_cast<int>(mHeard.size()); }
 
     void RunUntil(std::string_view state);
     /// Fires a volley and runs until the player may aim again.

@@ -204,6 +204,26 @@ TEST_F(NormalTurn, APropIsTakenFromTheStockBeforeCoins) {
     EXPECT_EQ(GlobalData::UsePropNum(), uses + 1);
 }
 
+// A prop's button that is let go as the pause screen opens, or a release on the board, is not used behind it.
+TEST_F(NormalTurn, APausedGameTakesNoPropAndNoShot) {
+    Play(Level({".", "30:2x2"}));
+    GlobalData::AddCoin(1000);
+    const int coins = GlobalData::Coins();
+    Game().Pause(true);
+    for (const SceneEvt prop : {SceneEvt::PropMissile, SceneEvt::PropClearLine1, SceneEvt::PropRebound,
+                                SceneEvt::PropAddBall, SceneEvt::PropBackRound})
+        Send(prop, kPaid);
+    Send(SceneEvt::PropClearLine3, kPaid, 3);
+    Send(SceneEvt::SlidingBlock, 0.5f, true);
+    RunFrames(60);
+    Game().Pause(false);
+    RunFrames(60);
+    EXPECT_EQ(Board(), "3,1=30");
+    EXPECT_EQ(State(), "State_NL_Aim");
+    EXPECT_EQ(GlobalData::Coins(), coins);
+    EXPECT_EQ(Game().BallCount(), 1);
+}
+
 TEST_F(NormalTurn, ABoardEmptiedByAPropGetsItsNextRowWithoutARound) {
     Play(WithStartRows(1, Level({"2", "1 1"}, 1, 4))); // Too narrow for the sweep's picture.
     Send(SceneEvt::PropClearLine1, kFree);
@@ -287,7 +307,8 @@ TEST_F(NormalTurn, BonusBallsGrantedWhileAimingComeBackWithTheBoardAimedAt) {
     PassRound();
     ASSERT_EQ(balls(), "round 1 balls 10 bonus 7");
     Send(SceneEvt::PropBackRound, kFree);
-    EXPECT_EQ(balls(), "round 0 balls 10 bonus 7") << "the bomb ball was for one volley only";
+    EXPECT_EQ(balls(), "round 0 balls 11 bonus 7") << "the bomb ball comes back with the volley it was for";
+    EXPECT_EQ(game.AllBall().front()->Type(), BallType::Bomb);
 }
 
 TEST_F(NormalTurn, ARollbackDuringAVolleyRestoresTheBoardAimedAtWithItsBallsAndScoring) {

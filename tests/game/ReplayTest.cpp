@@ -10,8 +10,10 @@
 #include "game/demo/Game_Guid.h"
 #include "game/merge/Game_Combine.h"
 #include "levels/bot/Trial.h"
+#include "platform/animation/Fade.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
+#include "ui/core/UIManager.h"
 
 namespace vexa {
 namespace {
@@ -61,7 +63,40 @@ public:
         for (int frame = 0; frame < kFramesPerTurn && !done(); ++frame) {
             RunFrames();
             frames.push_back(Frame(game));
+            if (mPauseEvery > 0 && frames.size() % mPauseEvery == 0)
+                HoldStill();
         }
+    }
+
+    /// Where every object of the board and of its effects is, and how it is turned, scaled and shown.
+    static std::string Look() {
+        std::string look;
+        Scene::Find("UIRoot")->ForEachInTree(
+            [&look](const SceneObject& object) {
+                const Affine& place = object.WorldTransform();
+                look += fmt::format("{} {},{} {} {} {}\n", object.Name(), place.origin.x, place.origin.y,
+                                    object.WorldAngle(), object.WorldScale().x, AlphaOf(object));
+            },
+            Search::ActiveOnly);
+        return look;
+    }
+
+    /// Pauses the game for three seconds, in which nothing of it may move and no screen may open.
+    void HoldStill() {
+        GameBase& game = *Manager().CurrentGame();
+        game.Pause(true);
+        // What steps before the game in a frame shows the game's last step in the next one.
+        RunFrames();
+        const std::string look = Look();
+        const size_t screens = UIManager::ShownScreens().size();
+        const int heard = HeardCount();
+        for (int second = 0; second < 3; ++second) {
+            RunFrames(60);
+            EXPECT_EQ(Look(), look) << "the board moved in a pause";
+            EXPECT_EQ(UIManager::ShownScreens().size(), screens) << "a screen opened in a pause";
+            EXPECT_EQ(HeardCount(), heard) << "the game told the screens of something in a pause";
+        }
+        game.Pause(false);
     }
 
     void AimAndFire(std::vector<std::string>& frames, float degrees) {
@@ -86,6 +121,9 @@ public:
         }
         return frames;
     }
+
+    /// Every so many frames that it notes, the game is paused.
+    size_t mPauseEvery = 0;
 
     std::vector<std::string> PlayEndless() {
         Random::Seed(5);
@@ -117,7 +155,6 @@ public:
         Play(Level({"9"}));
         auto demo = std::make_unique<Game_Guid>();
         demo->Init(*Scene::Find("UIRoot"), std::make_shared<LevelData>(ScenarioLevel(name)));
-        Manager().SceneSubject().Register(demo->SceneObserver());
         demo->SetAimDic(DirectionOf(70));
         demo->Start();
         std::vector<std::string> frames;
@@ -167,6 +204,20 @@ TEST(Replay, TheDemo) {
     ExpectReplayed<&Session::PlayDemo>("every-kind.json");
 }
 
+class PausedReplay : public testing::TestWithParam<const char*> {};
+
+// Pauses at many moments of the aiming and of the volleys, over movers, rotors, belts, gifts, rockets and props, hold
+// all of the game and leave its play as it was.
+TEST_P(PausedReplay, PlaysAsTheSameRunWithoutThePauses) {
+    const std::vector<std::string> plain = Session().PlayLevel(GetParam());
+    Session paused;
+    paused.mPauseEvery = 23;
+    ExpectSame(plain, paused.PlayLevel(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PausedReplay, testing::Values("every-kind.json", "../../fuzz/corpus/level/belts.json"),
+                         [](const auto& info) { return info.index == 0 ? "EveryKindOfBrick" : "Belts"; });
+
 // Bricks that thaw, turn, split and ride conveyors keep all that in the game: the level stays as its file reads, for
 // the score's goal and for the next game of it.
 TEST(Replay, PlayLeavesTheLevelAsRead) {
@@ -197,11 +248,11 @@ struct RecordedRun {
 };
 
 const RecordedRun kRecordedRuns[] = {
-    {"every kind of brick", [] { return Session().PlayLevel("every-kind.json"); }, 0xa6b7aaec2ed6f7bc},
-    {"a wide level", [] { return Session().PlayLevel("wide.json"); }, 0x28e4646756d00663},
+    {"every kind of brick", [] { return Session().PlayLevel("every-kind.json"); }, 0xa39da663ff4d28eb},
+    {"a wide level", [] { return Session().PlayLevel("wide.json"); }, 0x5b0950a8390c19a4},
     {"the endless mode", [] { return Session().PlayEndless(); }, 0xa3210e26ffbc5889},
     {"the merge mode", [] { return Session().PlayMerge(); }, 0x6326a2b65a2ce245},
-    {"the demo", [] { return Session().PlayDemo("every-kind.json"); }, 0x03f9301b3714b007},
+    {"the demo", [] { return Session().PlayDemo("every-kind.json"); }, 0xf9eff08b2ee36475},
 };
 
 TEST(Golden, TheGamePlaysAsRecorded) {

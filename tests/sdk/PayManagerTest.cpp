@@ -1,6 +1,7 @@
 #include "config/CommonTools.h"
 #include "events/ActivityManager.h"
 #include "events/bank/Activity_PigRank.h"
+#include "events/offers/Activity_ExclusiveOffer.h"
 #include "platform/services/LocalStore.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PointerListener.h"
@@ -14,6 +15,7 @@ namespace vexa {
 namespace {
 
 constexpr const char* kPack = "12";
+constexpr const char* kExclusiveOffer = "16";
 constexpr double kWeek = 7 * 86'400;
 
 class PayManagerTest : public PlayerTest {
@@ -169,7 +171,7 @@ TEST_F(PayManagerTest, AnOrderThatNeverReachedTheSavedRecordIsDeliveredExactlyOn
     Connect();
     Connect();
     EXPECT_EQ(GlobalData::Coins(), paid);
-    EXPECT_EQ(Names("action"), "replenishment PayProduct");
+    EXPECT_EQ(Names("action"), "replenishment buyGiftPacket PayProduct");
 
     GlobalData::LoadData();
     GlobalData::SetUserId("somebody else");
@@ -185,9 +187,31 @@ TEST_F(PayManagerTest, AnOrderDeliveredAtTheNextStartIsReportedWithItsPrice) {
     Forget();
     sdk.PayLogin();
     RunFrames(4);
-    EXPECT_EQ(Names("action"), "replenishment PayProduct");
+    EXPECT_EQ(Names("action"), "replenishment buyGiftPacket PayProduct");
     EXPECT_THAT(Names("analytics"), testing::HasSubstr("af_purchase"));
     EXPECT_THAT(Bodies("analytics", "user_set"), testing::HasSubstr("sumpay"));
+}
+
+TEST_F(PayManagerTest, AnOfferDeliveredAtTheNextStartMovesOnAsIfItsScreenHadSeenThePurchase) {
+    for (const char* product : {kPack, kExclusiveOffer}) {
+        bridge.buyProduct("player", "0", CommonTools::GetProductID(product));
+        RunFrames(2);
+    }
+    GlobalData::LoadData(); // As if the game had died before its screens heard of the purchases.
+    Activity_ExclusiveOffer offer;
+    offer.Init();
+    int giftStates = 0;
+    Observer<DataEvt> watcher;
+    watcher.BindEvt(DataEvt::GiftState, [&] { ++giftStates; });
+    GlobalData::Instance().subject.Register(watcher);
+    Forget();
+    sdk.PayLogin();
+    Connect();
+    GlobalData::Instance().subject.Unregister(watcher);
+
+    EXPECT_EQ(giftStates, 1);
+    EXPECT_TRUE(offer.ExclusiveOffer().hasBought);
+    EXPECT_EQ(Names("action"), "replenishment buyGiftPacket PayProduct replenishment buyExcluseiveOffer PayProduct");
 }
 
 TEST_F(PayManagerTest, ASubscriptionGivesItsBenefitsButNoAwardsUntilItRunsOut) {

@@ -83,6 +83,27 @@ TEST_F(SDKManagerTest, AFinishedVideoIsCountedAndRewardsOnlyTheLatestRequest) {
     EXPECT_EQ(Names("analytics"), "firstday_invideo5 3days_invideo5 qd_Invideo ad_view");
 }
 
+TEST_F(SDKManagerTest, AVideoPaysThroughItsGrantAfterItsScreenHasGoneAndIsCountedOnlyWhenItPaid) {
+    MakeAccountDaysOld(0);
+    GlobalData::UpdateUserData("afData", UserData{"lookRewardedVideoCount", "0"});
+    int grants = 0;
+    const RewardCallback screen = [](bool) { FAIL(); };
+    sdk.ShowRewardedAd(screen, RewardADSource::Shop, {}, [&] { ++grants; });
+    sdk.ClearRewardedAdEvent(screen);
+    sdk.Ads().RewradADFinished(true);
+    // A screen that pays by itself and has gone: nobody takes the reward, so the video is no watched one.
+    sdk.ShowRewardedAd(screen, RewardADSource::Sign);
+    sdk.ClearRewardedAdEvent(screen);
+    sdk.Ads().RewradADFinished(true);
+    // Closed early: the grant does not run.
+    sdk.ShowRewardedAd(nullptr, RewardADSource::Shop, {}, [&] { ++grants; });
+    sdk.Ads().RewradADFinished(false);
+
+    EXPECT_EQ(grants, 1);
+    EXPECT_EQ(Bodies("request", "saveRewardedVideo"), R"({"count":1})");
+    EXPECT_EQ(Bodies("analytics", "qd_Invideo"), R"({"video_id":1,"top_level":1})");
+}
+
 TEST_F(SDKManagerTest, AVideoPaysEvenWhenItsCountIsGarbled) {
     GlobalData::UpdateUserData("afData", UserData{"lookRewardedVideoCount", "four"});
     bool rewarded = false;

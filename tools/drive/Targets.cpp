@@ -4,6 +4,7 @@
 #include "platform/base/Text.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/PointerRouter.h"
 #include "platform/widgets/Widget.h"
@@ -55,6 +56,16 @@ SceneObject& FindTarget(std::string_view target) {
 
 Rect CanvasRect(const SceneObject& object) {
     return Camera::ViewOf(object).Bounds(WorldRectOf(object));
+}
+
+Rect DrawnCanvasRect(const SceneObject& object) {
+    const Label* label = object.Get<Label>();
+    if (!label)
+        return CanvasRect(object);
+    const Rect text = label->TextRect();
+    const Vec2 a = object.LocalToWorld(text.min);
+    const Vec2 b = object.LocalToWorld(text.max);
+    return Camera::ViewOf(object).Bounds({glm::min(a, b), glm::max(a, b)});
 }
 
 SceneObject* TapReceiverAt(Vec2 point) {

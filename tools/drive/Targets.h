@@ -14,6 +14,8 @@ std::vector<SceneObject*> ActiveObjects(SceneObject* root = nullptr);
 
 /// Where an object is on the canvas; a point for one without a size.
 Rect CanvasRect(const SceneObject& object);
+/// Where it draws on the canvas: for a label, where its text lies; else its rect.
+Rect DrawnCanvasRect(const SceneObject& object);
 
 /// The object that would take a tap at that canvas point; none when it would go through to the board, or when the
 /// point is off the canvas.

@@ -13,9 +13,7 @@
 #include "config/CommonTools.h"
 #include "config/GameConfig.h"
 #include "game/BoardGame.h"
-#include "game/GameManager.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Time.h"
 #include "ui/core/UIManager.h"
 
 namespace vexa {
@@ -179,7 +177,7 @@ void Behavior_Brust::OnPropSubOne() {
 }
 
 void Behavior_Brust::TakePropDamage(int hp) {
-    const double now = Time::Real();
+    const double now = mBrick->Game().Clock().Now();
     if (now <= mLastEff + kBurstPropInterval)
         return;
     mLastEff = now;
@@ -217,7 +215,7 @@ void Behavior_Brust::Explode() {
     mBrick->AddEffect(Die_Brust);
     Game().SubjectMsg(AllCells(Game()), SceneEvt::Brust);
     UIManager::ShakeScreen();
-    GameManager::Instance().SujectMsg(SceneEvt::ShakeScreen);
+    Game().SceneMsg(SceneEvt::ShakeScreen);
 }
 
 void Behavior_Split::LastBlow() {

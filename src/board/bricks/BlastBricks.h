@@ -90,7 +90,7 @@ class Behavior_Brust final : public BrickBehavior {
     bool havePlay = false; ///< It has started to throb.
     bool bXuLi = false;    ///< It is charging.
     bool bdelay = false;
-    double mLastEff = std::numeric_limits<double>::lowest(); ///< When a prop last damaged it, in real time.
+    double mLastEff = std::numeric_limits<double>::lowest(); ///< When a prop last damaged it, on the game's clock.
 };
 
 /// Leaves bricks of half its strength on free cells when it breaks.

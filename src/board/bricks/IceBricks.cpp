@@ -6,6 +6,7 @@
 #include "board/BoardSounds.h"
 #include "board/BoardTypes.h"
 #include "board/Brick.h"
+#include "board/GameHelp.h"
 #include "board/Lattice.h"
 #include "board/Spawn.h"
 #include "board/effects/Bezier.h"
@@ -18,7 +19,7 @@ namespace vexa {
 namespace {
 
 bool CanFreeze(const Brick& brick) {
-    return (brick.IsType(BlockType::Normal) || brick.IsType(BlockType::Triangle)) && !brick.GetBuffer<BrickBuf_Snow>();
+    return brick.HasTrait(Trait::Numbered) && !brick.GetBuffer<BrickBuf_Snow>();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "board/BoardCells.h"
 #include "board/Brick.h"
+#include "board/GameHelp.h"
 #include "board/Lattice.h"
 #include "board/balls/Ball.h"
 #include "board/effects/EffectPaths.h"
@@ -107,7 +108,7 @@ void Patrol::MoveFin() {
 
 void Patrol::EndMove() {
     // Another mover may have followed into the cell, and then the lock is its own.
-    if (mFrom && !(mFrom->LiveBrick() && (mFrom->IsType(BlockType::Rotate) || mFrom->IsType(BlockType::MoveBound))))
+    if (mFrom && !(mFrom->LiveBrick() && mFrom->LiveBrick()->HasTrait(Trait::Patrols)))
         mFrom->SetLocked(false);
     mFrom = nullptr;
 }

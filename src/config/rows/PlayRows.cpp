@@ -135,6 +135,7 @@ const RowSchema& Record_Des::Schema() {
                                   {
                                       {"Type", &Row::Type},
                                       {"Icon", &Row::Icon, Content::Sprite},
+                                      {"Glyph", &Row::Glyph, Content::Sprite},
                                       {"Info", &Row::Info, Content::TextKey},
                                   }};
     return schema;

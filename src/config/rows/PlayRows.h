@@ -123,6 +123,7 @@ struct Record_BeginGuide : RecordBasic {
 struct Record_Des : RecordBasic {
     int Type = 0; // the page it is on
     std::string Icon;
+    std::string Glyph; // drawn over the icon, as the board draws it over the brick
     std::string Info;
 
     static const RowSchema& Schema();

@@ -76,6 +76,7 @@ const RowSchema& Record_DailyTask::Schema() {
                                       {"Condition_Value", &Row::Condition_Value},
                                       {"Difficulty", &Row::Difficulty},
                                       {"Logo", &Row::Logo},
+                                      {"Icon", &Row::Icon, Content::Sprite},
                                       {"Award_ID", &Row::Award_ID, Content::Id, "Table_Prop"},
                                       {"Count", &Row::Count},
                                       {"Description", &Row::Description, Content::TextKey},

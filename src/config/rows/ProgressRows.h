@@ -73,6 +73,7 @@ struct Record_DailyTask : RecordBasic {
     int Condition_Value = 0;
     int Difficulty = 0; // the pool it is drawn from, 1 to 3
     int Logo = 0;       // difficulty mark, 0 for none
+    std::string Icon;   // what the task asks for: a clock for time, a star for stars
     std::string Award_ID;
     int Count = 0;
     std::string Description;

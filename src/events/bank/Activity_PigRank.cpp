@@ -5,7 +5,6 @@
 #include "data/GlobalData.h"
 #include "framework/PlayerKey.h"
 #include "net/HttpRequests.h"
-#include "net/NetworkManager.h"
 #include "platform/engine/Prefs.h"
 #include "sdk/SDKManager.h"
 #include "sdk/pay/PayData.h"
@@ -173,7 +172,8 @@ void Activity_PigRank::Save(const std::string& step) const {
     SavePigRankData request;
     request.pigRankStep = step;
     request.pigCollectCoin = mCollectCoin;
-    NetworkManager::Instance().SendHttpRequest(ServerAPI::SavePigRank, request);
+    // The device's until the backend has it: a start with the backend up keeps coins saved while it was down.
+    GlobalData::SendValue(ServerAPI::SavePigRank, request);
 }
 
 } // namespace vexa

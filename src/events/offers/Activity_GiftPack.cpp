@@ -38,6 +38,8 @@ void Activity_GiftPack::Init() {
     mObserver.BindEvt(DataEvt::GiftState, {this, &Activity_GiftPack::OnBought});
     mObserver.BindEvtN(DataEvt::LevelFirstPass, {this, &Activity_GiftPack::OnFirstPass});
     GlobalData::Instance().subject.Register(mObserver);
+    // The answer to a purchase that a start sent again.
+    NetworkManager::Instance().SetValueHandler(ServerAPI::GiftStateParameter, {this, &Activity_GiftPack::OnStage});
     DataChange();
 }
 
@@ -126,7 +128,7 @@ void Activity_GiftPack::SaveOpenGiftTime() {
     HttpRequestGiftTime request;
     request.openGiftTime = ServerAPI::OpenGiftTime;
     request.callback = [] { AnnounceGiftChange(); };
-    NetworkManager::Instance().SendHttpRequest(ServerAPI::SaveGiftTimePram, request);
+    GlobalData::SendValue(ServerAPI::SaveGiftTimePram, request);
     StartCycleNow();
 }
 
@@ -140,7 +142,12 @@ void Activity_GiftPack::RequestStage(const char* reason) {
     HttpRequestGift request;
     request.curGiftState = reason;
     request.callback = {this, &Activity_GiftPack::OnStage};
-    NetworkManager::Instance().SendHttpRequest(ServerAPI::GiftStateParameter, request);
+    // A purchase moves the stage on: that write is the device's until the backend has it, and is applied once. The
+    // question of the stage is asked plainly.
+    if (reason == std::string_view(ServerAPI::BuyGiftState))
+        GlobalData::SendValue(ServerAPI::GiftStateParameter, request);
+    else
+        NetworkManager::Instance().SendHttpRequest(ServerAPI::GiftStateParameter, request);
 }
 
 void Activity_GiftPack::OnStage(bool, const std::string& data, std::int64_t) {

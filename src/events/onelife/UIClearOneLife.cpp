@@ -21,7 +21,6 @@
 #include "ui/battle/menus/UISubductionPanel.h"
 #include "ui/battle/preview/UILevelReviewPanel.h"
 #include "ui/core/UIManager.h"
-#include "ui/shop/rewards/UINormalRewardPanel.h"
 
 namespace vexa {
 namespace {
@@ -255,12 +254,14 @@ void UIClearOneLife::TakeChest() {
         return;
     const int phase = event->GetClearOneLifeInfo()->phase;
     const auto* row = TableManager::GetRecord<Record_ClearOneLifeAward>(phase);
-    const std::vector<AwardItem> awards = row ? CommonTools::AnalysisAward(row->Award) : std::vector<AwardItem>{};
-    CommonTools::DispenseAward(awards);
-    UINormalRewardPanel::Show(awards, {this, &UIClearOneLife::OnRewardShown});
-    GlobalData::SendAction(ABClearOneLifeReward{std::to_string(phase)});
-    event->OpenBox(phase);
-    event->EnterNextPhase();
+    EventScreens::ClaimChest(
+        phase, row ? row->Award : std::string(),
+        [](std::string chest) { GlobalData::SendAction(ABClearOneLifeReward{std::move(chest)}); },
+        [event](int chest) {
+            event->OpenBox(chest);
+            event->EnterNextPhase();
+        },
+        {this, &UIClearOneLife::OnRewardShown});
     Refresh();
 }
 

@@ -5,6 +5,7 @@
 #include "config/CommonTools.h"
 #include "config/TableManager.h"
 #include "data/GlobalData.h"
+#include "events/Activity.h"
 #include "events/ActivityManager.h"
 #include "events/EnergyActivity.h"
 #include "platform/animation/ClipPlayer.h"
@@ -58,10 +59,10 @@ void FillAwards(SceneObject* first, SceneObject* grid, const std::vector<AwardIt
         grid->Get<LayoutGroup>()->Reposition();
 }
 
-void PayChest(const std::string& award) {
+void PayChest(const std::string& award, Action onShown) {
     const std::vector<AwardItem> awards = CommonTools::AnalysisAward(award);
     CommonTools::DispenseAward(awards);
-    UINormalRewardPanel::Show(awards);
+    UINormalRewardPanel::Show(awards, std::move(onShown));
 }
 
 bool SetChestTexture(Picture* picture, const std::string& name) {
@@ -107,6 +108,12 @@ Routine FlyToIcon(UIView& screen, ClipPlayer& player, std::string clip, std::fun
     }
     co_await Wait::Seconds(kFlightSeconds);
     close();
+}
+
+void ShowTime(Label& time, const Activity* event) {
+    if (event)
+        time.SetText(
+            CommonTools::FormaRemaintTime(event->IsOpen() ? std::max<std::int64_t>(0, event->RemainTime()) : 0));
 }
 
 std::optional<Vec2> HomeIcon(std::string_view path) {

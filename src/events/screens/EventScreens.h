@@ -14,6 +14,7 @@
 
 namespace vexa {
 
+class Activity;
 class ClipPlayer;
 class EnergyActivity;
 class Label;
@@ -33,8 +34,8 @@ void FillAward(SceneObject* view, const AwardItem& award);
 /// Fills `first` with the first award and a copy of it under `grid` with each further one.
 void FillAwards(SceneObject* first, SceneObject* grid, const std::vector<AwardItem>& awards);
 
-/// Credits a chest's award string and shows what it held.
-void PayChest(const std::string& award);
+/// Credits a chest's award string and shows what it held; `onShown` follows when the pop-up has shown it all.
+void PayChest(const std::string& award, Action onShown = {});
 
 /// Sets the picture to "UI/UITexture/" and the name; false, keeping the old one, when there is no such texture.
 bool SetChestTexture(Picture* picture, const std::string& name);
@@ -86,17 +87,24 @@ ChestLook LookOfChest(int total, const std::vector<int>& taken) {
 /// texture was set. Nothing without a row.
 bool ShowChest(const ChestLook& look, int total, Picture* picture, Label* label, Widget* bar, int barWidth);
 
-/// A chest button's tap: the chest that is ready is credited, shown and journalled with `journal(number)`, then
-/// recorded with `open(number)`; answers false when none is ready, for the screen to show its overview.
+/// Claims chest `number`: its award string is credited and shown (then `onShown` is called), the claim journalled
+/// with `journal(number)`, and recorded with `open(number)`.
+template <class Journal, class Open>
+void ClaimChest(int number, const std::string& award, Journal journal, Open open, Action onShown = {}) {
+    PayChest(award, std::move(onShown));
+    journal(std::to_string(number));
+    open(number);
+}
+
+/// A chest button's tap: the chest that is ready is claimed; answers false when none is ready, for the screen to show
+/// its overview.
 template <class Row, class Journal, class Open>
 bool ClaimChest(int total, const std::vector<int>& taken, Journal journal, Open open) {
     const ChestChoice choice = ChooseChest<Row>(total, taken);
     const Row* row = choice.ready ? TableManager::GetRecord<Row>(choice.number) : nullptr;
     if (!row)
         return false;
-    PayChest(row->Award);
-    journal(std::to_string(choice.number));
-    open(choice.number);
+    ClaimChest(choice.number, row->Award, std::move(journal), std::move(open));
     return true;
 }
 
@@ -105,6 +113,9 @@ bool ClaimChest(int total, const std::vector<int>& taken, Journal journal, Open 
 /// after the same wait.
 Routine FlyToIcon(UIView& screen, ClipPlayer& player, std::string clip, std::function<std::optional<Vec2>()> target,
                   float scale, std::function<void()> close);
+/// Shows on `time` how long the event's round has left, 0 once it is over. Nothing without an event.
+void ShowTime(Label& time, const Activity* event);
+
 /// The world position of the main screen's child at `path`, when the main screen is loaded.
 std::optional<Vec2> HomeIcon(std::string_view path);
 

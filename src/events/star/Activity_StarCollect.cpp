@@ -6,7 +6,6 @@
 #include "events/ActivityManager.h"
 #include "framework/PlayerKey.h"
 #include "net/HttpRequests.h"
-#include "net/NetworkManager.h"
 #include "ui/home/UIHomePanel.h"
 
 namespace vexa {
@@ -59,7 +58,8 @@ std::optional<EnergyActivity::Energy> Activity_StarCollect::StoredEnergy() const
 void Activity_StarCollect::SaveRound() {
     const Json record = ToJson(*mData);
     StoreState(UserDataKey::StarCollect, record.Dump());
-    NetworkManager::Instance().SendHttpRequest(ServerAPI::StarCollect, FromJson<HttpRequestStarCollect>(record));
+    // The device's until the backend has it, so that a start does not take back energy, stars or a chest.
+    GlobalData::SendValue(ServerAPI::StarCollect, FromJson<HttpRequestStarCollect>(record));
     ActivityManager::SubjectMsg(ActivityEvt::StarCollectDataChange);
 }
 

@@ -21,6 +21,12 @@ Activity_StarCollect* StarEvent() {
     return ActivityManager::GetActivity<Activity_StarCollect>();
 }
 
+/// The event, while its round is open: a screen left open past the round's end plays nothing.
+Activity_StarCollect* OpenStarEvent() {
+    Activity_StarCollect* event = StarEvent();
+    return event && event->IsOpen() ? event : nullptr;
+}
+
 } // namespace
 
 VEXA_COMPONENT(StarCollectItem);
@@ -72,7 +78,7 @@ void StarCollectItem::ShowInfo(int node, int levelId, bool isDouble, int stars) 
 }
 
 void StarCollectItem::OnTap() {
-    Activity_StarCollect* event = StarEvent();
+    Activity_StarCollect* event = OpenStarEvent();
     if (!event)
         return;
     if (!event->EnoughVit()) {
@@ -102,6 +108,12 @@ void UIStarCollect::OnCreate() {
     AddButtonEvent(mCloseBtn, [this] { CloseToIcon("Anm_UIstarCollect_Tongyong", kIconPath); });
     AddMessageListener(DataEvt::ActivityTime, &UIStarCollect::ShowTime);
     AddMessageListener(DataEvt::VitChange, &UIStarCollect::ShowVit);
+    AddMessageListener(DataEvt::ActivityClose, &UIStarCollect::OnEventClosed);
+}
+
+void UIStarCollect::OnEventClosed() {
+    if (!OpenStarEvent())
+        Close();
 }
 
 void UIStarCollect::ShowPanel() {
@@ -150,7 +162,7 @@ void UIStarCollect::ShowChest() {
 }
 
 void UIStarCollect::OnChest() {
-    Activity_StarCollect* event = StarEvent();
+    Activity_StarCollect* event = OpenStarEvent();
     if (!event || !event->GetStarColletData())
         return;
     const bool claimed = EventScreens::ClaimChest<Record_StarCollectChest>(
@@ -165,9 +177,7 @@ void UIStarCollect::OnChest() {
 }
 
 void UIStarCollect::ShowTime() {
-    if (const Activity_StarCollect* event = StarEvent())
-        mTime->SetText(
-            CommonTools::FormaRemaintTime(event->IsOpen() ? std::max<std::int64_t>(0, event->RemainTime()) : 0));
+    EventScreens::ShowTime(*mTime, StarEvent());
 }
 
 void UIStarCollect::ShowVit() {

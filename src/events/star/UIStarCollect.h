@@ -51,6 +51,8 @@ private:
     void OnChest();
     void ShowTime();
     void ShowVit();
+    /// A round that ends while the screen is open takes the screen with it: nothing on it can be played any more.
+    void OnEventClosed();
 
     Ref<SceneObject> mAddVit;
     Ref<SceneObject> mHelpBtn;

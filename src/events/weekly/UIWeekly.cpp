@@ -242,9 +242,7 @@ void UIWeekly::OnChest() {
 }
 
 void UIWeekly::ShowTime() {
-    if (const Activity_Weekly* event = WeeklyEvent())
-        mTime->SetText(
-            CommonTools::FormaRemaintTime(event->IsOpen() ? std::max<std::int64_t>(0, event->RemainTime()) : 0));
+    EventScreens::ShowTime(*mTime, WeeklyEvent());
 }
 
 void UIWeekly::ShowVit() {

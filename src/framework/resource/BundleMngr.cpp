@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 
 namespace vexa {
 namespace {
@@ -41,13 +42,20 @@ std::string ToLower(std::string text) {
     return text;
 }
 
+/// Says of a bundle that would not open whether its file is missing or damaged, as a cut one is.
+void LogUnopened(std::string_view load, const std::string& file) {
+    std::error_code ignored;
+    const bool exists = std::filesystem::exists(file, ignored);
+    Log::Error("{}: the bundle {} is {}", load, file, exists ? "damaged" : "missing");
+}
+
 bool OpenNow(Bundle* bundle) {
     if (!bundle->assetBundle) {
         bundle->request.reset();
         bundle->assetBundle = AssetBundle::Open(bundle->BundlePath());
     }
     if (!bundle->assetBundle) {
-        Log::Error("LoadBundle file not find. {0}", bundle->BundlePath());
+        LogUnopened("LoadBundle", bundle->BundlePath());
         return false;
     }
     ++bundle->nRef;
@@ -58,7 +66,7 @@ bool OpenInBackground(Bundle* bundle) {
     if (!bundle->assetBundle && !bundle->IsLoading()) {
         const std::string file = bundle->BundlePath();
         if (std::error_code ignored; !std::filesystem::exists(file, ignored)) {
-            Log::Error("LoadBundleAsync file not find. {0}", file);
+            LogUnopened("LoadBundleAsync", file);
             return false;
         }
         bundle->request.emplace([file] { return AssetBundle::Open(file); });
@@ -127,7 +135,7 @@ void BundleMngr::UpdateBundleAsyncQueue() {
         bundle.assetBundle = bundle.request->Result();
         bundle.request.reset();
         if (!bundle.assetBundle)
-            Log::Error("LoadBundleAsync file not find. {0}", bundle.BundlePath());
+            LogUnopened("LoadBundleAsync", bundle.BundlePath());
     }
 }
 

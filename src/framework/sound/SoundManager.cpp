@@ -97,4 +97,16 @@ void SoundManager::Stop(std::string_view soundId) {
     Audio::Get().Stop(std::string(soundId));
 }
 
+void SoundManager::SetMusicOn(bool on) {
+    GlobalData::SetMusicState(on);
+    FollowMusicSwitch();
+}
+
+void SoundManager::FollowMusicSwitch() {
+    if (GlobalData::MusicState())
+        Play(kMusic);
+    else
+        Stop(kMusic);
+}
+
 } // namespace vexa

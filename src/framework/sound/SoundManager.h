@@ -26,6 +26,11 @@ public:
     void PlaySync(std::string_view soundId);
     void Stop(std::string_view soundId);
 
+    /// Sets the player's music switch, and starts or stops the music to match.
+    void SetMusicOn(bool on);
+    /// Starts or stops the music to match the player's music switch.
+    void FollowMusicSwitch();
+
 private:
     friend class Singleton<SoundManager>;
     SoundManager() = default;

@@ -13,13 +13,6 @@ namespace {
 constexpr bool kAtHead = true;
 constexpr bool kAtTail = false;
 
-/// Adds balls that the launcher's label counts after its plus sign.
-template <class Kind, class... Args>
-void AddBonusBalls(Game_Normal& game, int count, bool ifHead, Args... args) {
-    for (int i = 0; i < count; ++i)
-        game.AddNewBall<Kind>(ifHead, args...).bExtre = true;
-}
-
 /// The launcher wears the effect until the next volley begins.
 void DressLauncher(Game_Normal& game, const char* path) {
     if (SceneObject* look = GameManager::Instance().Pool()->GetObj(path))
@@ -38,7 +31,7 @@ void DressLauncherForLasers(Game_Normal& game, DirctionType dir) {
 } // namespace
 
 void GameBuf_AddBall::Execute(Game_Normal& game) {
-    game.AddBonusBalls(mAddNum);
+    game.AddBonusBalls<Ball_NewUser>(mAddNum, kAtTail);
     if (mPlayEff)
         game.ShootBall()->AddEffect(BuffEffect::AddBall);
 }
@@ -49,18 +42,18 @@ void GameBuf_DoubleBall::Execute(Game_Normal& game) {
 }
 
 void GameBuf_BombBall::Execute(Game_Normal& game) {
-    AddBonusBalls<Ball_Bomb>(game, mAddNum, kAtHead);
+    game.AddBonusBalls<Ball_Bomb>(mAddNum, kAtHead);
     DressLauncher(game, BuffEffect::BombBallShap);
     DressLauncher(game, BuffEffect::BombBallGuang);
 }
 
 void GameBuf_LaserBall::Execute(Game_Normal& game) {
-    AddBonusBalls<Ball_Laser>(game, mAddNum, kAtHead, mDir);
+    game.AddBonusBalls<Ball_Laser>(mAddNum, kAtHead, mDir);
     DressLauncherForLasers(game, mDir);
 }
 
 void GameBuf_LightBall::Execute(Game_Normal& game) {
-    AddBonusBalls<Ball_Light>(game, mAddNum, kAtHead);
+    game.AddBonusBalls<Ball_Light>(mAddNum, kAtHead);
     DressLauncher(game, "GameBuff/Eff_shandian_kaishi");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/Brick.h"
+#include "board/GameHelp.h"
 #include "board/Lattice.h"
 #include "config/CommonTools.h"
 #include "data/PropId.h"
@@ -32,11 +33,11 @@ std::vector<Lattice*> CellsForNewBricks(const Game_Normal& game) {
     return cells.empty() ? EmptyCellsOfLine(game, game.Line() - 2) : cells;
 }
 
-/// Picks among the square bricks, or among the triangles when there are no squares.
+/// Picks among the numbered bricks of the first such kind that the board holds: squares before triangles.
 std::vector<Brick*> PickPlainBricks(const std::vector<Brick*>& bricks, int count) {
     std::vector<Brick*> plain;
-    for (const BlockType kind : {BlockType::Normal, BlockType::Triangle})
-        if (plain.empty())
+    for (int number = 0; number <= static_cast<int>(kLastBlockType) && plain.empty(); ++number)
+        if (const auto kind = static_cast<BlockType>(number); HasTrait(kind, Trait::Numbered))
             std::ranges::copy_if(bricks, std::back_inserter(plain), [=](Brick* brick) { return brick->IsType(kind); });
     return CommonTools::Random(std::move(plain), count);
 }

@@ -9,8 +9,8 @@ namespace vexa {
 
 class Lattice;
 
-/// Puts new bricks on free cells among the others. They are not part of the level: a win does not wait for them, and
-/// a rollback takes them away.
+/// Puts new bricks on free cells among the others. They are not part of the level: a win does not wait for them. A
+/// rollback to a board from before they came takes them away, and one to a board that held them gives them back.
 class GameBuf_InitAddBrick final : public GameBuffer {
 public:
     /// `playEff`, unless empty, marks the cells at once; the bricks follow after `delayInit` seconds.

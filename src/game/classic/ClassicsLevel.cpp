@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "board/GameHelp.h"
 #include "config/CommonTools.h"
 #include "config/GameConfig.h"
 #include "config/TableManager.h"
@@ -14,18 +15,12 @@
 namespace vexa {
 namespace {
 
-bool IsOneOf(BlockType kind, std::initializer_list<BlockType> kinds) {
-    return std::ranges::count(kinds, kind) > 0;
-}
-
 bool IsObstacle(BlockType kind) {
-    using enum BlockType;
-    return IsOneOf(kind, {Bomb, Laser, Scatter, Prism, Lightning});
+    return HasTrait(kind, Trait::EndlessObstacle);
 }
 
 bool HasHitPoints(BlockType kind) {
-    using enum BlockType;
-    return !IsOneOf(kind, {None, Iron, AddBall, Laser, Scatter, Prism, Gold});
+    return HasTrait(kind, Trait::HitPoints);
 }
 
 int RandomIndex(size_t size) {
@@ -164,7 +159,7 @@ BlockData ClassicsLevel::RandomBlockData(const LevelRandom& group, int row, Limi
             continue;
         }
         const auto kind = static_cast<BlockType>(brick->blockType);
-        if (kind == BlockType::Iron || kind == BlockType::Door_Nail) // It would block its column for ever.
+        if (HasTrait(kind, Trait::BlocksColumn))
             Log::Error("非法砖块：{}", brick->blockType);
         else if (!(limits.noCoin && kind == BlockType::Gold) && !(limits.noObstacle && IsObstacle(kind)))
             allowed.emplace_back(brick, weight);

@@ -82,6 +82,7 @@ void Game_Guid::Init(SceneObject& gameRoot, std::shared_ptr<LevelData> levelData
         mLine = levelData->mRow;
     }
     mScal = kCellScale;
+    JoinScene(mScene);
     BuildBoard("GameNew/GameArea_Guid", gameRoot, std::move(levelData));
     for (const auto& brick : mBricks)
         mOriginalCells.push_back(brick->SharedData());
@@ -90,6 +91,7 @@ void Game_Guid::Init(SceneObject& gameRoot, std::shared_ptr<LevelData> levelData
 void Game_Guid::Stop() {
     mSm.Close();
     DestroyBoard();
+    LeaveScene();
     // The real battle screen has heard the demo's volleys, and must go back to showing its props.
     UIManager::Notify(UIEvt::ShowProp);
 }

@@ -8,8 +8,8 @@ namespace vexa {
 /// the same again; for the missile's lesson the missile strikes what is left before that. It stands far from the real
 /// board, and is seen through its own camera.
 ///
-/// The screen owns it, not the game manager: Init, register SceneObserver() on the manager's subject, Start, Update
-/// once a frame, and in the end Stop and Engine::Retire it.
+/// The screen owns it, not the game manager: Init, Start, Update once a frame, and in the end Stop and Engine::Retire
+/// it. It hears only its own play scene: the real game's buttons, props and results are not for it.
 class Game_Guid final : public Game_Normal {
 public:
     void Init(SceneObject& gameRoot, std::shared_ptr<LevelData> levelData) override;
@@ -39,6 +39,7 @@ private:
     bool mShowsMissile = false;
     /// The level's cells in entering order, without the bricks that a play adds.
     BlockRow mOriginalCells;
+    Subject<SceneEvt> mScene;
 };
 
 } // namespace vexa

@@ -38,9 +38,9 @@ void State_CB_Start::OnEnter() {
 void State_CB_Aim::OnEnter() {
     BindEvt(SceneEvt::UseHammer, {this, &State_CB_Aim::OnUseHammer});
     BindEvtN(SceneEvt::CombineGuide, {this, &State_CB_Aim::OnGuide});
-    BindTouch(InputModule::OnTouchDown(), {this, &State_CB_Aim::OnDrag});
-    BindTouch(InputModule::OnTouchDrag(), {this, &State_CB_Aim::OnDrag});
-    BindTouch(InputModule::OnTouchUp(), {this, &State_CB_Aim::OnShoot});
+    BindPlayerTouch(InputModule::OnTouchDown(), {this, &State_CB_Aim::OnDrag});
+    BindPlayerTouch(InputModule::OnTouchDrag(), {this, &State_CB_Aim::OnDrag});
+    BindPlayerTouch(InputModule::OnTouchUp(), {this, &State_CB_Aim::OnShoot});
 }
 
 void State_CB_Aim::LogicFrame() {

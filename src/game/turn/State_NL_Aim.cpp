@@ -46,18 +46,18 @@ void State_NL_Aim::OnLeave() {
 }
 
 void State_NL_Aim::BindEvents() {
-    BindTouch(InputModule::OnTouchDown(), {this, &State_NL_Aim::OnTouch});
-    BindTouch(InputModule::OnTouchDrag(), {this, &State_NL_Aim::OnDrag});
-    BindTouch(InputModule::OnTouchUp(), {this, &State_NL_Aim::OnShoot});
-    BindEvtN(SceneEvt::SlidingBlock, {this, &State_NL_Aim::OnSlidingBlock});
+    BindPlayerTouch(InputModule::OnTouchDown(), {this, &State_NL_Aim::OnTouch});
+    BindPlayerTouch(InputModule::OnTouchDrag(), {this, &State_NL_Aim::OnDrag});
+    BindPlayerTouch(InputModule::OnTouchUp(), {this, &State_NL_Aim::OnShoot});
+    BindPlayerEvtN(SceneEvt::SlidingBlock, {this, &State_NL_Aim::OnSlidingBlock});
     BindEvt(SceneEvt::FakeHandPos, {this, &State_NL_Aim::OnFakeHandPos});
     BindEvt(SceneEvt::GetAimAngle, {this, &State_NL_Aim::OnGetAimAngle});
-    BindEvtN(SceneEvt::PropMissile, {this, &State_NL_Aim::OnPropMissile});
-    BindEvtN(SceneEvt::PropClearLine1, {this, &State_NL_Aim::OnPropClearLine1});
-    BindEvtN(SceneEvt::PropClearLine3, {this, &State_NL_Aim::OnPropClearLine3});
-    BindEvtN(SceneEvt::PropRebound, {this, &State_NL_Aim::OnPropRebound});
-    BindEvtN(SceneEvt::PropAddBall, {this, &State_NL_Aim::OnPropAddBall});
-    BindEvtN(SceneEvt::PropBackRound, {this, &State_NL_Aim::OnBackRound});
+    BindPlayerEvtN(SceneEvt::PropMissile, {this, &State_NL_Aim::OnPropMissile});
+    BindPlayerEvtN(SceneEvt::PropClearLine1, {this, &State_NL_Aim::OnPropClearLine1});
+    BindPlayerEvtN(SceneEvt::PropClearLine3, {this, &State_NL_Aim::OnPropClearLine3});
+    BindPlayerEvtN(SceneEvt::PropRebound, {this, &State_NL_Aim::OnPropRebound});
+    BindPlayerEvtN(SceneEvt::PropAddBall, {this, &State_NL_Aim::OnPropAddBall});
+    BindPlayerEvtN(SceneEvt::PropBackRound, {this, &State_NL_Aim::OnBackRound});
     BindEvtN(SceneEvt::NewUserAddBall, {this, &State_NL_Aim::OnNewUserAddBall});
     BindEvtN(SceneEvt::TryUseBall, {this, &State_NL_Aim::OnTryUseBall});
     // The game has bound this event before, so the new buffs are held by the time this state hears of them.
@@ -189,7 +189,7 @@ void State_NL_Aim::OnBackRound(const EventValues<SceneEvt::PropBackRound>& value
 }
 
 void State_NL_Aim::OnNewUserAddBall(const EventValues<SceneEvt::NewUserAddBall>& values) {
-    mGame.AddBonusBalls(values.Get<0>());
+    mGame.AddBonusBalls<Ball_NewUser>(values.Get<0>(), false);
     FreshBallNum();
 }
 

@@ -23,17 +23,16 @@ constexpr int kTenthsPerPrismBall = 3;
 } // namespace
 
 void State_NL_Shoot::OnEnter() {
-    // A demonstration hears the real game's events too, and must not charge the player for the real rollback.
-    if (mGame.CountsForPlayer())
-        BindEvtN(SceneEvt::PropBackRound, {this, &State_NL_Shoot::OnBackRound});
-    BindEvt(SceneEvt::CoverBullet, {this, &State_NL_Shoot::OnCoverBall});
+    BindPlayerEvtN(SceneEvt::PropBackRound, {this, &State_NL_Shoot::OnBackRound});
+    BindPlayerEvt(SceneEvt::CoverBullet, {this, &State_NL_Shoot::OnCoverBall});
     BindEvt(SceneEvt::CleanAll, {this, &State_NL_Shoot::OnCleanAll});
 
+    mGame.KeepAimedBalls();
     std::ranges::copy_if(mGame.AllBall(), std::back_inserter(mShootList),
                          [](const std::shared_ptr<Ball>& ball) { return ball->CanShoot() && ball->bDisabled; });
     mPace = VolleyPace::FromConfig();
     mStartPos = mRecoverPos = mGame.StartPos();
-    mBeginTime = mLastShoot = Time::Real();
+    mBeginFrame = Time::Frame();
     mRunning = true;
 
     mGame.ShowShootBall(true);
@@ -55,11 +54,15 @@ void State_NL_Shoot::OnLeave() {
 void State_NL_Shoot::LogicFrame() {
     if (!mRunning)
         return;
+    if (Time::Frame() != mBeginFrame) {
+        mPlayedTime += mGame.Clock().Step();
+        mSinceLaunch += mGame.Clock().Step();
+    }
     if (mShootNum < mShootList.size())
         ShootOneBall();
 
     const auto inFlight = std::ranges::count_if(mGame.AllBall(), &Ball::IsActive);
-    mSpeedStep = mPace.Step(Time::Real() - mBeginTime, static_cast<int>(inFlight));
+    mSpeedStep = mPace.Step(mPlayedTime, static_cast<int>(inFlight));
     CheckSpeedUp();
     if (inFlight == 0 && mShootNum == mShootList.size())
         Finish();
@@ -68,9 +71,9 @@ void State_NL_Shoot::LogicFrame() {
 }
 
 void State_NL_Shoot::ShootOneBall() {
-    if (Time::Real() - mLastShoot < mPace.launchInterval)
+    if (mSinceLaunch < mPace.launchInterval)
         return;
-    mLastShoot = Time::Real();
+    mSinceLaunch = 0;
     Ball& ball = *mShootList[mShootNum++];
     if (!ball.IsInstant())
         ball.Instant(mGame.BallRoot());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "game/Game_Normal.h"
 #include "game/turn/VolleyPace.h"
@@ -39,9 +40,11 @@ private:
     size_t mShootNum = 0;
     /// Balls counted back, in tenths, since a prism ball is worth three of those.
     int mRecoverTenths = 0;
-    /// Real time, which runs on through a pause.
-    double mBeginTime = 0;
-    double mLastShoot = 0;
+    /// The volley's time and the time since the last launch, counted in the game's steps, so that a pause is left
+    /// out. Nothing counts in the frame that the volley began in: a release comes before that frame's step.
+    double mPlayedTime = 0;
+    double mSinceLaunch = 0;
+    std::int64_t mBeginFrame = 0;
     int mSpeedStep = 0;
     std::array<bool, 3> mStepAnnounced{true, false, false};
     bool mRunning = false;

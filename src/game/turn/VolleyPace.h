@@ -4,7 +4,7 @@ namespace vexa {
 
 /// How fast a volley runs. It speeds up in two steps as it drags on, sooner when few balls are left in flight.
 struct VolleyPace {
-    /// The least real time between two launches.
+    /// The least time of play between two launches.
     float launchInterval = 0;
     float baseSpeed = 0;
     float timeStepOne = 0;

@@ -8,6 +8,10 @@
 #include "platform/engine/Engine.h"
 
 #include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace vexa {
 
@@ -24,15 +28,41 @@ void AssetLibrary::SetDataFolder(std::string folder) {
 }
 
 std::string AssetLibrary::Verify() {
-    const auto problem = [this](const std::string& name) {
-        return fmt::format("the asset bundle {} is missing or damaged", BundleFile(name));
-    };
     if (GetManifest().Bundles().empty())
-        return problem(AssetLayout::kManifestBundle);
+        return Problem(AssetLayout::kManifestBundle);
     for (const Manifest::Bundle& bundle : GetManifest().Bundles())
         if (!OpenBundle(bundle.bundleName))
-            return problem(bundle.bundleName);
+            return Problem(bundle.bundleName);
     return {};
+}
+
+std::string AssetLibrary::VerifyHolders(const std::vector<std::string>& paths) {
+    std::vector<std::string> waiting;
+    for (const std::string& path : paths) {
+        const Manifest::Bundle* holder = GetManifest().GetBundleByAssetName(path);
+        if (!holder)
+            return Problem(AssetLayout::kManifestBundle); // which lists every asset that the game needs
+        waiting.push_back(holder->bundleName);
+    }
+    for (std::set<std::string> seen; !waiting.empty();) {
+        const std::string name = std::move(waiting.back());
+        waiting.pop_back();
+        if (!seen.insert(name).second)
+            continue;
+        if (!OpenBundle(name))
+            return Problem(name);
+        for (const Manifest::Bundle& bundle : GetManifest().Bundles())
+            if (bundle.bundleName == name)
+                waiting.insert(waiting.end(), bundle.depends.begin(), bundle.depends.end());
+    }
+    return {};
+}
+
+std::string AssetLibrary::Problem(const std::string& bundle) const {
+    const std::string file = BundleFile(bundle);
+    std::error_code ignored;
+    return fmt::format("the asset bundle {} is {}", file,
+                       std::filesystem::exists(file, ignored) ? "damaged" : "missing");
 }
 
 std::optional<std::string> AssetLibrary::Read(const std::string& path) {

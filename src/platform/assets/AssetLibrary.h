@@ -23,6 +23,8 @@ public:
 
     /// One line that says which bundle is missing or damaged; empty when all are sound.
     std::string Verify();
+    /// The same, of the bundles that hold these assets (paths with their extensions) and those that they depend on.
+    std::string VerifyHolders(const std::vector<std::string>& paths);
 
     /// `path` has no extension. Logs the cause and gives none when it fails.
     template <class T>
@@ -43,6 +45,7 @@ private:
     const Manifest& GetManifest();
     const AssetBundle* OpenBundle(const std::string& name);
     std::string BundleFile(const std::string& name) const;
+    std::string Problem(const std::string& bundle) const;
 
     std::string mDataFolder;
     std::shared_ptr<Manifest> mManifest;

@@ -20,6 +20,8 @@
 #include "ui/core/dialogs/UIConfirmPanel.h"
 #include "ui/core/dialogs/WaitPanels.h"
 #include "ui/shop/offers/UIDiscountPackagePanel.h"
+#include "ui/shop/offers/UIExclusiveOfferPanel.h"
+#include "ui/shop/offers/UIGiftPackPanel.h"
 
 namespace vexa {
 namespace {
@@ -243,7 +245,10 @@ void PayManager::Deliver(const BuyProductItem& result, const Record_Product* pro
     } else if (product) {
         Replenish(*product);
         Tell("UI_Buy_Success");
+        // The offers move on as if their screen had seen the purchase.
         UIDiscountPackageIcon::OnDeliveredLater(product->ID);
+        UIGiftPackBase::OnDelivered(product->ID);
+        UIExclusiveOfferPanel::OnDelivered(product->ID);
     }
 }
 

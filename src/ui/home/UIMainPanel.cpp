@@ -4,6 +4,7 @@
 #include "data/GlobalData.h"
 #include "events/ActivityManager.h"
 #include "events/onelife/UIClearOneLife.h"
+#include "events/star/Activity_StarCollect.h"
 #include "events/star/UIStarCollect.h"
 #include "events/weekly/UIWeekly.h"
 #include "framework/PlayerKey.h"
@@ -18,6 +19,7 @@
 #include "ui/core/UIManager.h"
 #include "ui/home/UIButtonTable.h"
 #include "ui/home/map/UIMapPanel.h"
+#include "ui/home/settings/GiftCodes.h"
 
 namespace vexa {
 namespace {
@@ -50,7 +52,8 @@ struct MainScreenState {
 void ReopenEventOf(GameMode mode) {
     switch (mode) {
     case GameMode::StarCollect:
-        UIManager::OpenUI<UIStarCollect>();
+        if (ActivityManager::IsOpen(Activity_StarCollect::kId))
+            UIManager::OpenUI<UIStarCollect>();
         break;
     case GameMode::Weekly:
         if (ActivityManager::IsOpen(Activity_Weekly::kId))
@@ -105,6 +108,8 @@ void UIMainPanel::OnStart() {
     for (const Page page : {Page::Main, Page::shop, Page::Balls, Page::Map, Page::Achi})
         LoadPage(page);
     DressForSeason();
+    // A gift code's reward that was shown when the game stopped is the player's.
+    GiftCodes::Credit();
 }
 
 void UIMainPanel::LoadPage(Page page) {

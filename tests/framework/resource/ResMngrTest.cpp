@@ -145,7 +145,8 @@ TEST_F(ResMngrTest, FailedLoadsCallBackWithNoneAndFreeTheirSlots) {
     EXPECT_EQ(std::ranges::count(arrived, "none"), 13);
     EXPECT_THAT(arrived, Contains("7"));
     EXPECT_THAT(log.errors, Contains("Not find bundle where the asset: Gone.txt"));
-    EXPECT_THAT(log.errors, Contains(StartsWith("LoadBundleAsync file not find.")));
+    EXPECT_THAT(log.errors, Contains(testing::AllOf(StartsWith("LoadBundleAsync: the bundle "),
+                                                    testing::EndsWith("ui.bundle is damaged"))));
 }
 
 TEST_F(ResMngrTest, ACallbackMayReleaseItselfAndTheNextEntryAndAskForMore) {
@@ -181,7 +182,7 @@ TEST_F(ResMngrTest, WithoutAManifestItNeverBecomesReady) {
     Bundles().Fini();
 
     AssetLibrary::Get().SetDataFolder(workshop.Output());
-    EXPECT_THAT(AssetLibrary::Get().Verify(), testing::EndsWith("manifest.asset is missing or damaged"));
+    EXPECT_THAT(AssetLibrary::Get().Verify(), testing::EndsWith("manifest.asset is damaged"));
 }
 
 TEST_F(ResMngrTest, AnInconsistentManifestIsLoggedAndLoadsWhatItCan) {

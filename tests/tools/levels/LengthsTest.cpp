@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -13,13 +14,14 @@ namespace {
 
 using testing::HasSubstr;
 
-/// The game's own recipes, with a lengths file of our own.
+/// The game's own recipes, with a lengths file of our own, and a list of levels without iron of our own.
 class Recipes {
 public:
-    explicit Recipes(const std::string& lengths) {
+    explicit Recipes(const std::string& lengths, const std::string& ironless = "level\n") {
         std::filesystem::copy(std::filesystem::path(VEXA_SOURCE_DIR) / "assets/LevelRecipes", mFolder.Path(),
                               std::filesystem::copy_options::recursive);
         mFolder.Write("lengths.csv", lengths);
+        mFolder.Write("ironless.csv", ironless);
     }
 
     std::string Path() const { return mFolder.Path().string(); }
@@ -72,11 +74,41 @@ TEST(Lengths, LintRefusesALengthForALevelDrawnByHandOrOneThatDropsNothing) {
     EXPECT_THAT(faults, HasSubstr("level 980: a length of 200 rows drops none of its rows"));
 }
 
+bool HoldsIron(const LevelData& level) {
+    return std::ranges::any_of(level.mBlockDatas, [](const BlockRow& row) {
+        return std::ranges::any_of(row, [](const auto& cell) { return cell->mBlockType == BlockType::Iron; });
+    });
+}
+
+TEST(Ironless, LeavesOutTheIronOfItsOwnLevelOnly) {
+    const Recipes plain("level,rows\n");
+    const Campaign before(plain.Path());
+    const Recipes bare("level,rows\n", "level\n824\n3\n100\n");
+    const Campaign after(bare.Path());
+
+    ASSERT_TRUE(HoldsIron(before.Build(824)));
+    EXPECT_FALSE(HoldsIron(after.Build(824)));
+    for (const auto& [number, level] : before.Levels()) {
+        if (number != 824) {
+            ASSERT_EQ(after.Build(number).ToText(), before.Build(number).ToText()) << number;
+        }
+    }
+    ASSERT_FALSE(HoldsIron(before.Build(100)));
+    EXPECT_THAT(CheckCampaign(after),
+                testing::UnorderedElementsAre("level 3: is to leave out its iron, but is not a composed level",
+                                              "level 100: is to leave out its iron, but has none"));
+}
+
 TEST(Lengths, RefuseADamagedLine) {
     for (const char* line : {"979\n", "979,0\n", "979,12,3\n", "nine,12\n", "979,12\n979,14\n"}) {
         const TempFolder folder;
         folder.Write("lengths.csv", line);
         EXPECT_THROW(ReadLengths(folder.Path()), std::runtime_error) << line;
+    }
+    for (const char* line : {"824,2\n", "0\n", "824\n824\n"}) {
+        const TempFolder folder;
+        folder.Write("ironless.csv", line);
+        EXPECT_THROW(ReadIronless(folder.Path()), std::runtime_error) << line;
     }
 }
 

@@ -21,8 +21,8 @@ std::size_t SpritesNeeded(PreviewLook::Pick pick) {
     return 0;
 }
 
-/// Every kind of brick has a row of the kind table, and the level preview can draw it from sprites that exist, or
-/// leaves it out on purpose.
+/// Every kind of brick has a row of the kind table that states its traits, and the level preview can draw it from
+/// sprites that exist, or leaves it out on purpose.
 const Rule kBrickKinds("brick kinds", [](Inspection& inspection) {
     for (int number = 0; number <= static_cast<int>(kLastBlockType); ++number) {
         const auto kind = static_cast<BlockType>(number);
@@ -31,6 +31,8 @@ const Rule kBrickKinds("brick kinds", [](Inspection& inspection) {
             inspection.Report(place, "has no row in the kind table (GameHelp.cpp)");
             continue;
         }
+        if (!FactsOf(kind).traits.Stated())
+            inspection.Report(place, "does not state its traits in the kind table (GameHelp.cpp)");
         const PreviewLook& look = FactsOf(kind).preview;
         const bool named = look.pick == PreviewLook::Pick::One ? look.sprite != nullptr : !look.sprites.empty();
         if (named != (look.fit != PreviewLook::Fit::Unseen))

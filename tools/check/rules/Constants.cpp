@@ -53,7 +53,8 @@ std::string Expectation(const ConstantInfo& constant, const std::string& value) 
     return value.empty() ? "filled in" : "";
 }
 
-/// The game reads a missing or malformed constant as zero without a word, so it has to be caught here.
+/// The game can only log a missing or malformed constant and fall back on its shipped value or zero, so it has to be
+/// caught here.
 const Rule kEveryConstant("constants", [](Inspection& inspection) {
     for (const ConstantInfo& constant : kConstants) {
         const Row* row = inspection.FindRow(kTable, std::string(constant.key));

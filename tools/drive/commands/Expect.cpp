@@ -65,7 +65,19 @@ void ExpectClean(Driver& driver, Arguments&) {
         Fail("{}", text::Join(problems, "; "));
 }
 
+/// Two things on the canvas that must not cover one another, such as a tip and the count it would hide.
+void ExpectApart(Driver&, Arguments& args) {
+    SceneObject& first = FindTarget(args.Word());
+    SceneObject& second = FindTarget(args.Word());
+    const Rect a = DrawnCanvasRect(first);
+    const Rect b = DrawnCanvasRect(second);
+    if (!a.Intersection(b).IsEmpty())
+        Fail("{} at {:.0f} {:.0f} {:.0f} {:.0f} covers {} at {:.0f} {:.0f} {:.0f} {:.0f}", first.Path(), a.min.x,
+             a.min.y, a.Size().x, a.Size().y, second.Path(), b.min.x, b.min.y, b.Size().x, b.Size().y);
+}
+
 const Command kExpect("expect", Expect);
+const Command kExpectApart("expect-apart", ExpectApart);
 const Command kExpectAny("expect-any", [](Driver& driver, Arguments& args) { ExpectItem(driver, args, true); });
 const Command kExpectNone("expect-none", [](Driver& driver, Arguments& args) { ExpectItem(driver, args, false); });
 const Command kExpectClean("expect-clean", ExpectClean);

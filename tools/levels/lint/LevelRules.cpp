@@ -158,6 +158,17 @@ void CheckLengths(std::vector<std::string>& faults, const Campaign& campaign) {
     }
 }
 
+/// Leaving out iron is for a composed level that has some.
+void CheckIronless(std::vector<std::string>& faults, const Campaign& campaign) {
+    for (const int number : campaign.IronlessAsked()) {
+        const auto left = campaign.IronLeftOut().find(number);
+        if (left == campaign.IronLeftOut().end())
+            faults.push_back(fmt::format("level {}: is to leave out its iron, but is not a composed level", number));
+        else if (left->second == 0)
+            faults.push_back(fmt::format("level {}: is to leave out its iron, but has none", number));
+    }
+}
+
 } // namespace
 
 std::vector<std::string> CheckLevel(const LevelData& level, bool isDemo) {
@@ -229,6 +240,7 @@ std::vector<std::string> CheckCampaign(const Campaign& campaign) {
     }
     CheckEveryKindShown(faults, campaign);
     CheckLengths(faults, campaign);
+    CheckIronless(faults, campaign);
     for (int number = 1; number <= Campaign::kLevels; ++number)
         if (!campaign.Levels().contains(number))
             faults.push_back(fmt::format("level {}: missing", number));

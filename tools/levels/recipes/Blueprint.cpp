@@ -85,6 +85,17 @@ int Blueprint::LeaveOutIronsOutOfReach() {
     return left;
 }
 
+int Blueprint::LeaveOutIron() {
+    int left = 0;
+    drawing.ForEach([&left](Cell& cell) {
+        if (cell.Is(BlockType::Iron)) {
+            cell = {};
+            ++left;
+        }
+    });
+    return left;
+}
+
 LevelData Blueprint::Build(int strength) const {
     LevelData level{
         .mLeve = number, .mColumn = drawing.Width(), .mRow = lines, .mStartRow = startRows, .mStartBallCount = balls};

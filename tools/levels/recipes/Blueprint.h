@@ -30,6 +30,8 @@ struct Blueprint {
     /// Leaves out the irons that would hold a brick out of every reach, one at a time, in reading order, since
     /// each one left out opens the way to others. Returns how many it left out.
     int LeaveOutIronsOutOfReach();
+    /// Leaves out all its iron. Returns how much.
+    int LeaveOutIron();
     LevelData Build(int strength) const;
     /// Where the tuning starts from.
     int GuessStrength() const;

@@ -6,32 +6,54 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 namespace vexa::levels {
 namespace {
 
 constexpr const char* kLengthsFile = "/lengths.csv";
 constexpr std::string_view kLengthsHeading = "level,rows";
+constexpr const char* kIronlessFile = "/ironless.csv";
+constexpr std::string_view kIronlessHeading = "level";
+
+/// Hands each line of numbers after the heading to `add`, which answers whether it is new. A line of another
+/// length, a word that is no number and a number below 1 are damage.
+template <class Add>
+void ReadNumbers(const std::string& path, std::string_view heading, size_t width, Add add) {
+    if (!std::filesystem::exists(path))
+        return;
+    for (const std::string& line : text::Split(ReadText(path), '\n')) {
+        if (line.empty() || line == heading)
+            continue;
+        const std::vector<std::string> words = text::Split(line, ',');
+        std::vector<int> numbers;
+        for (const std::string& word : words)
+            if (const std::optional<int> number = text::ParseInt(word); number && *number >= 1)
+                numbers.push_back(*number);
+        if (words.size() != width || numbers.size() != width)
+            throw std::runtime_error(fmt::format("{}: cannot read '{}'", path, line));
+        if (!add(numbers))
+            throw std::runtime_error(fmt::format("{}: level {} comes twice", path, numbers.front()));
+    }
+}
 
 } // namespace
 
 Lengths ReadLengths(const std::string& folder) {
     Lengths lengths;
-    if (!std::filesystem::exists(folder + kLengthsFile))
-        return lengths;
-    for (const std::string& line : text::Split(ReadText(folder + kLengthsFile), '\n')) {
-        if (line.empty() || line == kLengthsHeading)
-            continue;
-        const std::vector<std::string> words = text::Split(line, ',');
-        const std::optional<int> level = words.size() == 2 ? text::ParseInt(words[0]) : std::nullopt;
-        const std::optional<int> rows = words.size() == 2 ? text::ParseInt(words[1]) : std::nullopt;
-        if (!level || !rows || *rows < 1)
-            throw std::runtime_error(fmt::format("{}{}: cannot read '{}'", folder, kLengthsFile, line));
-        if (!lengths.emplace(*level, *rows).second)
-            throw std::runtime_error(fmt::format("{}{}: level {} comes twice", folder, kLengthsFile, *level));
-    }
+    ReadNumbers(folder + kLengthsFile, kLengthsHeading, 2,
+                [&](const std::vector<int>& row) { return lengths.emplace(row[0], row[1]).second; });
     return lengths;
+}
+
+std::set<int> ReadIronless(const std::string& folder) {
+    std::set<int> levels;
+    ReadNumbers(folder + kIronlessFile, kIronlessHeading, 1,
+                [&](const std::vector<int>& row) { return levels.insert(row[0]).second; });
+    return levels;
 }
 
 } // namespace vexa::levels

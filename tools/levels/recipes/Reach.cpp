@@ -95,8 +95,7 @@ std::vector<std::pair<int, int>> IronsHoldingOutOfReach(const LevelData& level) 
                     break;
                 holds = IsNumbered(kind);
             }
-            const Box rest = boxOf(row - 1, column);
-            if (holds && rest.bottom < lines && !IsInReach(rest, walls, level.mColumn))
+            if (holds && !IsInReach(boxOf(row - 1, column), walls, level.mColumn))
                 irons.emplace_back(row, column);
         }
     return irons;

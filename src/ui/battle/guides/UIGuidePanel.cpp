@@ -4,7 +4,6 @@
 #include "config/TableManager.h"
 #include "data/PropId.h"
 #include "framework/Debuger.h"
-#include "game/GameManager.h"
 #include "game/LevelDataManager.h"
 #include "game/demo/Game_Guid.h"
 #include "platform/animation/Tween.h"
@@ -15,6 +14,7 @@
 #include "platform/widgets/TapArea.h"
 #include "ui/battle/hud/BattleTurnTable.h"
 #include "ui/battle/hud/UIBattlePanel.h"
+#include "ui/battle/hud/UIBattlePropItem.h"
 #include "ui/core/UIManager.h"
 
 namespace vexa {
@@ -29,6 +29,17 @@ BattleTurnTable* TurnTable() {
     const UIBattlePanel* battle = UIBattlePanel::Instance();
     SceneObject* wheel = battle ? battle->Object().Find("Top/wheel") : nullptr;
     return wheel ? wheel->Get<BattleTurnTable>() : nullptr;
+}
+
+/// The world position of the battle screen's button for the prop that has this picture, if the screen is open.
+std::optional<Vec2> PropButtonOf(std::string_view icon) {
+    UIBattlePanel* battle = UIBattlePanel::Instance();
+    if (!battle)
+        return std::nullopt;
+    for (UIBattlePropItem* item : battle->Object().GetAllInTree<UIBattlePropItem>(Search::All))
+        if (const Record_Prop* prop = TableManager::GetProp(item->Id()); prop && prop->Icon == icon)
+            return item->Object().WorldPosition();
+    return std::nullopt;
 }
 
 /// A prop's row names the prop by its picture.
@@ -47,11 +58,6 @@ void UIGuidePanel::Describe(Fields& fields) {
 
 void UIGuidePanel::OnCreate() {
     AddButtonEvent(mOKBtn, &UIGuidePanel::OnClickOkBtn);
-    mGuidPos = {{"btn1", {427, -698}},
-                {"btn2", {-295, -703}},
-                {"btn3", {-114, -698}},
-                {"btn4", {64, -698}},
-                {"btn5", {244, -698}}};
 }
 
 void UIGuidePanel::ShowPanel() {
@@ -87,7 +93,6 @@ void UIGuidePanel::StartDemo() {
         mTurnTableLock = wheel->IsLocked();
     mGameIns = std::make_unique<Game_Guid>();
     mGameIns->Init(*UIManager::UIRoot(), std::move(level));
-    GameManager::Instance().SceneSubject().Register(mGameIns->SceneObserver());
     mDemoView->SetCamera(mGameIns->GameCamera());
     mGameIns->SetAimDic({0, 1});
     // The volley alone would not show what the missile does.
@@ -100,7 +105,6 @@ void UIGuidePanel::StopDemo() {
     if (!mGameIns)
         return;
     mGameIns->Stop();
-    GameManager::Instance().SceneSubject().Unregister(mGameIns->SceneObserver());
     Engine::Retire(std::move(mGameIns));
     if (BattleTurnTable* wheel = TurnTable(); wheel && mTurnTableLock)
         wheel->SetLocked(*mTurnTableLock);
@@ -126,8 +130,9 @@ void UIGuidePanel::OnClickOkBtn() {
 }
 
 void UIGuidePanel::Fly() {
-    const auto target = mGuidPos.find(mGuidRecord.Icon);
-    const Vec2 to = target == mGuidPos.end() ? Vec2{} : target->second;
+    const std::optional<Vec2> button = PropButtonOf(mGuidRecord.Icon);
+    const SceneObject* parent = mFlySprite->Object().Parent();
+    const Vec2 to = button && parent ? parent->WorldToLocal(*button) : Vec2{};
     mOKBtn->GetOrAdd<TapArea>().SetEnabled(false);
     Tween::Scale(*mShrinkObj, 0.f, kFlyStepSeconds);
     DelayCall(kFlyStepSeconds, [this, to] {

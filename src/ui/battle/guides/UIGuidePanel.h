@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <memory>
+#include <optional>
 
 #include "config/rows/PlayRows.h"
 #include "ui/core/UIView.h"
@@ -14,8 +14,8 @@ class Label;
 class Sprite;
 
 /// Introduces a new brick or prop on the level that first has it: a picture, a line of explanation and a small game
-/// that plays itself with the new thing. OK stops the demo; a prop's picture then flies to its button on the bar. It
-/// is opened with the guide's row.
+/// that plays itself with the new thing. OK stops the demo; a prop's picture then flies to its button on the battle
+/// screen's bar. It is opened with the guide's row.
 class UIGuidePanel final : public UIView {
 public:
     void Describe(Fields& fields) override;
@@ -43,8 +43,6 @@ private:
     Ref<CameraView> mDemoView;
 
     Record_Guide mGuidRecord;
-    /// The prop buttons of the battle screen, by the name of their picture.
-    std::map<std::string, Vec2, std::less<>> mGuidPos;
     std::unique_ptr<Game_Guid> mGameIns;
     /// The wheel's lock before the demo's volleys told it that balls fly.
     std::optional<bool> mTurnTableLock;

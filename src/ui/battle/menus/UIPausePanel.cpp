@@ -20,8 +20,6 @@ VEXA_COMPONENT(UIPausePanel);
 
 namespace {
 
-constexpr const char* kBackgroundMusic = "yy01";
-
 void ShowSwitch(const SceneObject& button, bool on) {
     UIElement::SetActive(button.Find("open"), on);
     UIElement::SetActive(button.Find("close"), !on);
@@ -104,11 +102,7 @@ void UIPausePanel::ClickSound() {
 }
 
 void UIPausePanel::ClickMusic() {
-    GlobalData::SetMusicState(!GlobalData::MusicState());
-    if (GlobalData::MusicState())
-        SoundManager::Instance().Play(kBackgroundMusic);
-    else
-        SoundManager::Instance().Stop(kBackgroundMusic);
+    SoundManager::Instance().SetMusicOn(!GlobalData::MusicState());
     ShowSwitches();
 }
 

@@ -36,7 +36,6 @@ VEXA_COMPONENT(UIPlayResultPanel);
 namespace {
 
 constexpr double kCoinBankDelay = 0.5;
-constexpr double kRatingDelay = 0.5;
 
 /// A trial is a first and a last level.
 bool TrialEndsAt(const std::vector<int>& trial, int level) {
@@ -160,14 +159,19 @@ void UIPlayResultPanel::AskForRating() {
 }
 
 void UIPlayResultPanel::OnRatingKnown(bool succeeded, const std::string& hasRated, std::int64_t) {
-    if (!succeeded || hasRated != "false")
-        return;
-    After(kRatingDelay, [] { UISetPanel::OpenRating(); });
+    // The prompt waits for the player to leave the result, which it would otherwise cover.
+    mRatingDue = succeeded && hasRated == "false";
+}
+
+void UIPlayResultPanel::RateOnLeaving() const {
+    if (mRatingDue)
+        UISetPanel::OpenRating();
 }
 
 void UIPlayResultPanel::ClickContinue() {
     Prefs::SetInt(PlayerKey::LevelPassStar, mResultData.star);
     GameFlow::GoHome();
+    RateOnLeaving();
 }
 
 void UIPlayResultPanel::ClickReturn() {
@@ -187,6 +191,7 @@ void UIPlayResultPanel::ClickHome() {
         GameFlow::GoToMap(mResultData.currentLevel);
     else
         GameFlow::GoToLauncher();
+    RateOnLeaving();
 }
 
 } // namespace vexa

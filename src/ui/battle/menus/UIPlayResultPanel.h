@@ -31,6 +31,8 @@ private:
     void RefreshOffer();
     void AskForRating();
     void OnRatingKnown(bool succeeded, const std::string& hasRated, std::int64_t serverTime);
+    /// Asks for a rating once the player has left the result for home, when the backend said it was due.
+    void RateOnLeaving() const;
 
     void ClickContinue();
     void ClickReturn();
@@ -50,6 +52,8 @@ private:
     Ref<UIWaveMask> mPigBankWave;
 
     ResultData mResultData;
+    /// The backend has said that this player has not rated the game yet.
+    bool mRatingDue = false;
 };
 
 } // namespace vexa

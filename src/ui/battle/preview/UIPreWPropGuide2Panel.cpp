@@ -26,12 +26,26 @@ constexpr double kReplayDelay = 2;
 void UIPreWPropGuide2Panel::Describe(Fields& fields) {
     fields.Part("next", mNextBtn).Part("launcher", shootPoint).Part("ballCount", BallNum).Part("ball", mBallItem);
     fields.Parts("demoBrick", mBricks).Part("Eff_zhanqian_bian", mEff);
+    fields.Attribute("powerNumberAt", mPowerNumberAt).Attribute("powerNumberSize", mPowerNumberSize);
 }
 
 void UIPreWPropGuide2Panel::OnCreate() {
     AddButtonEvent(mNextBtn, &UIPreWPropGuide2Panel::OnClickNextBtn);
     SceneObject* look = mBricks.front()->Object().Find("BrickSquare");
     mLightningLook = look ? look->Get<Sprite>() : nullptr;
+    SceneObject* number = look ? look->Find("number") : nullptr;
+    mLightningNumber = number ? number->Get<Label>() : nullptr;
+    if (mLightningNumber) {
+        mNumberAt = number->LocalPosition();
+        mNumberSize = mLightningNumber->FontSize();
+    }
+}
+
+void UIPreWPropGuide2Panel::ShowNumberBelowBolt(bool below) {
+    if (!mLightningNumber)
+        return;
+    mLightningNumber->Object().SetLocalPosition(below ? mPowerNumberAt : mNumberAt);
+    mLightningNumber->SetFontSize(below ? mPowerNumberSize : mNumberSize);
 }
 
 void UIPreWPropGuide2Panel::ShowPanel() {
@@ -60,6 +74,7 @@ void UIPreWPropGuide2Panel::ReSetToBegin() {
 void UIPreWPropGuide2Panel::ResetBricks() {
     if (mLightningLook)
         mLightningLook->SetSpriteName("B_Square1");
+    ShowNumberBelowBolt(false);
     SetActive(mEff.Get(), false);
     for (UIPreWarBrick* brick : mBricks)
         brick->ReSet();
@@ -68,6 +83,7 @@ void UIPreWPropGuide2Panel::ResetBricks() {
 void UIPreWPropGuide2Panel::ShowChange() {
     if (mLightningLook)
         mLightningLook->SetSpriteName("B_Light2");
+    ShowNumberBelowBolt(true);
     if (mEff)
         UI_Extensions::Restart(*mEff);
     DelayCall(kBeginDelay, [this] { ifBegin = true; });

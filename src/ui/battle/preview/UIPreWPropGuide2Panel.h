@@ -24,6 +24,7 @@ private:
     void ReSetToBegin();
     void ResetBricks();
     void ShowChange();
+    void ShowNumberBelowBolt(bool below);
     void OnLightning();
     void OnClickNextBtn();
 
@@ -34,6 +35,12 @@ private:
     /// The lightning brick first, then its neighbours.
     std::vector<Ref<UIPreWarBrick>> mBricks;
     Ref<Sprite> mLightningLook;
+    /// The lightning brick's count, which moves below the bolt as on the board while the brick wears it.
+    Ref<Label> mLightningNumber;
+    Vec2 mNumberAt;
+    float mNumberSize = 0;
+    Vec2 mPowerNumberAt;
+    float mPowerNumberSize = 0;
     Ref<SceneObject> mEff;
     DemoVolley<UIPreWarBallMove> mBalls;
     bool ifBegin = false;

@@ -3,6 +3,7 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Label.h"
+#include "ui/core/widgets/UIFitCard.h"
 
 namespace vexa {
 namespace {
@@ -24,6 +25,11 @@ void OpenAddress(const std::string& address, SceneObject& reader, Label& title, 
     title.SetLanguageText("UI_Page_" + page + "_Title");
     body.SetLanguageText("UI_Page_" + page + "_Body");
     reader.SetActive(true);
+    for (SceneObject* card = body.Object().Parent(); card; card = card->Parent())
+        if (auto* fit = card->Get<UIFitCard>()) {
+            fit->Fit();
+            break;
+        }
 }
 
 } // namespace vexa

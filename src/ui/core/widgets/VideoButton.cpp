@@ -1,5 +1,6 @@
 #include "ui/core/widgets/VideoButton.h"
 
+#include "platform/widgets/TapArea.h"
 #include "sdk/SDKManager.h"
 
 namespace vexa {
@@ -29,6 +30,11 @@ void VideoButton::Cancel() {
     SetState(State::Idle);
 }
 
+void VideoButton::SetOffered(bool offered) {
+    if (auto* area = mWatch->Get<TapArea>())
+        area->SetEnabled(offered);
+}
+
 void VideoButton::OnTap() {
     // A tap is reported a moment late, so it may find the offer taken or withdrawn.
     if (mState != State::Idle || !IsRunning())
@@ -51,7 +57,7 @@ void VideoButton::OnVideoLoaded() {
 
 void VideoButton::Play() {
     SetState(State::Playing);
-    SDKManager::Instance().ShowRewardedAd({this, &VideoButton::OnVideoClosed}, mSource);
+    SDKManager::Instance().ShowRewardedAd({this, &VideoButton::OnVideoClosed}, mSource, {}, Grant ? Grant() : Action{});
 }
 
 void VideoButton::OnVideoClosed(bool rewarded) {

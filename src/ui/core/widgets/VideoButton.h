@@ -5,7 +5,9 @@
 
 namespace vexa {
 
-/// Offers a rewarded video. Tapped while none is ready, it gives way to a spinner until one has loaded.
+/// Offers a rewarded video: every screen's video button is one. Tapped while none is ready, it gives way to a spinner
+/// until one has loaded. What the video pays comes from `Grant`, which the ad service runs even after the button and
+/// its screen are gone; `Rewarded` only tells the screen, while it is there.
 class VideoButton final : public UIViewSon {
 public:
     void Describe(Fields& fields) override;
@@ -15,8 +17,14 @@ public:
     /// Stops waiting for a video, and for the end of one that is playing. Destroying it does the same.
     void Cancel();
 
+    /// Whether a tap may start a video: off, the button stays in sight but takes no tap.
+    void SetOffered(bool offered);
+
     Action Tapped;
-    /// The video was watched to its end.
+    /// Asked as the video starts for what it pays: a closure that holds nothing of a screen. Unset, it pays nothing
+    /// but what `Rewarded` does while the screen is there.
+    std::function<Action()> Grant;
+    /// The video was watched to its end, after its grant has paid.
     Action Rewarded;
     /// Told when the spinner comes and goes.
     Delegate<void(bool)> WaitingChanged;

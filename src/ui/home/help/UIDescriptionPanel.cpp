@@ -29,7 +29,7 @@ HelpPage PageOf(int type) {
 } // namespace
 
 void UIDescriptionItem::Describe(Fields& fields) {
-    fields.Part("m_Icon1", m_Icon1).Part("m_Icon2", m_Icon2).Part("m_info", m_info);
+    fields.Part("m_Icon1", m_Icon1).Part("m_Icon2", m_Icon2).Part("glyph", mGlyph).Part("m_info", m_info);
 }
 
 void UIDescriptionItem::SetData(const Record_Des& row) {
@@ -38,6 +38,9 @@ void UIDescriptionItem::SetData(const Record_Des& row) {
     SetActive(m_Icon2, !brick);
     Sprite& icon = brick ? *m_Icon1 : *m_Icon2;
     icon.SetSpriteName(row.Icon);
+    SetActive(mGlyph, brick && !row.Glyph.empty());
+    if (!row.Glyph.empty())
+        mGlyph->SetSpriteName(row.Glyph);
     m_info->SetText(CommonTools::FormatLan(row.Info));
 }
 

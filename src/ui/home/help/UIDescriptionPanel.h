@@ -20,6 +20,7 @@ public:
 private:
     Ref<Sprite> m_Icon1;
     Ref<Sprite> m_Icon2;
+    Ref<Sprite> mGlyph;
     Ref<Label> m_info;
 };
 

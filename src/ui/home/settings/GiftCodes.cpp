@@ -5,7 +5,6 @@
 #include "data/GlobalData.h"
 #include "net/HttpRequests.h"
 #include "net/HttpResponses.h"
-#include "net/NetworkManager.h"
 #include "net/ServerAPI.h"
 #include "platform/base/Text.h"
 #include "platform/engine/Engine.h"
@@ -35,7 +34,8 @@ void GiftCodes::Redeem(const std::string& code) {
     request.callback = [](bool succeeded, const std::string& body, std::int64_t time) {
         GiftCodes::Get().OnReply(succeeded, body, time);
     };
-    NetworkManager::Instance().SendHttpRequest(ServerAPI::ActivityCode, request);
+    // Sent again until answered, and answered once: a lost answer brings the same reward on the retry.
+    GlobalData::SendValue(ServerAPI::ActivityCode, request);
 }
 
 void GiftCodes::OnReply(bool succeeded, const std::string& body, std::int64_t) {
@@ -53,10 +53,10 @@ void GiftCodes::Receive(const std::string& body) {
     }
     if (answer.state == kGranted) {
         Credit(); // an earlier reward that is still open
-        mPending = std::move(answer.reward);
-        for (const gift& line : mPending)
+        for (const gift& line : answer.reward)
             if (line.itemid == kLevelProgress)
                 ApplyLevelProgress(line);
+        GlobalData::SetGiftCodeReward(GiftCodeReward{.code = mCode, .lines = std::move(answer.reward)});
     }
     if (Answered)
         Answered(answer.state);
@@ -64,16 +64,25 @@ void GiftCodes::Receive(const std::string& body) {
         Credit();
 }
 
+const std::vector<gift>& GiftCodes::Pending() {
+    static const std::vector<gift> kNone;
+    const std::optional<GiftCodeReward>& reward = GlobalData::GiftCodeReward();
+    return reward ? reward->lines : kNone;
+}
+
 void GiftCodes::Credit() {
-    if (mPending.empty())
+    std::optional<GiftCodeReward> reward = GlobalData::GiftCodeReward();
+    if (!reward)
         return;
-    for (const gift& line : std::exchange(mPending, {})) {
+    // Taken out of the record in the same save that credits it.
+    GlobalData::SetGiftCodeReward(std::nullopt);
+    for (const gift& line : reward->lines) {
         if (Creditable(line))
             GlobalData::ActivityCodeProp(line.itemid, line.value);
         else if (line.itemid != kLevelProgress)
             Log::Warning("The gift line {} x {} is not an item", line.itemid, line.value);
     }
-    GlobalData::SendAction(ABAddRewardData{.activityCode = mCode, .stars = GlobalData::Record().starData});
+    GlobalData::SendAction(ABAddRewardData{.activityCode = reward->code, .stars = GlobalData::Record().starData});
 }
 
 void GiftCodes::ApplyLevelProgress(const gift& line) {

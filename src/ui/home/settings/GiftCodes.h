@@ -8,8 +8,9 @@
 
 namespace vexa {
 
-/// Redeems gift codes. A granted reward is held here, not by the settings screen, until it is credited: when the
-/// player takes it, leaves its page or closes the screen, and at once when the answer finds no screen to show it.
+/// Redeems gift codes. A granted reward is a member of the player's record from the answer on, saved with it, until it
+/// is credited: when the player takes it, leaves its page or closes the screen, at once when the answer finds no
+/// screen to show it, and at the next start when the game stopped while it was shown.
 class GiftCodes {
 public:
     /// The item that sets the level progress instead of being credited.
@@ -26,9 +27,9 @@ public:
     /// The backend's answer, as JSON text.
     void Receive(const std::string& body);
     /// The lines granted and not yet credited.
-    const std::vector<gift>& Pending() const { return mPending; }
+    static const std::vector<gift>& Pending();
     /// Credits every pending line that names an item, once.
-    void Credit();
+    static void Credit();
 
     /// Adds levels with that many stars each until `maxLevel` is the current level.
     static void SetCurrentLevel(int maxLevel, int star);
@@ -37,7 +38,7 @@ private:
     void OnReply(bool succeeded, const std::string& body, std::int64_t);
     static void ApplyLevelProgress(const gift& line);
 
-    std::vector<gift> mPending;
+    /// The code whose answer is awaited.
     std::string mCode;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/home/settings/UISetPanel.h"
 
+#include <algorithm>
+
 #include "config/CommonTools.h"
 #include "data/FunctionSwitch.h"
 #include "data/GlobalData.h"
@@ -13,6 +15,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/TextInput.h"
+#include "platform/widgets/Widget.h"
 #include "sdk/SDKHelper.h"
 #include "sdk/SDKManager.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
@@ -30,7 +33,6 @@ VEXA_COMPONENT(UISetPanel);
 namespace {
 
 constexpr const char* kWeekly = "Weekly";
-constexpr const char* kMusic = "yy01";
 constexpr const char* kRateStarEffect = "UIEffect/Eff_RateStar";
 constexpr int kStoreRatingFrom = 4;
 constexpr int kTitleTapsToGiftCode = 5;
@@ -98,6 +100,7 @@ void UISetPanel::Describe(Fields& fields) {
     fields.Attribute("termsUrl", termsUrl).Attribute("privacyUrl", privacyUrl).Attribute("adChoicesUrl", adChoicesUrl);
     fields.Attribute("litStar", mLitStar).Attribute("litStarSize", mLitStarSize);
     fields.Attribute("dimStar", mDimStar).Attribute("dimStarSize", mDimStarSize);
+    fields.Attribute("ratingStarsHeight", mRatingStarsHeight).Attribute("ratingOkHeight", mRatingOkHeight);
     fields.Attribute("typingFontSize", mTypingFontSize);
 }
 
@@ -160,7 +163,7 @@ void UISetPanel::OnStart() {
 void UISetPanel::Destory() {
     // Leaving the rewards page in any way takes them.
     if (mPage == GiftRewardsPage)
-        GiftCodes::Get().Credit();
+        GiftCodes::Credit();
     UIView::Destory();
 }
 
@@ -184,7 +187,7 @@ void UISetPanel::ShowPanel() {
 
 void UISetPanel::SetPartShow(int index) {
     if (mPage == GiftRewardsPage && index != GiftRewardsPage)
-        GiftCodes::Get().Credit();
+        GiftCodes::Credit();
     mPage = index >= 1 && index <= int(m_Groups.size()) ? index : 0;
     for (int page = 1; page <= int(m_Groups.size()); ++page)
         m_Groups[page - 1]->SetActive(page == mPage);
@@ -230,10 +233,7 @@ void UISetPanel::ClickButton(SceneObject& button) {
 
 void UISetPanel::SwitchSound() {
     GlobalData::SetSoundState(!GlobalData::SoundState());
-    if (GlobalData::MusicState())
-        SoundManager::Instance().Play(kMusic);
-    else
-        SoundManager::Instance().Stop(kMusic);
+    SoundManager::Instance().FollowMusicSwitch();
     ShowSound();
 }
 
@@ -356,6 +356,27 @@ void UISetPanel::ShowOtherPanel(bool isBtn, bool isInput) {
     mFeedback->SetActive(isInput);
     mOkButton->SetActive(isBtn);
     mOkButton->SetLocalPosition((isInput ? mOkBelowFeedback : mOkAlone)->LocalPosition());
+    FitRatingCard(isInput ? 0 : isBtn ? mRatingOkHeight : mRatingStarsHeight);
+}
+
+void UISetPanel::FitRatingCard(float height) {
+    SceneObject* card = m_Groups[RatingPage - 1]->Find("Card");
+    SceneObject* frame = card ? card->Find("Frame") : nullptr;
+    Widget* cardWidget = card ? card->Get<Widget>() : nullptr;
+    Widget* frameWidget = frame ? frame->Get<Widget>() : nullptr;
+    if (!cardWidget || !frameWidget)
+        return;
+    if (!mRatingCardAt) {
+        mRatingCardAt = card->LocalPosition();
+        mRatingFrameAt = frame->LocalPosition();
+        mRatingFrameSize = frameWidget->Size();
+    }
+    // The frame gives up its lower part, so that the ribbon and the parts above stay where they are on it; the card
+    // moves down by half of that to stay centred.
+    const float cut = height > 0 ? std::max(cardWidget->Height() - height, 0.0f) : 0.0f;
+    frameWidget->SetSize({mRatingFrameSize.x, mRatingFrameSize.y - cut});
+    frame->SetLocalPosition(mRatingFrameAt + Vec2{0, cut / 2});
+    card->SetLocalPosition(*mRatingCardAt - Vec2{0, cut / 2});
 }
 
 void UISetPanel::RequestRate() {
@@ -413,14 +434,14 @@ void UISetPanel::GiftCodeStatus(int state) {
 void UISetPanel::ShowGiftCells() {
     for (UISetGiftItem* cell : grid)
         cell->HideAllobj();
-    const std::vector<gift>& lines = GiftCodes::Get().Pending();
+    const std::vector<gift>& lines = GiftCodes::Pending();
     for (size_t index = 0; index < lines.size() && index < grid.size(); ++index)
         if (lines[index].itemid != GiftCodes::kLevelProgress)
             grid[index]->SetGiftData(lines[index].itemid, std::to_string(lines[index].value));
 }
 
 void UISetPanel::TakeGifts() {
-    GiftCodes::Get().Credit();
+    GiftCodes::Credit();
     for (UISetGiftItem* cell : grid)
         cell->HideAllobj();
     SetPartShow(MainPage);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "config/LanType.h"
@@ -86,6 +87,8 @@ private:
     void ShowRatingPage();
     void ShowRateStar(int count);
     void ShowOtherPanel(bool isBtn, bool isInput);
+    /// Sizes the rating card to what it shows, keeping it in the middle of the screen.
+    void FitRatingCard(float height);
     void RequestRate();
     void UseSDK();
     void OnOk();
@@ -142,6 +145,13 @@ private:
     std::string mDimStar;
     Vec2 mLitStarSize;
     Vec2 mDimStarSize;
+    /// The rating card's height with only its stars, and with OK but no feedback box; with the box it has its own.
+    float mRatingStarsHeight = 0;
+    float mRatingOkHeight = 0;
+    /// The rating card's place and frame as laid out, for the heights above.
+    std::optional<Vec2> mRatingCardAt;
+    Vec2 mRatingFrameAt;
+    Vec2 mRatingFrameSize;
     /// The gift code is typed large; the empty field keeps its template's size.
     float mTypingFontSize = 0;
     float mIdleFontSize = 0;

@@ -9,6 +9,7 @@
 #include "data/PropId.h"
 #include "framework/PlayerKey.h"
 #include "framework/sound/SoundManager.h"
+#include "game/GameBase.h"
 #include "game/GameManager.h"
 #include "game/buffs/BallBuffs.h"
 #include "game/buffs/BoardBuffs.h"
@@ -17,10 +18,9 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/TapArea.h"
-#include "sdk/SDKManager.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
 #include "ui/core/UIManager.h"
-#include "ui/core/UITweenAfterAnimation.h"
+#include "ui/core/widgets/VideoButton.h"
 
 namespace vexa {
 namespace {
@@ -50,7 +50,7 @@ void UIGiftBarrierPanel::Describe(Fields& fields) {
     fields.Part("coins", coinButton).Part("video", adButton).Part("close", closeButton).Part("subTitle", subTitle);
     fields.Part("description", descriptionLable).Part("price", coinLable).Part("effectRoot", buffEffectRoot);
     fields.Part("icon", buffIcon).Part("picture", buffTexture).Part("blue", effectBg_L).Part("purple", effectBg_Z);
-    fields.Part("loading", loadingButton).Part("ballArt", mBallArt).Part("effectHolder", mEffectHolder);
+    fields.Part("ballArt", mBallArt).Part("effectHolder", mEffectHolder);
     fields.Attribute("iconScale", mIconScale).Attribute("effectScale", mEffectScale);
     fields.Attribute("largeEffectScale", mLargeEffectScale);
 }
@@ -58,11 +58,15 @@ void UIGiftBarrierPanel::Describe(Fields& fields) {
 void UIGiftBarrierPanel::OnCreate() {
     AddButtonEvent(coinButton, &UIGiftBarrierPanel::OnCoinButtonClick);
     AddButtonEvent(closeButton, &UIGiftBarrierPanel::OnCloseButtonClick);
-    if (auto* press = adButton->Get<UITweenAfterAnimation>())
-        press->OnClickTweenFin.Add({this, &UIGiftBarrierPanel::OnADButtonClick});
-    else
-        AddButtonEvent(adButton, &UIGiftBarrierPanel::OnADButtonClick);
-    AddMessageListener(SDKEvent::RewardBasedVideoLoaded, &UIGiftBarrierPanel::OnADLoaded);
+    adButton->Grant = [this]() -> Action {
+        GameBase* game = GameManager::Instance().CurrentGame();
+        if (mTaken || !gameBuffer || !game)
+            return {};
+        return {game, [bonus = gameBuffer] { PayVideo(bonus); }};
+    };
+    adButton->Rewarded = {this, &UIGiftBarrierPanel::OnVideoRewarded};
+    // While a video loads, the coins cannot take the bonus as well.
+    adButton->WaitingChanged = {this, [this](bool waiting) { SetTappable(*coinButton, !waiting); }};
 }
 
 void UIGiftBarrierPanel::ShowPanel() {
@@ -70,7 +74,6 @@ void UIGiftBarrierPanel::ShowPanel() {
     SoundManager::Instance().Play("V6ayx02");
     consumeCoin = GameConfig::ReadConfige<int>("GiftBarrierCoin");
     coinLable->SetText(std::to_string(consumeCoin));
-    loadingButton->SetActive(false);
     ShowBuff(RandomBuff());
 }
 
@@ -172,33 +175,14 @@ void UIGiftBarrierPanel::OnCoinButtonClick() {
     CloseUI(PaidWithCoins);
 }
 
-void UIGiftBarrierPanel::OnADButtonClick() {
-    if (mTaken || mWatching)
-        return;
-    if (SDKManager::Instance().IsRewardedVideoReady(RewardADSource::GiftBarrier)) {
-        mWatching = true;
-        SDKManager::Instance().ShowRewardedAd({this, &UIGiftBarrierPanel::OnRewardADClosed},
-                                              RewardADSource::GiftBarrier);
-        return;
-    }
-    SetTappable(*coinButton, false);
-    adButton->SetActive(false);
-    loadingButton->SetActive(true);
-}
-
-void UIGiftBarrierPanel::OnADLoaded() {
-    SetTappable(*coinButton, true);
-    adButton->SetActive(true);
-    loadingButton->SetActive(false);
-}
-
-void UIGiftBarrierPanel::OnRewardADClosed(bool rewarded) {
-    mWatching = false;
-    if (!rewarded || mTaken)
-        return;
+void UIGiftBarrierPanel::PayVideo(const std::shared_ptr<GameBuffer>& bonus) {
     Prefs::SetFloat(PlayerKey::GBPlayVideoTime, float(CommonTools::LocalNow()));
     Prefs::SetInt(PlayerKey::GBPlayVideoCounts, Prefs::GetInt(PlayerKey::GBPlayVideoCounts) + 1);
-    Deliver();
+    GameManager::Instance().SujectMsg<SceneEvt::AddBuff>(BuffList{bonus});
+}
+
+void UIGiftBarrierPanel::OnVideoRewarded() {
+    mTaken = true;
     CloseUI(PaidWithVideo);
 }
 
@@ -218,11 +202,6 @@ void UIGiftBarrierPanel::CloseUI(int use) {
         return;
     Close();
     AnalyticsThinkingdata::Instance().TrackGiftBox(giftBarrierBuff, use);
-}
-
-void UIGiftBarrierPanel::Destory() {
-    SDKManager::Instance().ClearRewardedAdEvent({this, &UIGiftBarrierPanel::OnRewardADClosed});
-    UIView::Destory();
 }
 
 } // namespace vexa

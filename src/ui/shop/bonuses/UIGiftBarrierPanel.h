@@ -38,7 +38,8 @@ public:
 
     void Describe(Fields& fields) override;
     void ShowPanel() override;
-    void Destory() override;
+    /// What a watched video pays, in the game that it was watched in: it is the game's, not this screen's.
+    static void PayVideo(const std::shared_ptr<GameBuffer>& bonus);
 
     GiftBarrierBuff Drawn() const { return giftBarrierBuff; }
     /// Draws and shows that bonus; showing the screen draws one at random.
@@ -53,16 +54,14 @@ private:
     /// `ball` is the picture of the ball that the effect plays over.
     void UpdateBuffeEffect(const std::string& path, bool blue, const std::string& ball);
     void OnCoinButtonClick();
-    void OnADButtonClick();
-    void OnADLoaded();
-    void OnRewardADClosed(bool rewarded);
+    void OnVideoRewarded();
     void OnCloseButtonClick();
     /// Sends the bonus, once.
     void Deliver();
     void CloseUI(int use);
 
     Ref<SceneObject> coinButton;
-    Ref<SceneObject> adButton;
+    Ref<class VideoButton> adButton;
     Ref<SceneObject> closeButton;
     Ref<Label> subTitle;
     Ref<Label> descriptionLable;
@@ -72,7 +71,6 @@ private:
     Ref<SceneObject> buffTexture;
     Ref<SceneObject> effectBg_L;
     Ref<SceneObject> effectBg_Z;
-    Ref<SceneObject> loadingButton;
     Ref<Sprite> mBallArt;
     Ref<SceneObject> mEffectHolder;
     GiftBarrierBuff giftBarrierBuff = GiftBarrierBuff::None;
@@ -83,8 +81,6 @@ private:
     std::shared_ptr<GameBuffer> gameBuffer;
     /// The bonus of this showing has been paid for.
     bool mTaken = false;
-    /// A video asked for and not yet closed: a second tap asks for no other.
-    bool mWatching = false;
     bool mClosed = false;
 };
 

@@ -13,6 +13,7 @@
 #include "sdk/analytics/AnalyticsThinkingdata.h"
 #include "ui/battle/preview/UILevelReviewPanel.h"
 #include "ui/core/UIManager.h"
+#include "ui/core/widgets/VideoButton.h"
 #include "ui/home/UIHomePanel.h"
 
 namespace vexa {
@@ -103,14 +104,17 @@ VEXA_COMPONENT(UILuckyPropADPanel);
 
 void UILuckyPropADPanel::Describe(Fields& fields) {
     fields.Part("title", mTitle).Part("description", mDisc).Part("prop", mProp).Part("backGlow", mBackEff);
-    fields.Part("ball", mBuffEFF).Part("close", mCloseButton).Part("loading", mADLoadBtn).Part("watch", mWatch);
+    fields.Part("ball", mBuffEFF).Part("close", mCloseButton).Part("video", mVideo);
 }
 
 void UILuckyPropADPanel::OnCreate() {
     AddButtonEvent(mCloseButton, &UILuckyPropADPanel::ClickCloseButton);
-    AddButtonEvent(mWatch, &UILuckyPropADPanel::EnterGame);
-    AddMessageListener(SDKEvent::RewardBasedVideoLoaded, &UILuckyPropADPanel::OnAddBallRewardBaseVideoLoaded);
-    mADLoadBtn->SetActive(false);
+    mVideo->Grant = [this]() -> Action {
+        if (mEarned)
+            return {};
+        return [data = luckyPropData] { EarnBonus(data); };
+    };
+    mVideo->Rewarded = {this, &UILuckyPropADPanel::OnVideoRewarded};
 }
 
 void UILuckyPropADPanel::ShowPanel() {
@@ -142,28 +146,7 @@ void UILuckyPropADPanel::ShowPanel() {
     UIView::ShowPanel();
 }
 
-void UILuckyPropADPanel::EnterGame() {
-    if (mEarned || mWatching)
-        return;
-    if (!SDKManager::Instance().IsRewardedVideoReady(RewardADSource::LuckyProp)) {
-        mADLoadBtn->SetActive(true);
-        return;
-    }
-    mWatching = true;
-    SDKManager::Instance().ShowRewardedAd({this, &UILuckyPropADPanel::HandleRewardBasedVideoClosed},
-                                          RewardADSource::LuckyProp);
-}
-
-void UILuckyPropADPanel::OnAddBallRewardBaseVideoLoaded() {
-    mADLoadBtn->SetActive(false);
-}
-
-void UILuckyPropADPanel::HandleRewardBasedVideoClosed(bool needRewarded) {
-    mWatching = false;
-    if (!needRewarded || std::exchange(mEarned, true))
-        return;
-    // Kept before anything opens: opening the level may close this screen at once.
-    const LuckyPropData data = luckyPropData;
+void UILuckyPropADPanel::EarnBonus(const LuckyPropData& data) {
     const int earned = Prefs::GetInt(PlayerKey::LuckyPropTimes);
     if (earned == 0)
         Prefs::SetString(PlayerKey::FirstGetLuckyProp, std::to_string(CommonTools::LocalNow()));
@@ -177,11 +160,6 @@ void UILuckyPropADPanel::HandleRewardBasedVideoClosed(bool needRewarded) {
 void UILuckyPropADPanel::ClickCloseButton() {
     Close();
     AnalyticsThinkingdata::Instance().TrackLuckyBuff(luckyPropData.type, Closed);
-}
-
-void UILuckyPropADPanel::Destory() {
-    SDKManager::Instance().ClearRewardedAdEvent({this, &UILuckyPropADPanel::HandleRewardBasedVideoClosed});
-    UIView::Destory();
 }
 
 } // namespace vexa

@@ -43,14 +43,12 @@ public:
 
     void Describe(Fields& fields) override;
     void ShowPanel() override;
-    void Destory() override;
-    /// The video's end: a reward takes the bonus into the level.
-    void HandleRewardBasedVideoClosed(bool needRewarded);
+    /// What a watched video pays: the level starts with the bonus. It holds nothing of the pop-up, which may be gone.
+    static void EarnBonus(const LuckyPropData& data);
 
 private:
     void OnCreate() override;
-    void EnterGame();
-    void OnAddBallRewardBaseVideoLoaded();
+    void OnVideoRewarded() { mEarned = true; }
     void ClickCloseButton();
 
     Ref<Label> mTitle;
@@ -59,13 +57,10 @@ private:
     Ref<SceneObject> mBackEff;
     Ref<SceneObject> mBuffEFF;
     Ref<SceneObject> mCloseButton;
-    Ref<SceneObject> mADLoadBtn;
-    Ref<SceneObject> mWatch;
+    Ref<class VideoButton> mVideo;
     LuckyPropData luckyPropData;
     /// This showing's bonus has been earned; a second reward takes nothing more.
     bool mEarned = false;
-    /// A video asked for and not yet closed: a second tap asks for no other.
-    bool mWatching = false;
 };
 
 } // namespace vexa

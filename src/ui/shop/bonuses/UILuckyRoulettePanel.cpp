@@ -12,6 +12,7 @@
 #include "platform/widgets/Widget.h"
 #include "sdk/SDKManager.h"
 #include "ui/core/UIManager.h"
+#include "ui/core/widgets/VideoButton.h"
 #include "ui/shop/bonuses/UITurnTablePanel.h"
 
 namespace vexa {
@@ -81,7 +82,7 @@ VEXA_COMPONENT(UILuckyRoulettePanel);
 
 void UILuckyRoulettePanel::Describe(Fields& fields) {
     UIDockedView::Describe(fields);
-    fields.Part("close", mCloseButton).Part("cells", mGrid).Part("video", mADButton).Part("loading", mADLoading);
+    fields.Part("close", mCloseButton).Part("cells", mGrid).Part("video", mADButton);
     fields.Part("result", mLabel1).Part("resultName", mLabel2).Parts("light", mlights).Part("frame", mWin);
     fields.Part("frameGlow", mWinBG);
     fields.Attribute("startDur", mSchedule.startDur).Attribute("durUpVal", mSchedule.durUpVal);
@@ -90,10 +91,8 @@ void UILuckyRoulettePanel::Describe(Fields& fields) {
 }
 
 void UILuckyRoulettePanel::OnCreate() {
-    AddButtonEvent(mADButton, &UILuckyRoulettePanel::ClickADButton);
+    mADButton->Rewarded = {this, &UILuckyRoulettePanel::OnVideoRewarded};
     AddButtonEvent(mCloseButton, [this] { Close(); });
-    AddMessageListener(SDKEvent::RewardBasedVideoLoaded, &UILuckyRoulettePanel::OnRewardBasedVideoLoaded);
-    mADLoading->SetActive(false);
 }
 
 void UILuckyRoulettePanel::ShowPanel() {
@@ -142,13 +141,13 @@ void UILuckyRoulettePanel::SetBuffAndShowOnce() {
     mPlayIndex = 0;
     SetAlpha(*mLabel1, 0);
     SetAlpha(*mLabel2, 0);
-    mADButton->SetActive(false);
+    mADButton->Object().SetActive(false);
     mCloseButton->SetActive(false);
 
     const Record_Buff* buff = GetRandom(TableManager::Rows<Record_Buff>());
     if (!buff) {
         Log::Error("The lucky roulette has nothing to draw");
-        mADButton->SetActive(true);
+        mADButton->Object().SetActive(true);
         mCloseButton->SetActive(true);
         return;
     }
@@ -182,7 +181,7 @@ void UILuckyRoulettePanel::OnUpdate() {
         Tween::Alpha(label->Object(), 1, 0.8f);
     StartRoutine(SetLightShina());
     m_isStart = false;
-    mADButton->SetActive(true);
+    mADButton->Object().SetActive(true);
     mCloseButton->SetActive(true);
     SoundManager::Instance().Play("V52yx09");
 }
@@ -212,27 +211,8 @@ Routine UILuckyRoulettePanel::SetLightShina() {
     }
 }
 
-void UILuckyRoulettePanel::ClickADButton() {
-    if (m_isStart || mWatching)
-        return;
-    if (!SDKManager::Instance().IsRewardedVideoReady(RewardADSource::LuckyRoulette)) {
-        mADLoading->SetActive(true);
-        mADButton->SetActive(false);
-        return;
-    }
-    mWatching = true;
-    SDKManager::Instance().ShowRewardedAd({this, &UILuckyRoulettePanel::HandleRewardBasedVideoClosed},
-                                          RewardADSource::LuckyRoulette);
-}
-
-void UILuckyRoulettePanel::OnRewardBasedVideoLoaded() {
-    mADLoading->SetActive(false);
-    mADButton->SetActive(true);
-}
-
-void UILuckyRoulettePanel::HandleRewardBasedVideoClosed(bool needRewarded) {
-    mWatching = false;
-    if (!needRewarded)
+void UILuckyRoulettePanel::OnVideoRewarded() {
+    if (m_isStart)
         return;
     SetBuffAndShowOnce();
     Prefs::SetInt(kVideoCountKey, Prefs::GetInt(kVideoCountKey) + 1);
@@ -246,11 +226,6 @@ std::optional<Vec2> UILuckyRoulettePanel::DockPosition() const {
     if (UIManager::IsPanelShow("UIPlayResultPanel"))
         return IconOn("UIPlayResultPanel", kIconPath);
     return std::nullopt;
-}
-
-void UILuckyRoulettePanel::Destory() {
-    SDKManager::Instance().ClearRewardedAdEvent({this, &UILuckyRoulettePanel::HandleRewardBasedVideoClosed});
-    UIDockedView::Destory();
 }
 
 // The icon.

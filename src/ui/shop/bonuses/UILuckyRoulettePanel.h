@@ -43,11 +43,11 @@ class UILuckyRoulettePanel final : public UIDockedView {
 public:
     void Describe(Fields& fields) override;
     void ShowPanel() override;
-    void Destory() override;
 
     void ShowCurrentBuff();
     void SetBuffAndShowOnce();
-    void HandleRewardBasedVideoClosed(bool needRewarded);
+    /// The video paid: the highlight runs round.
+    void OnVideoRewarded();
     std::size_t StepCount() const { return m_pieceList.size(); }
     bool IsRunning() const { return m_isStart; }
 
@@ -63,13 +63,10 @@ private:
     void SetPosition(int cell);
     void ShowResult(int id);
     Routine SetLightShina();
-    void ClickADButton();
-    void OnRewardBasedVideoLoaded();
 
     Ref<SceneObject> mCloseButton;
     Ref<SceneObject> mGrid;
-    Ref<SceneObject> mADButton;
-    Ref<SceneObject> mADLoading;
+    Ref<class VideoButton> mADButton;
     Ref<Label> mLabel1;
     Ref<Label> mLabel2;
     std::vector<Ref<Sprite>> mlights;
@@ -80,8 +77,6 @@ private:
     std::vector<StopData> m_pieceList;
     float m_time = 0;
     bool m_isStart = false;
-    /// A video asked for and not yet closed: a second tap asks for no other.
-    bool mWatching = false;
     int mPlayIndex = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "config/GameConfig.h"
 #include "config/TableManager.h"
 #include "framework/sound/SoundManager.h"
+#include "game/GameBase.h"
 #include "game/GameManager.h"
 #include "game/buffs/BoardBuffs.h"
 #include "platform/base/Text.h"
@@ -13,9 +14,9 @@
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/Label.h"
-#include "sdk/SDKManager.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
 #include "ui/core/UIManager.h"
+#include "ui/core/widgets/VideoButton.h"
 
 namespace vexa {
 namespace {
@@ -98,17 +99,15 @@ VEXA_COMPONENT(UITurnTablePanel);
 
 void UITurnTablePanel::Describe(Fields& fields) {
     UIDockedView::Describe(fields);
-    fields.Part("close", mCloseButton).Part("video", mADButton).Part("loading", mADLoad).Part("stopGlow", mEff);
+    fields.Part("close", mCloseButton).Part("video", mADButton).Part("stopGlow", mEff);
     fields.Part("stopBurst", mEff_Open).Parts("yellow", mYellow).Parts("blue", mBlue).Part("disc", mRotateTrans);
 }
 
 void UITurnTablePanel::OnCreate() {
-    AddButtonEvent(mADButton, &UITurnTablePanel::OnClickADButton);
+    mADButton->Rewarded = {this, &UITurnTablePanel::Spin};
     AddButtonEvent(mCloseButton, &UITurnTablePanel::OnCloseButton);
-    AddMessageListener(SDKEvent::RewardBasedVideoLoaded, &UITurnTablePanel::OnTurnTableBaseVideoLoaded);
-    mADButton->SetActive(false);
+    mADButton->Object().SetActive(false);
     mCloseButton->SetActive(false);
-    mADLoad->SetActive(false);
     mEff->SetActive(false);
     mEff_Open->SetActive(false);
 }
@@ -124,7 +123,7 @@ void UITurnTablePanel::OnStart() {
 
 Routine UITurnTablePanel::ShowButton() {
     co_await Wait::Seconds(0.5);
-    mADButton->SetActive(true);
+    mADButton->Object().SetActive(true);
     mCloseButton->SetActive(true);
 }
 
@@ -147,27 +146,10 @@ void UITurnTablePanel::SetTarget() {
     TargetAngel = chosen->Angel;
 }
 
-void UITurnTablePanel::OnClickADButton() {
-    // The tap is handled a moment late; a second one finds the wheel already won.
-    if (mRewarded || mWatching)
+void UITurnTablePanel::Spin() {
+    if (std::exchange(mRewarded, true))
         return;
-    if (!SDKManager::Instance().IsRewardedVideoReady(RewardADSource::TurnTable)) {
-        mADLoad->SetActive(true);
-        return;
-    }
-    mWatching = true;
-    SDKManager::Instance().ShowRewardedAd({this, &UITurnTablePanel::HandleRewardBasedVideoClosed},
-                                          RewardADSource::TurnTable);
-}
-
-void UITurnTablePanel::OnTurnTableBaseVideoLoaded() {
-    mADLoad->SetActive(false);
-}
-
-void UITurnTablePanel::HandleRewardBasedVideoClosed(bool needRewarded) {
-    mWatching = false;
-    if (!needRewarded || std::exchange(mRewarded, true))
-        return;
+    mGame = GameManager::Instance().CurrentGame();
     SetTarget();
     if (ID == 0) {
         // Nothing to land on: the player keeps the wheel's one use of this game.
@@ -175,7 +157,7 @@ void UITurnTablePanel::HandleRewardBasedVideoClosed(bool needRewarded) {
         return;
     }
     Scheduler::Every(1, 0.2, {this, &UITurnTablePanel::LoopShowLight});
-    mADButton->SetActive(false);
+    mADButton->Object().SetActive(false);
     mCloseButton->SetActive(false);
     StartRoutine(StartRotate());
 }
@@ -224,8 +206,10 @@ Routine UITurnTablePanel::ClosePanel() {
     mEff_Open->SetActive(true);
     co_await Wait::Seconds(3);
     UIManager::Notify(UIEvt::CloseTurnTable);
-    // Owned by nobody, so that the bonus comes whether or not the screen is still closing by then.
-    Scheduler::After(kBonusDelay, [sector = ID] { SendBonus(sector); });
+    // The bonus belongs to the game it was won in, not to this screen, which is closing by then: it waits on that
+    // game's clock and ends with that game, also when the player has left it while the wheel turned.
+    if (GameBase* game = mGame.Get(); game && game == GameManager::Instance().CurrentGame())
+        Scheduler::After(game->Clock(), kBonusDelay, {game, [sector = ID] { SendBonus(sector); }});
     Close();
 }
 
@@ -244,8 +228,8 @@ void UITurnTablePanel::OnCloseButton() {
     if (isbegin)
         return;
     mCloseButton->SetActive(false);
-    mADLoad->SetActive(false);
-    mADButton->SetActive(false);
+    mADButton->Cancel();
+    mADButton->Object().SetActive(false);
     Close();
 }
 
@@ -268,11 +252,6 @@ void UITurnTablePanel::LoopShowLight() {
         SetLights(isChangeLight, !isChangeLight);
     else
         SetLights(isChangeLight, isChangeLight);
-}
-
-void UITurnTablePanel::Destory() {
-    SDKManager::Instance().ClearRewardedAdEvent({this, &UITurnTablePanel::HandleRewardBasedVideoClosed});
-    UIDockedView::Destory();
 }
 
 } // namespace vexa

@@ -34,7 +34,6 @@ public:
 
     void Describe(Fields& fields) override;
     void ShowPanel() override;
-    void Destory() override;
 
     /// Chooses the sector: the next scripted one, or a weighted draw.
     void SetTarget();
@@ -42,8 +41,8 @@ public:
     bool IsSpinning() const { return isRotate; }
     /// The bonus that a sector gives, sent to the running game.
     static void SendBonus(int sector);
-    /// The end of the video: a reward spins the wheel.
-    void HandleRewardBasedVideoClosed(bool needRewarded);
+    /// The video paid: the wheel spins.
+    void Spin();
     float DiscAngle() const;
 
 private:
@@ -55,9 +54,7 @@ private:
     Routine ShowButton();
     Routine StartRotate();
     Routine ClosePanel();
-    void OnClickADButton();
     void OnCloseButton();
-    void OnTurnTableBaseVideoLoaded();
     void LoopShowLight1();
     void LoopShowLight();
     void SetLights(bool yellow, bool blue);
@@ -65,13 +62,14 @@ private:
     float DistanceToTarget() const;
 
     Ref<SceneObject> mCloseButton;
-    Ref<SceneObject> mADButton;
-    Ref<SceneObject> mADLoad;
+    Ref<class VideoButton> mADButton;
     Ref<SceneObject> mEff;
     Ref<SceneObject> mEff_Open;
     std::vector<Ref<SceneObject>> mYellow;
     std::vector<Ref<SceneObject>> mBlue;
     Ref<SceneObject> mRotateTrans;
+    /// The game that the spin was won in.
+    Ref<class GameBase> mGame;
     float startDur = kStartSpeed;
     bool isRotate = false;
     float mCurTime = 0;
@@ -81,8 +79,6 @@ private:
     bool isChangeLight1 = false;
     bool isbegin = false;
     bool mRewarded = false;
-    /// A video asked for and not yet closed: a second tap asks for no other.
-    bool mWatching = false;
 };
 
 } // namespace vexa

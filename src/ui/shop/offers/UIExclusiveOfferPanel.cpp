@@ -1,5 +1,7 @@
 #include "ui/shop/offers/UIExclusiveOfferPanel.h"
 
+#include <algorithm>
+
 #include "config/CommonTools.h"
 #include "config/TableManager.h"
 #include "data/GlobalData.h"
@@ -61,10 +63,16 @@ void UIExclusiveOfferPanel::FillSlots(const std::vector<AwardItem>& awards) {
 }
 
 Action UIExclusiveOfferPanel::Delivered() const {
-    return [id = _record->ID, product = _record->ProductId] {
-        GlobalData::SendOfferAction(product, id);
-        GlobalData::Instance().subject.Notify(DataEvt::BuyExclusiveOffer);
-    };
+    return [product = _record->ProductId] { OnDelivered(product); };
+}
+
+void UIExclusiveOfferPanel::OnDelivered(const std::string& productConfigId) {
+    const auto& rows = TableManager::Rows<Record_ExclusiveOffer>();
+    const auto row = std::ranges::find(rows, productConfigId, &Record_ExclusiveOffer::ProductId);
+    if (row == rows.end())
+        return;
+    GlobalData::SendOfferAction(productConfigId, (*row)->ID);
+    GlobalData::Instance().subject.Notify(DataEvt::BuyExclusiveOffer);
 }
 
 // The icon on the result screen.

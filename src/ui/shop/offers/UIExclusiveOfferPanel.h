@@ -11,6 +11,11 @@ struct ResultData;
 
 /// The help pack offered on the result screen after the same level has been lost three times.
 class UIExclusiveOfferPanel final : public UIOfferPanel {
+public:
+    /// What buying the offer does besides its award: the offer counts as bought. Also for an order that the store
+    /// delivers at a later start, with no screen; other products do nothing.
+    static void OnDelivered(const std::string& productConfigId);
+
 private:
     const DeviceTimer* Timer() const override;
     bool IsRunning() const override;

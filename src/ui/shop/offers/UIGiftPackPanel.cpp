@@ -1,5 +1,7 @@
 #include "ui/shop/offers/UIGiftPackPanel.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "config/CommonTools.h"
@@ -129,16 +131,24 @@ void UIGiftPackBase::ClickBuy() {
     // Once per showing: a second tap, or one after the purchase, buys nothing.
     if (!pack || mBought || !UIShopShow::TakePurchaseTurn())
         return;
-    const Action paid = [screen = Ref<UIGiftPackBase>(this), id = pack->ID, product = pack->ProductConfigID] {
+    const Action paid = [screen = Ref<UIGiftPackBase>(this), product = pack->ProductConfigID] {
         // The record and the event move on even when the screen has closed before the store answered.
-        GlobalData::SendGiftAction(product, id);
-        GlobalData::Instance().subject.Notify(DataEvt::GiftState);
-        GlobalData::Instance().subject.Notify(DataEvt::ActivityChange);
+        OnDelivered(product);
         SoundManager::Instance().Play("p2yx01");
         if (screen)
             screen->BuySuccessed();
     };
     SDKManager::Instance().BuyProduct(PayData(*pack, CommonTools::AnalysisAward(pack->Award), paid));
+}
+
+void UIGiftPackBase::OnDelivered(const std::string& productConfigId) {
+    const auto& packs = TableManager::Rows<Record_Gift>();
+    const auto pack = std::ranges::find(packs, productConfigId, &Record_Gift::ProductConfigID);
+    if (pack == packs.end())
+        return;
+    GlobalData::SendGiftAction(productConfigId, (*pack)->ID);
+    GlobalData::Instance().subject.Notify(DataEvt::GiftState);
+    GlobalData::Instance().subject.Notify(DataEvt::ActivityChange);
 }
 
 void UIGiftPackBase::BuySuccessed() {

@@ -19,6 +19,9 @@ public:
     /// Fills the screen with the pack of that stage.
     void ShowStage(const std::string& stage);
     bool IsBought() const { return mBought; }
+    /// What buying a pack does besides its award: the record and the event move on to the next stage. Also for an
+    /// order that the store delivers at a later start, with no screen; other products do nothing.
+    static void OnDelivered(const std::string& productConfigId);
 
 protected:
     explicit UIGiftPackBase(int slots) : mSlots(slots) {}

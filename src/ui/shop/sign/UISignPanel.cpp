@@ -12,11 +12,10 @@
 #include "platform/base/Text.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/TapArea.h"
 #include "platform/widgets/Widget.h"
-#include "sdk/SDKManager.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
 #include "ui/core/UIManager.h"
+#include "ui/core/widgets/VideoButton.h"
 #include "ui/shop/rewards/UINormalRewardPanel.h"
 #include "ui/shop/sign/UISignItem.h"
 
@@ -36,11 +35,6 @@ std::optional<std::string> SignValue(std::string_view key) {
     return GlobalData::GetUserData(UserMainKey::Sign, key);
 }
 
-void SetTappable(SceneObject& object, bool on) {
-    if (TapArea* area = object.Get<TapArea>())
-        area->SetEnabled(on);
-}
-
 std::vector<AwardItem> AwardOf(int day, std::string Record_Sign::*column) {
     const auto* row = TableManager::GetRecord<Record_Sign>(std::to_string(day));
     return CommonTools::AnalysisAward(row ? row->*column : "");
@@ -54,23 +48,20 @@ void UISignPanel::Describe(Fields& fields) {
     UIDockedView::Describe(fields);
     fields.Part("describe", m_describe).Part("timer", mTimeObj).Part("time", mTime).Part("close", m_CloseButton);
     fields.Part("video", m_SignButton).Part("videoCoins", mCoinNum).Part("unLook", mUnLook).Part("look", mLook);
-    fields.Part("loading", m_Loading)
-        .Part("claim", m_Claim)
-        .Parts("day", m_SignDays)
-        .Attribute("spentAlpha", mSpentAlpha);
+    fields.Part("claim", m_Claim).Parts("day", m_SignDays).Attribute("spentAlpha", mSpentAlpha);
 }
 
 void UISignPanel::OnCreate() {
     AddButtonEvent(m_CloseButton, &UISignPanel::ClickCloseButton);
-    AddButtonEvent(m_SignButton, &UISignPanel::ClickVideoButton);
+    m_SignButton->Tapped = {this, &UISignPanel::OnVideoTapped};
+    m_SignButton->Grant = [this]() -> Action { return [day = mVideoDay] { PayVideoAward(day); }; };
+    m_SignButton->Rewarded = {this, &UISignPanel::OnVideoRewarded};
     AddButtonEvent(m_Claim, &UISignPanel::ClickClaimButton);
     AddMessageListener(DataEvt::SignState, &UISignPanel::AnalysisSignData);
     AddMessageListener(UIEvt::PanelClose, &UISignPanel::OnRewardPanelClose);
-    AddMessageListener(SDKEvent::RewardBasedVideoLoaded, &UISignPanel::OnRewardBasedVideoLoaded);
     RegistCountDown(&UISignPanel::CountDown);
-    m_SignButton->SetActive(false);
+    m_SignButton->Object().SetActive(false);
     m_Claim->SetActive(false);
-    m_Loading->SetActive(false);
 }
 
 void UISignPanel::ShowPanel() {
@@ -179,7 +170,7 @@ void UISignPanel::UpdateButtons() {
     const bool pending = canSignDay >= 1;
     m_Claim->SetActive(pending);
     if (pending)
-        m_SignButton->SetActive(false);
+        m_SignButton->Object().SetActive(false);
     else
         UpdateVideoButton();
 }
@@ -217,7 +208,7 @@ void UISignPanel::GetSignReward(int day) {
 }
 
 void UISignPanel::UpdateVideoButton() {
-    m_SignButton->SetActive(true);
+    m_SignButton->Object().SetActive(true);
     mVideoDay = canSignDay > 0 ? canSignDay : curSignDay;
     const std::vector<AwardItem> extra = AwardOf(mVideoDay, &Record_Sign::ExtAward);
     if (!extra.empty())
@@ -230,15 +221,15 @@ void UISignPanel::UpdateVideoButton() {
 }
 
 void UISignPanel::LoadEffectFin(const Template* effect) {
-    Copy(m_SignButton.Get(), effect);
+    Copy(&m_SignButton->Object(), effect);
 }
 
 void UISignPanel::SetVideoLive(bool live) {
     mUnLook->SetActive(live);
     mLook->SetActive(!live);
-    if (auto* widget = m_SignButton->Get<Widget>())
+    if (auto* widget = m_SignButton->Object().Get<Widget>())
         widget->SetAlpha(live ? 1.0f : mSpentAlpha);
-    SetTappable(*m_SignButton, live);
+    m_SignButton->SetOffered(live);
 }
 
 void UISignPanel::ShowCloseButton() {
@@ -255,49 +246,21 @@ void UISignPanel::CountDown() {
 }
 
 void UISignPanel::ClickCloseButton() {
-    noShow = false;
     AnalyticsThinkingdata::Instance().TrackSigninDic(signVideoType);
     Close();
 }
 
-void UISignPanel::ClickVideoButton() {
-    // The tap is handled a moment late: the video may be gone by then.
-    if (GlobalData::GetUserData(UserMainKey::Video, UserDataKey::SignVideo) != "1")
-        return SetVideoLive(false);
-    if (mWatching)
-        return;
+void UISignPanel::OnVideoTapped() {
     signVideoType = 2;
-    SetTappable(*m_SignButton, false);
-    if (SDKManager::Instance().IsRewardedVideoReady(RewardADSource::Sign)) {
-        mWatching = true;
-        SDKManager::Instance().ShowRewardedAd({this, &UISignPanel::HandleRewardBasedVideoClosed}, RewardADSource::Sign);
-        return;
-    }
-    noShow = true;
-    mUnLook->SetActive(false);
-    m_Loading->SetActive(true);
 }
 
-void UISignPanel::OnRewardBasedVideoLoaded() {
-    if (std::exchange(noShow, false) && !std::exchange(mWatching, true))
-        SDKManager::Instance().ShowRewardedAd({this, &UISignPanel::HandleRewardBasedVideoClosed}, RewardADSource::Sign);
-    m_Loading->SetActive(false);
-}
-
-void UISignPanel::HandleRewardBasedVideoClosed(bool rewarded) {
-    noShow = false;
-    mWatching = false;
-    if (rewarded) {
-        mLook->SetActive(true);
-        mUnLook->SetActive(false);
-        GetVideoAward();
-        signVideoType = 3;
-    }
+void UISignPanel::OnVideoRewarded() {
+    signVideoType = 3;
     SetVideoLive(GlobalData::GetUserData(UserMainKey::Video, UserDataKey::SignVideo) == "1");
 }
 
-void UISignPanel::GetVideoAward() {
-    if (mVideoDay <= 0 || GlobalData::GetUserData(UserMainKey::Video, UserDataKey::SignVideo) != "1")
+void UISignPanel::PayVideoAward(int day) {
+    if (day <= 0 || GlobalData::GetUserData(UserMainKey::Video, UserDataKey::SignVideo) != "1")
         return;
     // Used up at once, so that the button cannot pay again before the backend's answer, which may never come.
     GlobalData::UpdateUserData(UserMainKey::Video, UserData{UserDataKey::SignVideo, "0"});
@@ -308,24 +271,18 @@ void UISignPanel::GetVideoAward() {
     };
     GlobalData::SendValue(ServerAPI::DoVideo, request);
 
-    const std::vector<AwardItem> awards = AwardOf(mVideoDay, &Record_Sign::ExtAward);
+    const std::vector<AwardItem> awards = AwardOf(day, &Record_Sign::ExtAward);
     CommonTools::DispenseAward(awards);
     UIManager::OpenUI<UINormalRewardPanel>(awards);
-    GlobalData::SendAction(ABDoubleAwardData{.type = ABDoubleAwardData::Type::SignVideo, .awardKey = mVideoDay});
+    GlobalData::SendAction(ABDoubleAwardData{.type = ABDoubleAwardData::Type::SignVideo, .awardKey = day});
 }
 
 void UISignPanel::OnRewardPanelClose(const EventValues<UIEvt::PanelClose>& values) {
     if (values.Get<0>() != UIManager::ViewId<UINormalRewardPanel>())
         return;
-    m_SignButton->SetActive(false);
-    m_SignButton->SetActive(true);
+    m_SignButton->Object().SetActive(false);
+    m_SignButton->Object().SetActive(true);
     AnalysisSignData();
-}
-
-void UISignPanel::Destory() {
-    noShow = false;
-    SDKManager::Instance().ClearRewardedAdEvent({this, &UISignPanel::HandleRewardBasedVideoClosed});
-    UIDockedView::Destory();
 }
 
 } // namespace vexa

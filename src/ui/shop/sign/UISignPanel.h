@@ -16,7 +16,6 @@ public:
 
     void Describe(Fields& fields) override;
     void ShowPanel() override;
-    void Destory() override;
 
     /// Credits the award of that day and shows it.
     static void GetSignReward(int day);
@@ -25,6 +24,9 @@ public:
     static void SignSuccesCallback(bool success, const std::string& body, std::int64_t serverTime);
     /// The day that a reply's count of signed days has just signed.
     static int SignedDayOfCount(int signTimes);
+    /// Pays the video extra of that day, once a day as the user data allows. It holds nothing of the screen, which may
+    /// have closed under its own video, at midnight.
+    static void PayVideoAward(int day);
     /// Today's day of the calendar: the pending one, else the one the count signed last (0 before the first).
     static int TodayOfStrip(int signTimes, int canSignDay);
 
@@ -46,10 +48,8 @@ private:
     void ShowCloseButton();
     void CountDown();
     void ClickCloseButton();
-    void ClickVideoButton();
-    void OnRewardBasedVideoLoaded();
-    void HandleRewardBasedVideoClosed(bool rewarded);
-    void GetVideoAward();
+    void OnVideoTapped();
+    void OnVideoRewarded();
     void OnRewardPanelClose(const EventValues<UIEvt::PanelClose>& values);
     void SetVideoLive(bool live);
     /// Puts the video button's glow on it once it has loaded.
@@ -59,12 +59,11 @@ private:
     Ref<SceneObject> mTimeObj;
     Ref<Label> mTime;
     Ref<SceneObject> m_CloseButton;
-    Ref<SceneObject> m_SignButton;
+    Ref<class VideoButton> m_SignButton;
     float mSpentAlpha = 1;
     Ref<Label> mCoinNum;
     Ref<SceneObject> mUnLook;
     Ref<SceneObject> mLook;
-    Ref<SceneObject> m_Loading;
     Ref<SceneObject> m_Claim;
     std::vector<Ref<UISignItem>> m_SignDays;
 
@@ -74,9 +73,6 @@ private:
     int canSignDay = 0;
     std::int64_t lastSignTime = 0;
     std::int64_t currentTime = 0;
-    bool noShow = false;
-    /// A video asked for and not yet closed: a second tap asks for no other.
-    bool mWatching = false;
     int mVideoDay = 0;
     std::int64_t mRemainTime = 0;
     bool bOpen = false;

@@ -14,11 +14,11 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
-#include "platform/widgets/TapArea.h"
 #include "sdk/SDKHelper.h"
 #include "sdk/SDKManager.h"
 #include "ui/core/UIManager.h"
 #include "ui/core/dialogs/WaitPanels.h"
+#include "ui/core/widgets/VideoButton.h"
 #include "ui/shop/rewards/UIBoxRewardPanel.h"
 #include "ui/shop/rewards/UICoinRewardPanel.h"
 
@@ -33,11 +33,6 @@ constexpr float kPropCellScale = 0.8f;
 int FirstCount(std::string_view award) {
     const std::vector<AwardItem> items = CommonTools::AnalysisAward(award);
     return items.empty() ? 0 : items.front().propNum;
-}
-
-void SetTappable(SceneObject* object, bool on) {
-    if (TapArea* area = object ? object->Get<TapArea>() : nullptr)
-        area->SetEnabled(on);
 }
 
 /// A tap is handled a moment after it lands, so a quick second tap can arrive after a purchase that the store answered
@@ -80,13 +75,6 @@ void UIShopShow::BuyRow(const Record_Shop& row, Action delivered) {
         delivered();
     };
     SDKManager::Instance().BuyProduct(PayData(row, CommonTools::AnalysisAward(row.Award), paid));
-}
-
-void UIShopShow::BuySuccessed() {
-    if (!m_Data)
-        return;
-    GlobalData::AddBuyData(m_Data->ID, 1);
-    Delivered()();
 }
 
 std::string UIShopShow::PriceText() const {
@@ -203,21 +191,19 @@ Action UIShopItemTypeTwo::Delivered() const {
 VEXA_COMPONENT(UIShopItemTypeThree);
 
 void UIShopItemTypeThree::Describe(Fields& fields) {
-    fields.OptionalPart("tag", m_Flag).Part("watch", m_Look).Part("videosLeft", m_LookTime);
-    fields.Part("coins", m_AwardNum).Part("loading", m_Loading).Part("used", m_LookClose);
+    fields.OptionalPart("tag", m_Flag).Part("video", mVideo).Part("videosLeft", m_LookTime);
+    fields.Part("coins", m_AwardNum).Part("used", m_LookClose);
 }
 
 void UIShopItemTypeThree::OnCreate() {
-    AddButtonEvent(m_Look, &UIShopItemTypeThree::ClickBuy);
-    AddMessageListener(SDKEvent::RewardBasedVideoLoaded, &UIShopItemTypeThree::OnRewardBasedVideoLoaded);
+    mVideo->Grant = [this]() -> Action {
+        if (!m_Data)
+            return {};
+        return [id = m_Data->ID] { PayVideo(id); };
+    };
+    mVideo->Rewarded = {this, &UIShopItemTypeThree::FlushVideoState};
     AddMessageListener(DataEvt::LoginEnd, &UIShopItemTypeThree::FlushVideoState);
     AddMessageListener(DataEvt::BuyChange, &UIShopItemTypeThree::FlushVideoState);
-    m_Loading->SetActive(false);
-}
-
-void UIShopItemTypeThree::OnDestroy() {
-    SDKManager::Instance().ClearRewardedAdEvent({this, &UIShopItemTypeThree::HandleRewardBasedVideoClosed});
-    UIShopShow::OnDestroy();
 }
 
 void UIShopItemTypeThree::SetData(const Record_Shop* data) {
@@ -237,50 +223,26 @@ void UIShopItemTypeThree::FlushVideoState() {
         m_last_times = 0;
     m_LookTime->SetText(std::to_string(std::max(m_last_times, 0)));
     m_LookClose->SetActive(m_last_times <= 0);
+    mVideo->SetOffered(m_last_times > 0);
 }
 
-void UIShopItemTypeThree::ClickBuy() {
-    FlushVideoState();
-    if (m_last_times <= 0 || mWatching || !m_Data)
+void UIShopItemTypeThree::PayVideo(const std::string& rowId) {
+    const auto* row = TableManager::GetRecord<Record_Shop>(rowId);
+    const int left = GlobalData::GetUserInt(UserMainKey::Video, UserDataKey::ShopVideo).value_or(0);
+    if (!row || left <= 0)
         return;
-    if (!SDKManager::Instance().IsRewardedVideoReady(RewardADSource::Shop)) {
-        SetLoading(true);
-        return;
-    }
-    mWatching = true;
-    SetTappable(m_Look, false);
-    SDKManager::Instance().ShowRewardedAd({this, &UIShopItemTypeThree::HandleRewardBasedVideoClosed},
-                                          RewardADSource::Shop);
-}
-
-void UIShopItemTypeThree::HandleRewardBasedVideoClosed(bool needRewarded) {
-    mWatching = false;
-    SetTappable(m_Look, true);
-    FlushVideoState();
-    if (!needRewarded || m_last_times <= 0 || !m_Data)
-        return;
-    CommonTools::DispenseAward(m_Data->Award);
+    CommonTools::DispenseAward(row->Award);
     // Counted before the purchase is announced, so that the same row on the other screen redraws the new count.
-    GlobalData::UpdateUserData(UserMainKey::Video, UserData{UserDataKey::ShopVideo, std::to_string(m_last_times - 1)});
-    BuySuccessed();
+    GlobalData::UpdateUserData(UserMainKey::Video, UserData{UserDataKey::ShopVideo, std::to_string(left - 1)});
+    GlobalData::AddBuyData(row->ID, 1);
     SendLookVideo();
-    FlushVideoState();
+    OpenCoinReward(FirstCount(row->Award))();
 }
 
 void UIShopItemTypeThree::SendLookVideo() {
     HttpRequestShopVideo request;
     request.key = UserDataKey::ShopVideo;
     GlobalData::SendValue(ServerAPI::DoVideo, request);
-}
-
-void UIShopItemTypeThree::OnRewardBasedVideoLoaded() {
-    SetLoading(false);
-}
-
-void UIShopItemTypeThree::SetLoading(bool loading) {
-    m_Look->SetActive(!loading);
-    SetTappable(m_Look, !loading && !mWatching);
-    m_Loading->SetActive(loading);
 }
 
 Action UIShopItemTypeThree::Delivered() const {

@@ -29,8 +29,6 @@ public:
 protected:
     /// Asks the store for the row's product. A second tap while the store is asked does nothing.
     void Buy();
-    /// Counts the purchase and runs the kind's own effect. For a paid row the award has been credited already.
-    void BuySuccessed();
     /// What a purchase of this kind does besides its award: ad removal takes the ads away, a coin pack shows its coins.
     /// A purchase may end after the row or its screen is gone, so this holds nothing of the row.
     virtual Action Delivered() const = 0;
@@ -105,30 +103,25 @@ public:
     void SetTagShow(bool show) override { ShowTag(m_Flag, show); }
     /// Reads the views left from the server's data, which the page and the pop-up share.
     void FlushVideoState();
+    /// Pays a watched video of that row: its coins, one view fewer, and the shop's count. It holds nothing of a screen,
+    /// as the pop-up that offered the video may have closed before the video said it paid.
+    static void PayVideo(const std::string& rowId);
 
 private:
     void OnCreate() override;
     void OnStart() override { FlushVideoState(); }
     void OnEnable() override { FlushVideoState(); }
-    void OnDestroy() override;
     Action Delivered() const override;
-    void ClickBuy();
-    void HandleRewardBasedVideoClosed(bool needRewarded);
-    void OnRewardBasedVideoLoaded();
     /// Tells the backend that one of the day's videos was watched.
     static void SendLookVideo();
-    void SetLoading(bool loading);
 
     Ref<class Label> m_Flag;
-    Ref<SceneObject> m_Look;
+    Ref<class VideoButton> mVideo;
     Ref<class Label> m_LookTime;
     Ref<class Label> m_AwardNum;
-    Ref<SceneObject> m_Loading;
     Ref<SceneObject> m_LookClose;
     int addCoinNum = 0;
     int m_last_times = 0;
-    /// A video of this row is on screen.
-    bool mWatching = false;
 };
 
 /// A pack of coins.

@@ -15,17 +15,6 @@ namespace vexa {
 
 VEXA_COMPONENT(DailyTaskItem);
 
-namespace {
-
-/// No badge for 0; the others are numbered from the second on.
-std::string BadgeSprite(int logo) {
-    if (logo <= 0)
-        return "";
-    return logo == 1 ? "Map_icon_Difficulty" : fmt::format("Map_icon_Difficulty{}", logo);
-}
-
-} // namespace
-
 void DailyTaskItem::Describe(Fields& fields) {
     fields.Part("describe", mDescribe).Part("bar", mBar).Part("progress", mProgress).Part("unfinished", mUnfinished);
     fields.Part("claim", mClaim).Part("claimed", mClaimed).Part("reset", mReset).Part("awardIcon", mAwardIcon);
@@ -60,7 +49,7 @@ void DailyTaskItem::Draw() {
     mReset->SetActive(!complete && mTask->reset_count < DailyTaskManager::kMaxResets);
     mAwardIcon->SetSpriteName(CommonTools::PropRewardIcon(row->Award_ID));
     mAwardNum->SetText("x" + std::to_string(row->Count));
-    mLogo->SetSpriteName(BadgeSprite(row->Logo));
+    mLogo->SetSpriteName(row->Icon);
 }
 
 void DailyTaskItem::ClickClaim() {

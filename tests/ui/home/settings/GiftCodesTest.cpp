@@ -1,5 +1,7 @@
 #include "ui/home/settings/GiftCodes.h"
 
+#include <gmock/gmock.h>
+
 #include "support/PlayerTest.h"
 
 namespace vexa {
@@ -29,10 +31,30 @@ TEST_F(GiftCodesTest, AGrantedRewardSetsTheLevelsAtOnceAndCreditsTheCoinsOnce) {
     EXPECT_EQ(GlobalData::Coins(), 0);
 
     Forget();
-    GiftCodes::Get().Credit();
-    GiftCodes::Get().Credit();
+    GiftCodes::Credit();
+    GiftCodes::Credit();
     EXPECT_EQ(GlobalData::Coins(), 500);
     EXPECT_EQ(Names("action"), "doActivityCode");
+}
+
+TEST_F(GiftCodesTest, ARewardShownWhenTheGameStopsIsPartOfTheSavedRecordAndPaysOnceAfterTheStart) {
+    Screen screen;
+    GiftCodes::Get().Answered = {&screen, &Screen::Heard};
+    GiftCodes::Get().Redeem("SPRING");
+    GiftCodes::Get().Receive(kCoinsAndLevels);
+    // What the account store keeps, read back as a start after a kill would.
+    const std::string saved = ToJsonText(GlobalData::Record());
+    GlobalData::SafeModifyValue([&](GameRecord& record) { record = FromJsonText<GameRecord>(saved); });
+    ASSERT_TRUE(GlobalData::GiftCodeReward());
+    EXPECT_EQ(GiftCodes::Pending().size(), 2U);
+    EXPECT_EQ(GlobalData::CurrentLevel(), 20);
+
+    Forget();
+    GiftCodes::Credit();
+    GiftCodes::Credit();
+    EXPECT_EQ(GlobalData::Coins(), 500);
+    EXPECT_FALSE(GlobalData::GiftCodeReward());
+    EXPECT_THAT(Bodies("action", "doActivityCode"), testing::HasSubstr(R"("activityCode":"SPRING")"));
 }
 
 TEST_F(GiftCodesTest, AnAnswerThatFindsNoScreenIsCreditedOnArrival) {
@@ -42,7 +64,7 @@ TEST_F(GiftCodesTest, AnAnswerThatFindsNoScreenIsCreditedOnArrival) {
     }
     GiftCodes::Get().Receive(kCoinsAndLevels);
     EXPECT_EQ(GlobalData::Coins(), 500);
-    EXPECT_TRUE(GiftCodes::Get().Pending().empty());
+    EXPECT_TRUE(GiftCodes::Pending().empty());
 }
 
 TEST_F(GiftCodesTest, ARefusalOrAnOddLineCreditsNothing) {
@@ -52,7 +74,7 @@ TEST_F(GiftCodesTest, ARefusalOrAnOddLineCreditsNothing) {
     GiftCodes::Get().Receive(R"({"state": 0, "reward": [{"itemid": "9999", "value": 5},
                                                         {"itemid": "1001", "value": -50},
                                                         {"itemid": "1010", "value": 4, "commond": "x"}]})");
-    GiftCodes::Get().Credit();
+    GiftCodes::Credit();
     EXPECT_EQ(screen.states, (std::vector<int>{3, 0}));
     EXPECT_EQ(GlobalData::Coins(), 0);
     EXPECT_EQ(GlobalData::CurrentLevel(), 1);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <unordered_map>
+
+#include "backend/Rules.h"
+
+namespace vexa::backend {
+
+/// How much one account may write: `burst` bytes at once, then `perSecond` more each second. A game writes a few
+/// kilobytes a minute, and a whole journal after a long time offline; a script that writes without end fills the
+/// store for everybody. Kept in memory, so each process of a backend counts for itself.
+class WriteBudget {
+public:
+    WriteBudget(std::int64_t burst, std::int64_t perSecond) : mBurst(burst), mPerSecond(perSecond) {}
+
+    /// Takes that many bytes of the account's budget, if it has them.
+    bool Take(std::int64_t account, std::int64_t bytes, Millis now);
+
+private:
+    /// The bytes that an account has used, as the time at which all of them will have come back.
+    std::unordered_map<std::int64_t, Millis> mFreeAt;
+    std::mutex mMutex;
+    const std::int64_t mBurst;
+    const std::int64_t mPerSecond;
+};
+
+} // namespace vexa::backend
