@@ -318,6 +318,29 @@ TEST_F(BackendClient, AGiftCodeWhoseAnswerWasLostPaysOnceOnTheRetryAndSpendsOneU
     EXPECT_EQ(GlobalData::Coins(), coins + 500);
 }
 
+TEST_F(BackendClient, AGiftCodesRewardShownWhenTheGameStopsIsPaidOnceAtTheNextStart) {
+    Json rules = Json::Parse(backend::Rules::ShippedText());
+    rules.Set("giftCodes", Json::Parse(R"([{"code":"SPRING","reward":[{"itemid":"1001","value":500,"commond":""}]}])"));
+    folder.Write("backend-rules.json", rules.Dump());
+    StartGame();
+    const int coins = GlobalData::Coins();
+    struct Screen : Trackable {
+        void Heard(int) {}
+    } shown; // the settings screen, showing "Your gifts"
+    GiftCodes::Get().Answered = {&shown, &Screen::Heard};
+    GlobalData::UpdateLevel(1, 3, 100); // a player who starts on the home page
+    GiftCodes::Get().Redeem("SPRING");
+    RunFrames(60);
+    ASSERT_TRUE(GlobalData::GiftCodeReward());
+    EXPECT_EQ(GlobalData::Coins(), coins);
+
+    StartGame();
+    EXPECT_EQ(GlobalData::Coins(), coins + 500);
+    EXPECT_FALSE(GlobalData::GiftCodeReward());
+    StartGame();
+    EXPECT_EQ(GlobalData::Coins(), coins + 500);
+}
+
 TEST_F(BackendClient, DeliversAWriteOnceWhenTheBackendRefusesItAndSendsItAgainWhenTheBackendFailed) {
     struct Case {
         int status;
