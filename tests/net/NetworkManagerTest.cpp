@@ -328,7 +328,6 @@ TEST_F(BackendClient, AGiftCodesRewardShownWhenTheGameStopsIsPaidOnceAtTheNextSt
         void Heard(int) {}
     } shown; // the settings screen, showing "Your gifts"
     GiftCodes::Get().Answered = {&shown, &Screen::Heard};
-    GlobalData::UpdateLevel(1, 3, 100); // a player who starts on the home page
     GiftCodes::Get().Redeem("SPRING");
     RunFrames(60);
     ASSERT_TRUE(GlobalData::GiftCodeReward());
