@@ -278,7 +278,7 @@ private:
                 TurnAway(socket, address, "a connection (too many from its network)");
                 continue;
             }
-            if (mConnections.size() >= mOptions.maxConnections && !DropOldestReading()) {
+            if (mConnections.size() >= mOptions.maxConnections && !MakeRoom()) {
                 TurnAway(socket, address, "a connection (too many in all)");
                 continue;
             }
@@ -302,12 +302,21 @@ private:
         mRefusals.Note(what, address, SteadyMillis());
     }
 
-    /// Makes room for a new connection at the cap, so that silent ones cannot keep everybody else out: the one that
-    /// has taken longest over its request goes. False when every one is past its request.
-    bool DropOldestReading() {
+    /// Makes room for a new connection at the cap, so that silent ones cannot keep everybody else out: one whose
+    /// answer is out loses nothing, and goes first; else the one that has taken longest over its request. False when
+    /// every one is being answered.
+    bool MakeRoom() {
         // The ids rise with time.
-        const auto oldest =
-            std::ranges::find(mConnections, Phase::Reading, [](const auto& entry) { return entry.second.phase; });
+        const auto oldestIn = [this](Phase phase) {
+            return std::ranges::find(mConnections, phase, [](const auto& entry) { return entry.second.phase; });
+        };
+        if (const auto answered = oldestIn(Phase::Closing); answered != mConnections.end()) {
+            mRefusals.Note("to keep a connection past its answer, at the cap,", answered->second.address,
+                           SteadyMillis());
+            Drop(answered->first);
+            return true;
+        }
+        const auto oldest = oldestIn(Phase::Reading);
         if (oldest == mConnections.end())
             return false;
         mRefusals.Note("to keep the oldest connection still sending, at the cap,", oldest->second.address,

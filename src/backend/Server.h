@@ -32,7 +32,7 @@ public:
         /// number, for a backend behind a proxy that limits them itself.
         int connectionsPerAddress = 32;
         /// How many it holds open in all, which keeps the process within its descriptors. At that cap a new one
-        /// takes the place of the oldest that is still sending its request.
+        /// takes the place of one that has had its answer, or else of the oldest that is still sending its request.
         size_t maxConnections = 1000;
         /// Behind a proxy, each request's address is the last one that the proxy added to X-Forwarded-For.
         bool isProxied = false;

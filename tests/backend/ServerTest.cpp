@@ -284,6 +284,21 @@ TEST(BackendAtItsCap, MakesRoomByClosingTheOldestConnectionStillSendingItsReques
     EXPECT_EQ(silent.front()->ReadAll(), "");
 }
 
+TEST(BackendAtItsCap, MakesRoomByClosingAConnectionWhoseAnswerIsOut) {
+    Server server(Server::Options{
+        .clock = [] { return Millis(1); }, .connectionsPerAddress = 0, .maxConnections = 8, .deadline = 60s});
+    // Each has its answer, and holds its end of the connection open without a word more.
+    std::vector<std::unique_ptr<RawClient>> answered;
+    for (int i = 0; i < 8; ++i) {
+        answered.push_back(std::make_unique<RawClient>(server.GetOptions().port));
+        answered.back()->Send("GET / HTTP/1.1\r\n\r\n");
+        EXPECT_THAT(answered.back()->ReadAll(), StartsWith("HTTP/1.1 404"));
+    }
+    RawClient newcomer(server.GetOptions().port);
+    newcomer.Send(Post("deviceLogin", R"({"deviceId":"d"})"));
+    EXPECT_THAT(newcomer.ReadAll(), HasSubstr(R"("code":0)"));
+}
+
 TEST(BackendAtItsCap, GivesHeadersAShortDeadlineNearIt) {
     Server server(Server::Options{.clock = [] { return Millis(1); },
                                   .connectionsPerAddress = 0,
