@@ -25,6 +25,7 @@
 #include "ui/core/UIManager.h"
 #include "ui/core/dialogs/WaitPanels.h"
 #include "ui/home/UIMainPanel.h"
+#include "ui/home/settings/GiftCodes.h"
 
 // Logging in, fetching the day's data, and getting back in after the account has fallen out of sync.
 namespace vexa {
@@ -164,6 +165,8 @@ void NetworkManager::OnLoggedIn() {
 void NetworkManager::EnterGame() {
     SDKManager::Instance().Login();
     AnalyticsThinkingdata::Instance().EnterGame();
+    // A gift code's reward that was shown when the game stopped is the player's.
+    GiftCodes::Credit();
     OpenFirstScreen();
 }
 

@@ -83,6 +83,8 @@ TEST_F(GameConfigTest, TheShippedNumbersAreTheTablesOwn) {
     for (const ConstantInfo& constant : kConstants) {
         const auto* row = TableManager::GetRecord<Record_Confige>(constant.key);
         ASSERT_NE(row, nullptr) << constant.key;
+        const bool isNumber = constant.type == ConstantType::Int || constant.type == ConstantType::Float;
+        EXPECT_EQ(constant.shipped.empty(), !isNumber) << constant.key << ": a number and only a number has a fallback";
         EXPECT_EQ(row->Confige, constant.shipped.empty() ? row->Confige : constant.shipped) << constant.key;
     }
 }

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "app/Application.h"
+#include "backend/Rules.h"
 #include "config/CommonTools.h"
 #include "config/GameConfig.h"
 #include "data/GlobalData.h"
@@ -25,6 +26,7 @@
 #include "ui/core/UIManager.h"
 #include "ui/core/dialogs/UIConfirmPanel.h"
 #include "ui/home/UIMainPanel.h"
+#include "ui/home/settings/GiftCodes.h"
 
 namespace vexa {
 namespace {
@@ -284,6 +286,58 @@ TEST_F(BackendClient, KeepsAWriteThatCarriesValueUntilTheBackendAnswersItEvenAcr
     StartGame();
     EXPECT_EQ(stub.Requests().size(), before);
     EXPECT_EQ(NetworkManager::Instance().WaitingValues(), 0U);
+}
+
+TEST_F(BackendClient, AGiftCodeWhoseAnswerWasLostPaysOnceOnTheRetryAndSpendsOneUse) {
+    // The operator's rules, with a code that one player may use.
+    Json rules = Json::Parse(backend::Rules::ShippedText());
+    rules.Set("giftCodes", Json::Parse(R"([{"code":"SPRING","maxUses":1,
+                                           "reward":[{"itemid":"1001","value":500,"commond":""}]}])"));
+    folder.Write("backend-rules.json", rules.Dump());
+    StartGame();
+    const int coins = GlobalData::Coins();
+    Trace::Recorder sent;
+    NetworkManager::Instance().LoseNextAnswers(1);
+    GiftCodes::Get().Redeem("SPRING");
+    RunFrames(10 * 60);
+    // Asked twice, as one redemption: the second answer is the first one's, with the items, not "already redeemed".
+    std::set<std::string> ids;
+    int asked = 0;
+    for (const TraceEvent& event : sent.Take())
+        if (event.kind == "request" && event.name == ServerAPI::ActivityCode) {
+            ++asked;
+            ids.insert(event.body["requestId"].AsString());
+        }
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(ids.size(), 1U);
+    EXPECT_EQ(GlobalData::Coins(), coins + 500);
+    EXPECT_FALSE(GlobalData::GiftCodeReward());
+    EXPECT_EQ(NetworkManager::Instance().WaitingValues(), 0U);
+
+    StartGame();
+    EXPECT_EQ(GlobalData::Coins(), coins + 500);
+}
+
+TEST_F(BackendClient, AGiftCodesRewardShownWhenTheGameStopsIsPaidOnceAtTheNextStart) {
+    Json rules = Json::Parse(backend::Rules::ShippedText());
+    rules.Set("giftCodes", Json::Parse(R"([{"code":"SPRING","reward":[{"itemid":"1001","value":500,"commond":""}]}])"));
+    folder.Write("backend-rules.json", rules.Dump());
+    StartGame();
+    const int coins = GlobalData::Coins();
+    struct Screen : Trackable {
+        void Heard(int) {}
+    } shown; // the settings screen, showing "Your gifts"
+    GiftCodes::Get().Answered = {&shown, &Screen::Heard};
+    GiftCodes::Get().Redeem("SPRING");
+    RunFrames(60);
+    ASSERT_TRUE(GlobalData::GiftCodeReward());
+    EXPECT_EQ(GlobalData::Coins(), coins);
+
+    StartGame();
+    EXPECT_EQ(GlobalData::Coins(), coins + 500);
+    EXPECT_FALSE(GlobalData::GiftCodeReward());
+    StartGame();
+    EXPECT_EQ(GlobalData::Coins(), coins + 500);
 }
 
 TEST_F(BackendClient, DeliversAWriteOnceWhenTheBackendRefusesItAndSendsItAgainWhenTheBackendFailed) {

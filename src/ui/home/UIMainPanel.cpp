@@ -19,7 +19,6 @@
 #include "ui/core/UIManager.h"
 #include "ui/home/UIButtonTable.h"
 #include "ui/home/map/UIMapPanel.h"
-#include "ui/home/settings/GiftCodes.h"
 
 namespace vexa {
 namespace {
@@ -108,8 +107,6 @@ void UIMainPanel::OnStart() {
     for (const Page page : {Page::Main, Page::shop, Page::Balls, Page::Map, Page::Achi})
         LoadPage(page);
     DressForSeason();
-    // A gift code's reward that was shown when the game stopped is the player's.
-    GiftCodes::Credit();
 }
 
 void UIMainPanel::LoadPage(Page page) {
