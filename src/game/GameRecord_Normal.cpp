@@ -94,7 +94,7 @@ void GameRecord_Normal::Recover(GameBase& base) const {
     game.mGameStatistics = mGameStatistics;
     // The restored round begins anew, and its first kill scores as the first.
     game.mRoundBegun = false;
-    game.mCollideIndex = 0;
+    game.CollideIndex = 0;
 
     // Balls first: a teleport counts them when it is placed.
     for (const BallRec& saved : mBallList)

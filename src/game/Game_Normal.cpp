@@ -254,7 +254,7 @@ void Game_Normal::BeginRoundOnBoard() {
 
 void Game_Normal::EndRoundOnBoard() {
     ++mRoundCount;
-    mCollideIndex = 0;
+    CollideIndex = 0;
     mRoundBegun = false;
     for (const auto& brick : BricksOnBoard(*this)) {
         brick->SubjectMsg(SceneEvt::RoundEnd);
@@ -368,7 +368,7 @@ bool Game_Normal::IsCleared() const {
 }
 
 void Game_Normal::AddScore(int /*hp*/, Vec2 pos) {
-    const int points = ++mCollideIndex * kScoreStep;
+    const int points = ++CollideIndex * kScoreStep;
     SetEffectText(ShowSceneEffect(BrickEffect::FlyScore, pos), std::to_string(points));
     mGameStatistics.AddScore(points);
     mGameStatistics.AddBrick(1);

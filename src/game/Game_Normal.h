@@ -50,7 +50,7 @@ public:
     /// bring the player back to aiming within it, and a rollback rebuilds a round that then begins again.
     void BeginRoundOnce();
     /// The bricks destroyed so far in this round.
-    int DestoryCount() const { return mCollideIndex; }
+    int DestoryCount() const { return CollideIndex; }
 
     /// One for each cell of the level, empty ones too, in entering order; then those added during play.
     const BrickList& Bricks() const { return mBricks; }
@@ -153,7 +153,7 @@ private:
     std::shared_ptr<Ball_Shoot> mShootBall;
     std::shared_ptr<Ball_Recover> mRecovertBall;
     BuffList mHeldBuffs;
-    int mCollideIndex = 0;
+    int CollideIndex = 0;
     bool mRoundBegun = false;
 };
 

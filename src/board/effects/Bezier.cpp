@@ -35,7 +35,7 @@ void Bezier::Play() {
     mFrom = mStart;
     mTo = mEnd;
     mControl = GetThirdPoint(mStart, mEnd, mOffset);
-    mPlayTime = 0;
+    PlayTime = 0;
 }
 
 void Bezier::Upend() {
@@ -48,9 +48,9 @@ void Bezier::Upend() {
 void Bezier::OnUpdate() {
     if (!ifPlay)
         return;
-    mPlayTime += mClock.StepOn(Object().Clock());
-    const bool arrived = mCurve ? mCurve->At(mPlayTime) > 1 : mPlayTime > mTime;
-    UpdatePostion(arrived ? 1 : mCurve ? mCurve->At(mPlayTime) : mPlayTime / mTime);
+    PlayTime += mClock.StepOn(Object().Clock());
+    const bool arrived = mCurve ? mCurve->At(PlayTime) > 1 : PlayTime > mTime;
+    UpdatePostion(arrived ? 1 : mCurve ? mCurve->At(PlayTime) : PlayTime / mTime);
     if (!arrived)
         return;
     ifPlay = false;

@@ -54,7 +54,7 @@ private:
     Vec2 mFrom{};
     Vec2 mControl{};
     Vec2 mTo{};
-    float mPlayTime = 0;
+    float PlayTime = 0;
     ClockReader mClock;
     bool ifPlay = false;
 };

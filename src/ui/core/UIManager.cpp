@@ -74,7 +74,7 @@ void UIManager::Remove(std::string_view panelId) {
 void UIManager::OpenAndAnnounce(std::string_view panelId, ScreenParam param, bool bAsyn) {
     UIManager& manager = Instance();
     if (bAsyn && !manager.Find(panelId))
-        manager.OpenAsync(panelId, std::move(param));
+        manager.CreatAsy(panelId, std::move(param));
     else if (manager.Open(panelId, std::move(param)))
         Notify<UIEvt::PanelOpen>(panelId);
 }
@@ -152,7 +152,7 @@ bool UIManager::Create(const Record_view& config, const Template* asset, ScreenP
     return true;
 }
 
-void UIManager::OpenAsync(std::string_view panelId, ScreenParam param) {
+void UIManager::CreatAsy(std::string_view panelId, ScreenParam param) {
     const Record_view* config = FindConfig(panelId);
     if (!config)
         return;

@@ -111,7 +111,7 @@ private:
     /// A purchase's wait screen stays above whatever opens while the store is asked, such as a reward that arrives
     /// late, or the player could go on playing under it.
     void KeepPurchaseWaitOnTop(const UIView& opened);
-    void OpenAsync(std::string_view panelId, ScreenParam param);
+    void CreatAsy(std::string_view panelId, ScreenParam param);
     void Arrive(const Record_view& config, const Template* asset, ScreenParam param);
     UIView* Instantiate(const Record_view& config, const Template* asset) const;
     void Remove(std::string_view panelId);

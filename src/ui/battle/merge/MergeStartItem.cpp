@@ -21,7 +21,7 @@ void MergeStartItem::Describe(Fields& fields) {
 void MergeStartItem::OnCreate() {
     AddButtonEvent(m_BuyBtn, &MergeStartItem::ClickBuyButton);
     m_ADBtn->Rewarded = {this, &MergeStartItem::Take};
-    m_ADBtn->Refresh();
+    FreshState();
 }
 
 void MergeStartItem::SetOffer(const std::string& propId, ConsumeWay way) {
@@ -46,12 +46,20 @@ void MergeStartItem::ClickBuyButton() {
 
 void MergeStartItem::Take() {
     mFinish = true;
+    FreshState();
+    SoundManager::Instance().Play("V5.1yx02");
+}
+
+void MergeStartItem::FreshState() {
+    if (!mFinish) {
+        m_ADBtn->Refresh();
+        return;
+    }
     m_BuyBtn->SetActive(false);
     m_ADBtn->SetActive(false);
     m_Finish->SetActive(true);
     eff->SetActive(true);
     mItem->SetTexture("UI/UITexture/SM_Select items_bg");
-    SoundManager::Instance().Play("V5.1yx02");
 }
 
 } // namespace vexa

@@ -23,6 +23,8 @@ private:
     void OnCreate() override;
     void ClickBuyButton();
     void Take();
+    /// An untaken card offers its video, or its spinner until one is ready; a taken one shows its mark instead.
+    void FreshState();
 
     Ref<Picture> mItem;
     Ref<Label> mPrice;
