@@ -214,6 +214,14 @@ void UISignPanel::SignSuccesCallback(bool success, const std::string& body, std:
     AnalyticsThinkingdata::Instance().TrackSigninWithNormal(true);
 }
 
+void UISignPanel::SignRefused() {
+    Engine::Service<SignRequests>().pending = false;
+    GlobalData::UpdateUserData(UserMainKey::Sign, UserData{UserDataKey::IfSign, kPending});
+    // Only the open card is drawn again: the home page's announcement would bring it up over the refusal's dialog.
+    if (UISignPanel* panel = UIManager::GetPanelScript<UISignPanel>())
+        panel->AnalysisSignData();
+}
+
 void UISignPanel::GetSignReward(int day) {
     if (!TableManager::GetRecord<Record_Sign>(std::to_string(day)))
         return;
