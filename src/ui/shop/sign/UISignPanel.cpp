@@ -25,6 +25,8 @@ namespace {
 constexpr std::int64_t kMillisPerDay = 86'400'000;
 constexpr double kCloseHiddenSeconds = 3;
 constexpr const char* kPending = "0";
+/// The backend's refusal of a day that it has signed already.
+constexpr int kAlreadySigned = 2;
 
 /// What outlives the screen: a sign-in request that has not been answered.
 struct SignRequests {
@@ -214,9 +216,10 @@ void UISignPanel::SignSuccesCallback(bool success, const std::string& body, std:
     AnalyticsThinkingdata::Instance().TrackSigninWithNormal(true);
 }
 
-void UISignPanel::SignRefused() {
+void UISignPanel::SignRefused(int code) {
     Engine::Service<SignRequests>().pending = false;
-    GlobalData::UpdateUserData(UserMainKey::Sign, UserData{UserDataKey::IfSign, kPending});
+    if (code != kAlreadySigned)
+        GlobalData::UpdateUserData(UserMainKey::Sign, UserData{UserDataKey::IfSign, kPending});
     // Only the open card is drawn again: the home page's announcement would bring it up over the refusal's dialog.
     if (UISignPanel* panel = UIManager::GetPanelScript<UISignPanel>())
         panel->AnalysisSignData();
