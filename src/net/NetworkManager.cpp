@@ -57,6 +57,7 @@ void NetworkManager::RegisterValueHandlers() {
     SetValueHandler(ServerAPI::DoSign, [](bool succeeded, const std::string& data, std::int64_t serverTime) {
         UISignPanel::SignSuccesCallback(succeeded, data, serverTime);
     });
+    SetRefusalHandler(ServerAPI::DoSign, [](int code) { UISignPanel::SignRefused(code); });
     SetValueHandler(ServerAPI::DoVideo, {this, &NetworkManager::VideoPostCallback});
     SetValueHandler(ServerAPI::ActivityCode, [](bool succeeded, const std::string& data, std::int64_t) {
         if (succeeded)
@@ -228,6 +229,10 @@ void NetworkManager::SetValueHandler(std::string_view funName, HttpCallback hand
     mValueHandlers.insert_or_assign(std::string(funName), std::move(handler));
 }
 
+void NetworkManager::SetRefusalHandler(std::string_view funName, Delegate<void(int code)> handler) {
+    mRefusalHandlers.insert_or_assign(std::string(funName), std::move(handler));
+}
+
 void NetworkManager::SendWaiting() {
     if (!mIsLoggedIn || mIsSendingValue || Time::Real() < mRetryAt)
         return;
@@ -284,6 +289,8 @@ void NetworkManager::OnValueReply(const std::string& requestId, double sentAt, b
     if (envelope->code != HttpRespondBase::kSuccess) {
         Log::Error("服务器返回错误 {} {}", envelope->code, body);
         ShowError("Net_Text2", envelope->code, Action());
+        if (const auto handler = mRefusalHandlers.find(endpoint); handler != mRefusalHandlers.end() && handler->second)
+            handler->second(envelope->code);
         return;
     }
     SetClock(envelope->time, sentAt);

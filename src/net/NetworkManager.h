@@ -13,6 +13,7 @@
 #include "net/HttpRespondBase.h"
 #include "net/bindings/AbNative.h"
 #include "net/bindings/HttpNative.h"
+#include "platform/engine/Delegate.h"
 
 namespace vexa {
 
@@ -46,6 +47,9 @@ public:
     /// Hears the successful answers to that endpoint's requests that have no callback of their own, as those that a
     /// start sent again.
     void SetValueHandler(std::string_view funName, HttpCallback handler);
+    /// Hears the code with which the backend refused a request to that endpoint for good, after its dialog has been
+    /// shown. The request has changed nothing there.
+    void SetRefusalHandler(std::string_view funName, Delegate<void(int code)> handler);
     /// For trying out a broken line: the next answers to writes that carry value are taken as transfers that failed
     /// after the backend had done its part.
     void LoseNextAnswers(int count) { mAnswersToLose = count; }
@@ -125,6 +129,7 @@ private:
     /// The callbacks of this run's requests of the outbox, by request id.
     std::map<std::string, HttpCallback> mValueCallbacks;
     std::map<std::string, HttpCallback, std::less<>> mValueHandlers;
+    std::map<std::string, Delegate<void(int code)>, std::less<>> mRefusalHandlers;
     bool mIsSendingValue = false;
     /// The headers carry a login that the backend took.
     bool mIsLoggedIn = false;

@@ -25,10 +25,14 @@ namespace {
 constexpr std::int64_t kMillisPerDay = 86'400'000;
 constexpr double kCloseHiddenSeconds = 3;
 constexpr const char* kPending = "0";
+/// The backend's refusal of a day that it has signed already.
+constexpr int kAlreadySigned = 2;
 
 /// What outlives the screen: a sign-in request that has not been answered.
 struct SignRequests {
     bool pending = false;
+    /// The day that the unanswered request claims.
+    int day = 0;
 };
 
 std::optional<std::string> SignValue(std::string_view key) {
@@ -90,10 +94,19 @@ void UISignPanel::AnalysisSignData() {
     if (const auto last = SignValue(UserDataKey::LastSignTime))
         lastSignTime = text::ParseInt64(*last).value_or(lastSignTime);
     currentTime = CommonTools::ServerNow();
-    if (SignValue(UserDataKey::IfSign) == kPending)
+    // A claim that the backend has not answered yet keeps its day as today's, and says that its reward is coming.
+    const SignRequests& requests = Engine::Service<SignRequests>();
+    const bool onItsWay = requests.pending && requests.day >= 1;
+    if (onItsWay)
+        canSignDay = requests.day;
+    else if (SignValue(UserDataKey::IfSign) == kPending)
         canSignDay = curSignDay + 1;
 
-    if (canSignDay >= 1) {
+    if (onItsWay) {
+        mRemainTime = 0;
+        mTimeObj->SetActive(false);
+        m_describe->SetText(CommonTools::FormatLan("UI_SignIn_OnItsWay"));
+    } else if (canSignDay >= 1) {
         mRemainTime = 0;
         mTimeObj->SetActive(false);
         m_describe->SetText(CommonTools::FormatLan("UI_SignIn_Text10"));
@@ -106,8 +119,12 @@ void UISignPanel::AnalysisSignData() {
         mTime->SetText(CommonTools::FormaRemaintTime(mRemainTime));
     }
     FillStrip();
-    if (!mSigning)
+    if (onItsWay) {
+        m_Claim->SetActive(false);
+        m_SignButton->Object().SetActive(false);
+    } else if (!mSigning) {
         UpdateButtons();
+    }
 }
 
 int UISignPanel::TodayOfStrip(int signTimes, int canSignDay) {
@@ -159,6 +176,7 @@ Routine UISignPanel::SignToday() {
         SignSuccesCallback(success, body, serverTime);
     };
     requests.pending = true;
+    requests.day = day;
     GlobalData::SendValue(ServerAPI::DoSign, request);
     co_await Wait::Seconds(0.3);
     mSigning = false;
@@ -196,6 +214,15 @@ void UISignPanel::SignSuccesCallback(bool success, const std::string& body, std:
         GlobalData::Instance().subject.Notify(DataEvt::SignState);
     }
     AnalyticsThinkingdata::Instance().TrackSigninWithNormal(true);
+}
+
+void UISignPanel::SignRefused(int code) {
+    Engine::Service<SignRequests>().pending = false;
+    if (code != kAlreadySigned)
+        GlobalData::UpdateUserData(UserMainKey::Sign, UserData{UserDataKey::IfSign, kPending});
+    // Only the open card is drawn again: the home page's announcement would bring it up over the refusal's dialog.
+    if (UISignPanel* panel = UIManager::GetPanelScript<UISignPanel>())
+        panel->AnalysisSignData();
 }
 
 void UISignPanel::GetSignReward(int day) {

@@ -22,6 +22,8 @@ public:
     /// The reply to "doSign". It is no member of a screen, so a reply that comes after the screen has closed still
     /// pays.
     static void SignSuccesCallback(bool success, const std::string& body, std::int64_t serverTime);
+    /// The backend refused the claim: the day is offered again, unless the backend had signed it already.
+    static void SignRefused(int code);
     /// The day that a reply's count of signed days has just signed.
     static int SignedDayOfCount(int signTimes);
     /// Pays the video extra of that day, once a day as the user data allows. It holds nothing of the screen, which may
