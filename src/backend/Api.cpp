@@ -7,6 +7,7 @@
 #include "backend/Endpoints.h"
 #include "platform/base/Database.h"
 #include "platform/base/Log.h"
+#include "platform/base/Text.h"
 
 namespace vexa::backend {
 namespace {
@@ -28,6 +29,8 @@ const Body& WellFormed(const std::variant<Body, Refusal>& parsed) {
         throw *refusal;
     return std::get<Body>(parsed);
 }
+
+constexpr const char* kWroteTooMuch = "this account has written too much at once; try again later";
 
 /// The id that the device gave a write so that it may send it again; none from an older game.
 std::optional<std::string> RequestIdOf(const Body& body) {
@@ -149,6 +152,12 @@ Json Api::Handle(const Request& request) {
         const Endpoint* endpoint = request.endpoint == "deviceLogin" ? nullptr : FindEndpoint(request.endpoint);
         if (!endpoint && request.endpoint != "deviceLogin")
             throw Refusal(Code::BadRequest, "no such endpoint");
+        // A write of an account that has written too much is not even read: a client that sends big bodies again and
+        // again would keep the workers busy for everybody else. Its token is checked below, and only that is taken.
+        if (endpoint && endpoint->kind != Endpoint::Kind::Read)
+            if (const auto account = text::ParseInt64(request.userId);
+                account && !mWrites.HasRoom(*account, std::int64_t(request.body.size()), mClock()))
+                throw Refusal(Code::ServerError, kWroteTooMuch);
         // A big body is read before a store is taken, so that it holds up nobody else. Whether it is malformed is
         // told only to its user.
         std::variant<Body, Refusal> body = Refusal(Code::BadRequest, "");
@@ -209,7 +218,7 @@ Json Api::Run(Store& store, const Endpoint& endpoint, const Request& request, co
         }
     }
     if (!isRead && !mWrites.Take(player->Id(), std::int64_t(request.body.size()), now))
-        throw Refusal(Code::ServerError, "this account has written too much at once; try again later");
+        throw Refusal(Code::ServerError, kWroteTooMuch);
     if (endpoint.name == "activityCode" && !mGiftCodeTries.Allow(request.address, now))
         throw Refusal(Code::BadRequest, "too many gift codes tried from this address");
     Json data = endpoint.handler({*player, body, mRules, now});

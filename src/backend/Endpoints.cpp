@@ -268,14 +268,16 @@ void RestartOverdueGiftCycle(const Call& call) {
             StartGiftCycle(call);
 }
 
-/// The most that the bank holds in any of its packs.
+/// The bank has no ceiling: it goes on filling past the most that a purchase pays, so the most that it holds is what a
+/// first pass of every level could add at the richest rate of any of its packs.
 std::int64_t MostBankCoins(const Rules& rules) {
     std::int64_t most = 0;
     if (const EventRule* bank = rules.FindEvent("bank"); bank && bank->confige.IsArray())
         for (const Json& pack : bank->confige.Items())
-            if (pack["maxCoin"].IsInteger())
-                most = std::max(most, pack["maxCoin"].AsInt64());
-    return most;
+            for (const char* rate : {"oneStarCoin", "twoStarCoin", "threeStarCoin"})
+                if (pack[rate].IsInteger())
+                    most = std::max(most, pack[rate].AsInt64());
+    return most * kCampaignLevels;
 }
 
 Json SaveBank(const Call& call) {

@@ -69,6 +69,8 @@ struct Pending {
     bool hasArrived = false;
     /// For a statement being prepared: the name it is kept under, forgotten if it fails.
     const char* preparedSql = nullptr;
+    /// The end of a run of statements, which has no result of its own.
+    bool isSync = false;
 };
 
 class PostgresStore;
@@ -148,9 +150,7 @@ public:
         if (pending.hasArrived)
             return;
         if (!mIsFlushed) {
-            if (PQsendFlushRequest(mConnection.get()) != 1 || PQflush(mConnection.get()) != 0)
-                throw std::runtime_error("the database went away: " + LastError());
-            mIsFlushed = true;
+            EndRun();
             ++mExchanges;
         }
         while (!pending.hasArrived)
@@ -175,6 +175,7 @@ protected:
             mPrepared.clear();
             mPending.clear();
             mIsFlushed = true;
+            mUnsentBytes = 0;
             StartSession();
         }
         mFirstError.clear();
@@ -217,6 +218,18 @@ private:
                   "SET idle_in_transaction_session_timeout = '5s'");
     }
 
+    /// Sends what is waiting with the end of a run of statements, and does not wait. A sync rather than a mere
+    /// flush: while this waits, or if its process stops before it sends the rest, the server sees a session idle in
+    /// its transaction, and ends it past the timeout. A session that was sent part of a run counts as busy for as long
+    /// as the process is stopped, and holds the player's lock.
+    void EndRun() {
+        if (PQpipelineSync(mConnection.get()) != 1 || PQflush(mConnection.get()) != 0)
+            throw std::runtime_error("the database went away: " + LastError());
+        mPending.emplace_back(std::make_shared<Pending>())->isSync = true;
+        mIsFlushed = true;
+        mUnsentBytes = 0;
+    }
+
     std::string LastError() const { return std::string(text::Trim(PQerrorMessage(mConnection.get()))); }
 
     std::shared_ptr<Pending> Send(const char* sql, std::span<const Value> values) {
@@ -238,6 +251,7 @@ private:
         for (const std::string& text : texts) {
             pointers.push_back(text.c_str());
             lengths.push_back(int(text.size()));
+            mUnsentBytes += text.size();
         }
         const int sent = name ? PQsendQueryPrepared(mConnection.get(), name->c_str(), int(texts.size()),
                                                     pointers.data(), lengths.data(), nullptr, 0)
@@ -250,6 +264,10 @@ private:
         // and then, so that the server never waits to send while this waits to send it more.
         if (mPending.size() >= kMostWaiting)
             Await(*pending);
+        // The client library sends on its own once it holds 8 KiB; a run ends before, so that the server never waits
+        // for the rest of one.
+        else if (mUnsentBytes >= kMostUnsentBytes)
+            EndRun();
         return pending;
     }
 
@@ -271,11 +289,20 @@ private:
         PGresult* first = PQgetResult(mConnection.get());
         if (!first)
             throw std::runtime_error("the database went away: " + LastError());
+        const std::shared_ptr<Pending> pending = mPending.front();
+        mPending.pop_front();
+        if (pending->isSync) {
+            // Nothing follows a sync's result; a failure before it is kept in mFirstError.
+            const bool isSync = PQresultStatus(first) == PGRES_PIPELINE_SYNC;
+            PQclear(first);
+            if (!isSync)
+                throw std::runtime_error("the database answered out of turn");
+            pending->hasArrived = true;
+            return;
+        }
         // The end of this statement's results.
         while (PGresult* more = PQgetResult(mConnection.get()))
             PQclear(more);
-        const std::shared_ptr<Pending> pending = mPending.front();
-        mPending.pop_front();
         pending->result.reset(first);
         pending->hasArrived = true;
         if (!IsSuccess(first)) {
@@ -299,15 +326,19 @@ private:
         if (!end || PQresultStatus(end.get()) != PGRES_PIPELINE_SYNC)
             throw std::runtime_error("the database went away: " + LastError());
         mIsFlushed = true;
+        mUnsentBytes = 0;
     }
 
     static constexpr size_t kMostWaiting = 256;
+    static constexpr size_t kMostUnsentBytes = 4096;
 
     std::unique_ptr<PGconn, void (*)(PGconn*)> mConnection;
     std::map<const char*, std::string> mPrepared;
     int mNextName = 0;
     std::deque<std::shared_ptr<Pending>> mPending;
     bool mIsFlushed = true;
+    /// The values sent since the last run of statements ended.
+    size_t mUnsentBytes = 0;
     /// Of the statements since the transaction began.
     std::string mFirstError;
     std::int64_t mExchanges = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 #include "backend/Rules.h"
@@ -17,8 +18,13 @@ public:
 
     /// Takes that many bytes of the account's budget, if it has them.
     bool Take(std::int64_t account, std::int64_t bytes, Millis now);
+    /// Whether Take would, without taking them: for a body that need not be read if the answer is no.
+    bool HasRoom(std::int64_t account, std::int64_t bytes, Millis now);
 
 private:
+    /// When all of the account's budget will have come back once it writes that many bytes more; none if it may not.
+    std::optional<Millis> FreeAfter(std::int64_t account, std::int64_t bytes, Millis now) const;
+
     /// The bytes that an account has used, as the time at which all of them will have come back.
     std::unordered_map<std::int64_t, Millis> mFreeAt;
     std::mutex mMutex;

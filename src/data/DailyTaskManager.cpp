@@ -68,7 +68,8 @@ bool DailyTaskManager::Init() {
 void DailyTaskManager::LateUpdate() {
     if (!mReady)
         return;
-    if (CommonTools::GetAllDay() != mDay && mDayChanges < kMaxDayChanges) {
+    // Only a day that moves forward draws new tasks: a clock moved back hands out no day's tasks again.
+    if (CommonTools::GetAllDay() > mDay && mDayChanges < kMaxDayChanges) {
         ++mDayChanges;
         CreateNewTask(mTasks);
     }
@@ -94,7 +95,8 @@ void DailyTaskManager::CheckTaskOpen() {
 void DailyTaskManager::SetTask() {
     const TaskList stored = GlobalData::TaskRecord();
     mDay = CommonTools::GetAllDay();
-    if (!stored.empty() && stored.front()->day == mDay) {
+    if (!stored.empty() && stored.front()->day >= mDay) {
+        mDay = stored.front()->day;
         mTasks = stored;
         JudgeOnTime();
     } else {

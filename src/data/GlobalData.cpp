@@ -45,6 +45,51 @@ bool IsRecordOfANewerVersion(const std::string& text) {
     }
 }
 
+/// The record's form with an entry in each list of objects, so that entries can be checked as well.
+const Json& RecordForm() {
+    static const Json kForm = [] {
+        GameRecord form;
+        form.starData = {0};
+        form.propData = {PropItem()};
+        form.buyData = {BuyItem()};
+        form.achiData = {AchiItem()};
+        form.PayProducts = {PayProductItem()};
+        return ToJson(form);
+    }();
+    return kForm;
+}
+
+/// A member that the game knows as a number, a flag, a list or an object and that holds something else, as text for a
+/// number. The backend refuses such a record, though the game's reader would take a number from the text.
+bool HasMistypedMembers(const Json& value, const Json& form) {
+    if (value.IsNull() || form.IsNull())
+        return false;
+    if (form.IsNumber())
+        return !value.IsNumber();
+    if (form.IsBool())
+        return !value.IsBool();
+    if (form.IsArray())
+        return !value.IsArray() || (!form.Items().empty() && std::ranges::any_of(value.Items(), [&](const Json& item) {
+            return HasMistypedMembers(item, form.Items().front());
+        }));
+    if (!form.IsObject())
+        return false;
+    if (!value.IsObject())
+        return true;
+    return std::ranges::any_of(value.Members(), [&](const auto& member) {
+        const Json* known = form.Find(member.first);
+        return known && HasMistypedMembers(member.second, *known);
+    });
+}
+
+bool IsMistyped(const std::string& text) {
+    try {
+        return HasMistypedMembers(Json::Parse(text), RecordForm());
+    } catch (const JsonError&) {
+        return false;
+    }
+}
+
 bool ReadSwitch(const char* key, bool fallback) {
     return Prefs::GetInt(key, fallback) == 1;
 }
@@ -127,9 +172,15 @@ bool GlobalData::LoadData() {
                                        : stored.empty()         ? CreatNewRecord()
                                                                 : CommonTools::Deserialization<GameRecord>(stored);
 
+    const bool isMistyped = record && IsMistyped(stored);
     self.mHasRecord = record.has_value();
     self.mRecord = std::move(record).value_or(GameRecord());
     self.mRecordDirty = self.mRecordDirty && self.mHasRecord;
+    // What the game can read but the backend would refuse is saved again in the game's own form, before it is synced.
+    if (isMistyped) {
+        Log::Warning("a member of the stored record had the wrong type: saving the record again in the game's form");
+        self.SaveRecord();
+    }
     return self.mHasRecord;
 }
 

@@ -6,6 +6,7 @@
 #include "board/Brick.h"
 #include "board/Lattice.h"
 #include "board/balls/BallKinds.h"
+#include "board/bricks/Behavior.h"
 #include "game/Game_Normal.h"
 
 namespace vexa {
@@ -42,7 +43,8 @@ GameRecord_Normal::BrickRec GameRecord_Normal::RecordOf(const Brick& brick, bool
             .mHeading = brick.Heading(),
             .mLine = anchor ? anchor->Line() : -1,
             .mRow = anchor ? anchor->Row() : -1,
-            .mIsDie = brick.IsDie(),
+            // One that has done its part is gone from the board that the next round aims at.
+            .mIsDie = brick.IsDie() || (brick.Action() && brick.Action()->IsSpent()),
             .mIsInstant = brick.IsInstant(),
             .mIsOpen = brick.IsOpen(),
             .mIsExtra = isExtra};

@@ -1,5 +1,7 @@
 #include "net/NetworkManager.h"
 
+#include <algorithm>
+
 #include "config/CommonTools.h"
 #include "config/GameConfig.h"
 #include "framework/Debuger.h"

@@ -21,6 +21,10 @@ bool PushManager::Init() {
     const std::int64_t hoursAway = (now - lastExit) / kMillisecondsPerHour;
     for (const Record_BackAward* reward : TableManager::Rows<Record_BackAward>()) {
         if (reward->LiveTimeMin <= hoursAway && hoursAway < reward->LiveTimeMax) {
+            // A forced stop no longer finds the absence again: the game is seen running until each second.
+            if (reward->AddAward != 0)
+                Prefs::SetString(PlayerKey::AddBallCloseTime,
+                                 std::to_string(now + reward->AddAward * kMillisecondsPerHour));
             if (!reward->Award.empty() || reward->AddAward > 0) {
                 mAbsenceBegan = lastExit;
                 UIHomePanel::RegisterPop<UIReturnRewardPanel>(PopWeight::BackAward, PopType::Once, reward->ID);
@@ -36,9 +40,6 @@ bool PushManager::PayReturnReward(const Record_BackAward& reward) {
     if (mAbsenceBegan == 0 || GlobalData::Record().returnAwardAbsence >= mAbsenceBegan)
         return false;
     GlobalData::SafeModifyValue([this](GameRecord& record) { record.returnAwardAbsence = mAbsenceBegan; });
-    if (reward.AddAward != 0)
-        Prefs::SetString(PlayerKey::AddBallCloseTime,
-                         std::to_string(CommonTools::LocalNow() + reward.AddAward * kMillisecondsPerHour));
     const std::vector<AwardItem> awards = CommonTools::AnalysisAward(reward.Award);
     CommonTools::DispenseAward(awards);
     if (!awards.empty())

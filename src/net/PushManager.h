@@ -8,9 +8,9 @@ namespace vexa {
 
 struct Record_BackAward;
 
-/// Welcomes a player who has been away: at start-up it measures the absence since the game was last seen running and
-/// queues the return reward, whose screen has it paid here. The reward and the extra-ball window that goes with it
-/// come once for each absence: the record keeps which absence was paid for, in the same save as the reward.
+/// Welcomes a player who has been away: at start-up it measures the absence since the game was last seen running, opens
+/// the extra-ball window that goes with it and queues the return reward, whose screen has it paid here. The reward
+/// comes once for each absence: the record keeps which absence was paid for, in the same save as the reward.
 class PushManager : public SubModule<PushManager> {
 public:
     bool Init() override;

@@ -185,6 +185,12 @@ TEST_P(Backend, RefusesMalformedRequestsAndChangesNothing) {
     EXPECT_EQ(Ask("doLogin"), before);
 }
 
+TEST_P(Backend, KeepsABankFilledPastWhatAPurchasePays) {
+    // The bank has no ceiling: a player who never buys it goes on filling it, far past the largest pack's 5,400.
+    EXPECT_EQ(CodeOf("savePigRankData", R"({"pigRankStep":"1","pigCollectCoin":9000})"), 0);
+    EXPECT_EQ(Value("activityData", "pigCollectCoin"), "9000");
+}
+
 TEST_P(Backend, TakesARecordOnlyOnTopOfTheRevisionItBuildsOn) {
     const auto put = [this](const char* record, int base, const char* writer) {
         return CodeOf("sync", Json(Json::Object{{"record", record}, {"revision", base}, {"writer", writer}}).Dump());
@@ -469,6 +475,7 @@ TEST_P(Backend, BoundsWhatOneAccountWritesAtOnceAndLetsItGoOnLater) {
     EXPECT_GE(accepted, 4) << "a whole journal after a long time offline goes through";
     EXPECT_LT(accepted, 16);
     EXPECT_EQ(sync(1000), -1000) << "the game tries again later";
+    EXPECT_EQ(CodeOf("sync", "{" + megabyte), -1000) << "refused before it was read";
     EXPECT_EQ(CodeOf("GetUnixTime"), 0);
 
     const auto [first, firstToken] = std::pair(userId, token);
@@ -613,6 +620,18 @@ TEST(BackendProcesses, AnswerAtOnceWhileAStoppedProcessHoldsAPlayersLockAndGetIt
     const std::unique_ptr<Store> backend = Store::OpenPostgres(store.Address());
     backend->RunScript(lock.c_str());
     int code = -1;
+    for (int tries = 0; tries < 30 && code != 0; ++tries)
+        code = ask();
+    EXPECT_EQ(code, 0);
+
+    // The same for one that stops in the middle of a request, after it read the player's row and sent part of the
+    // rest of its statements: more than the client library holds back.
+    const std::unique_ptr<Store> halfway = Store::OpenPostgres(store.Address());
+    Store::Transaction transaction(*halfway);
+    EXPECT_TRUE(halfway->Query("SELECT 1 FROM players WHERE id = ? FOR UPDATE", identity["userId"].AsString()).Next());
+    for (int i = 0; i < 8; ++i)
+        halfway->Run("SELECT length(?)", std::string(5000, 'x'));
+    code = -1;
     for (int tries = 0; tries < 30 && code != 0; ++tries)
         code = ask();
     EXPECT_EQ(code, 0);

@@ -20,6 +20,14 @@ protected:
         for (int frame = 0; frame < kLongFlight; ++frame)
             board->StepAll();
     }
+    /// A shield of that many points along the bottom of the board.
+    std::shared_ptr<Brick> RaiseShield(int points) {
+        const auto shield = std::make_shared<Brick>(
+            Game(), std::make_shared<BlockData>(BlockData{.mBlockType = BlockType::Board, .mHp = points}));
+        shield->Instant(Game().BrickRoot());
+        shield->AttachPos({0, Game().Area().Borders().min.y});
+        return shield;
+    }
 };
 
 TEST_F(BallTest, AHeadOnBounceLeavesTwoDegreesOff) {
@@ -156,10 +164,7 @@ TEST_F(BallTest, ALightningBallSurvivesAStrikeThatClearsItsLaterTargets) {
 }
 
 TEST_F(BallTest, TheShieldLetsLaunchesOutAndSendsBackAsManyBallsAsItHasPoints) {
-    const auto shield =
-        std::make_shared<Brick>(Game(), std::make_shared<BlockData>(BlockData{.mBlockType = Kind::Board, .mHp = 2}));
-    shield->Instant(Game().BrickRoot());
-    shield->AttachPos({0, Game().Area().Borders().min.y});
+    const auto shield = RaiseShield(2);
     RunSeconds(3);
     EXPECT_EQ(Shown(BrickEffect::Rebound), 1);
     EXPECT_EQ(FlyToHit(board->Fire(Game().StartPos(), 7))->Type(), ShapType::Board);
@@ -167,6 +172,24 @@ TEST_F(BallTest, TheShieldLetsLaunchesOutAndSendsBackAsManyBallsAsItHasPoints) {
     for (const ShapType expected : {ShapType::ReBound, ShapType::ReBound, ShapType::Recover})
         EXPECT_EQ(FlyToHit(board->Fire(Cell(9, 3).Position(), 270))->Type(), expected);
     EXPECT_EQ(Shown(BrickEffect::Rebound), 0);
+}
+
+// The shield's burst where it sends a ball back, and its vanishing, are the game's: a pause holds them on the board.
+TEST_F(BallTest, APauseHoldsTheShieldsEffects) {
+    const auto shield = RaiseShield(1);
+    RunSeconds(1);
+    EXPECT_EQ(FlyToHit(board->Fire(Cell(9, 3).Position(), 270))->Type(), ShapType::ReBound);
+    RunFrames(1);
+    ASSERT_EQ(Shown(BrickEffect::Special), 1);
+    ASSERT_EQ(Shown(BrickEffect::Shield), 1);
+    Game().Pause(true);
+    RunSeconds(10);
+    EXPECT_EQ(Shown(BrickEffect::Special), 1);
+    EXPECT_EQ(Shown(BrickEffect::Shield), 1);
+    Game().Pause(false);
+    RunSeconds(10);
+    EXPECT_EQ(Shown(BrickEffect::Special), 0);
+    EXPECT_EQ(Shown(BrickEffect::Shield), 0);
 }
 
 TEST_F(BallTest, ARecalledBallGlidesHomeAndHides) {

@@ -1,5 +1,6 @@
 #include "data/DailyTaskManager.h"
 
+#include "config/CommonTools.h"
 #include "data/FuncManager.h"
 #include "data/ResultData.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
@@ -69,6 +70,22 @@ TEST_F(DailyTaskTest, YesterdaysTasksAreReportedAndReplacedWithoutAWelcome) {
     EXPECT_EQ(Progress(), (std::vector{0, 0, 0}));
     EXPECT_EQ(Bodies("analytics", "qd_quest"), R"({"quest_id":"Get_Stars","quest_state":1,"top_level":10})");
     EXPECT_FALSE(GlobalData::isHaveProp(PropId::Lightning));
+}
+
+TEST_F(DailyTaskTest, AClockMovedBackKeepsTheLaterDaysTasksAndReachingThatDayDrawsNoneAgain) {
+    ReachLevel(10);
+    const std::int64_t later = CommonTools::GetAllDay() + 2;
+    GlobalData::SetTaskRecord({std::make_shared<TaskItem>(TaskItem{.ID = "Get_Stars", .day = later, .value = 1})});
+    Start("Get_Stars", "Use_Props", "Pass_Level");
+    EXPECT_EQ(Progress(), (std::vector{1}));
+    for (int day = 0; day < 2; ++day) {
+        SkipSeconds(kDay);
+        RunFrames();
+        EXPECT_EQ(Progress(), (std::vector{1})) << day;
+    }
+    SkipSeconds(kDay);
+    RunFrames();
+    EXPECT_EQ(Progress(), (std::vector{0, 0, 0}));
 }
 
 TEST_F(DailyTaskTest, OnlyTheFirstTwoMidnightsOfARunBringNewTasks) {

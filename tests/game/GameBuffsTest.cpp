@@ -122,6 +122,31 @@ TEST_F(GameBuffs, ARollbackGivesBackTheBricksThatABuffPlaced) {
     }
 }
 
+// A gift brick that a ball touched opens its box as the next round begins and is gone from the board aimed at then:
+// a rollback during that round's volley does not put it back to be opened again.
+TEST_F(GameBuffs, ARollbackDoesNotGiveBackAGiftBrickThatWasOpened) {
+    Play(Level({"5 5 5 5 . 5 5 5 5"}));
+    Grant<GameBuf_InitAddBrick>(BlockData{.mBlockType = BlockType::Gift}, 1, "", 0.f);
+    RunUntil("State_NL_Aim");
+    const auto gifts = [] {
+        return std::ranges::count_if(AllCells(Game()), [](const Lattice* cell) {
+            const Brick* brick = cell->LiveBrick();
+            return brick && brick->Grid() == cell && brick->Data().mBlockType == BlockType::Gift;
+        });
+    };
+    ASSERT_EQ(gifts(), 1);
+    for (const Lattice* cell : AllCells(Game()))
+        if (Brick* brick = cell->LiveBrick(); brick && brick->Data().mBlockType == BlockType::Gift)
+            brick->SubjectMsg(SceneEvt::PropMissile);
+    PassRound();
+    Send(SceneEvt::SlidingBlock, 0.5f, true);
+    RunSeconds(0.6);
+    ASSERT_EQ(gifts(), 0) << "it opened as the round began";
+    Send(SceneEvt::PropBackRound, true);
+    RunUntil("State_NL_Aim");
+    EXPECT_EQ(gifts(), 0);
+}
+
 TEST_F(GameBuffs, OnesThatArriveAtABadMomentWaitUntilThePlayerAims) {
     Play(Level({"99"}));
     Grant<GameBuf_AddBall>(1, false);

@@ -149,6 +149,12 @@ TEST_F(Demo, HearsNothingOfTheRealGame) {
     }
     EXPECT_EQ(inFlight(), 9) << "its volley goes on";
     EXPECT_EQ(State(), "State_NL_Aim");
+
+    // Its own scene still reaches it: a demo that hears nothing at all would pass the above.
+    demo->SceneMsg(SceneEvt::CoverBullet);
+    demo->Update();
+    RunFrames();
+    EXPECT_EQ(inFlight(), 0) << "its own recall ends its volley";
     demo->Stop();
 }
 

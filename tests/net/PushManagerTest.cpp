@@ -21,16 +21,14 @@ TEST_F(PushManagerTest, TheLengthOfTheAbsencePicksTheExtraBallWindowWhichOneAbse
         GlobalData::SafeModifyValue([](GameRecord& record) { record.returnAwardAbsence.reset(); });
         Prefs::SetFloat("LastOutTimes", static_cast<float>(now - hoursAway * kMillisecondsPerHour));
         PushManager::Instance().Init();
-        const auto* reward = TableManager::GetRecord<Record_BackAward>(windowHours == 2 ? "1" : "2");
-        EXPECT_EQ(PushManager::Instance().PayReturnReward(*reward), windowHours > 0) << hoursAway;
         EXPECT_EQ(Prefs::GetString("AddBallCloseTime"),
                   windowHours ? std::to_string(now + windowHours * kMillisecondsPerHour) : "")
             << hoursAway;
-        // A start after a forced stop finds the same absence, and pays nothing again.
-        Prefs::DeleteKey("AddBallCloseTime");
+        const auto* reward = TableManager::GetRecord<Record_BackAward>(windowHours == 2 ? "1" : "2");
+        EXPECT_EQ(PushManager::Instance().PayReturnReward(*reward), windowHours > 0) << hoursAway;
+        // A start that finds the same absence, as after a forced stop or a clock moved back, pays nothing again.
         PushManager::Instance().Init();
         EXPECT_FALSE(PushManager::Instance().PayReturnReward(*reward)) << hoursAway;
-        EXPECT_EQ(Prefs::GetString("AddBallCloseTime"), "") << hoursAway;
     }
 }
 

@@ -151,7 +151,8 @@ void BallBev::OnRoundEnd() {
 }
 
 void BallBev::OnMeetReBound() {
-    SceneEffectManager::Instance().ShowEffectPos(mHitObj.point, BrickEffect::Special);
+    SceneEffectManager::Instance().ShowEffect(BrickEffect::Special, mHitObj.point, SceneEffectManager::kNoOwner,
+                                              &mBall->Game().Clock());
     Reflect();
 }
 

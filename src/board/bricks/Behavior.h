@@ -22,6 +22,8 @@ public:
     /// Tells a ball that has met the brick's obstacle view what it met: `meet`, the kind's event (BrickFacts), with
     /// whatever that event carries.
     virtual void MeetBall(Ball& ball, SceneEvt meet);
+    /// Whether the brick has done its part and leaves the board as the next round begins, as a touched gift.
+    virtual bool IsSpent() const { return false; }
 
 protected:
     void BindEvt(SceneEvt evt, Delegate<void()> callBack) { mObserver.BindEvt(evt, std::move(callBack)); }

@@ -44,6 +44,10 @@ class Behavior_Gem final : public Collectible {
 
 /// Once touched it waits in the bottom left corner, and offers a bonus when the next round begins.
 class Behavior_Gift final : public Collectible {
+public:
+    bool IsSpent() const override { return bHite; }
+
+private:
     void OnCollide() override;
     void OnEnterGrid() override;
     void OnRoundBegin() override;

@@ -152,7 +152,8 @@ void Behavior_Board::Init() {
 }
 
 void Behavior_Board::AttachPos() {
-    mBoundEff = SceneEffectManager::Instance().ShowEffectPos(mBrick->Position(), BrickEffect::Rebound);
+    mBoundEff = SceneEffectManager::Instance().ShowEffect(BrickEffect::Rebound, mBrick->Position(),
+                                                          SceneEffectManager::kNoOwner, &Game().Clock());
 }
 
 void Behavior_Board::OnCollide() {
@@ -161,7 +162,7 @@ void Behavior_Board::OnCollide() {
     Vanish();
     SceneEffectManager& effects = SceneEffectManager::Instance();
     effects.ReleaseEffect(mBoundEff.Get());
-    effects.ShowEffectPos(mBrick->Position(), BrickEffect::Shield);
+    effects.ShowEffect(BrickEffect::Shield, mBrick->Position(), SceneEffectManager::kNoOwner, &Game().Clock());
     mBrick->Destroy();
 }
 

@@ -1,6 +1,8 @@
 #include "platform/animation/Trail.h"
 
-#include "platform/engine/Time.h"
+#include <algorithm>
+
+#include "platform/engine/SceneObject.h"
 #include "platform/render/Painter.h"
 
 namespace vexa {
@@ -39,12 +41,23 @@ void Trail::Draw(Painter& painter) {
     }
 }
 
+float Trail::Length() const {
+    float length = 0;
+    for (size_t i = 1; i < mPoints.size(); ++i)
+        length += glm::distance(mPoints[i - 1], mPoints[i]);
+    return length;
+}
+
 void Trail::OnAfterFrame() {
+    // A frame in which its clock stands still, as a paused game's does, leaves the ribbon as it was.
+    const float step = mClock.StepOn(Object().Clock());
+    if (step <= 0)
+        return;
     const Vec2 position = Object().WorldPosition();
     if (!mPoints.empty() && glm::distance(position, mPoints.front()) > kLongestStep)
         Clear();
     mPoints.push_front(position);
-    mPoints.resize(std::min(mPoints.size(), size_t(mSeconds / Time::Delta()) + 2));
+    mPoints.resize(std::min(mPoints.size(), size_t(mSeconds / step) + 2));
 }
 
 } // namespace vexa

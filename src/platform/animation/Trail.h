@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "platform/engine/Scheduler.h"
 #include "platform/widgets/Widget.h"
 
 namespace vexa {
@@ -11,6 +12,8 @@ class Trail final : public Widget {
 public:
     /// Forgets the way so far, as after a jump. Hiding it does the same.
     void Clear() { mPoints.clear(); }
+    /// The length of the way that it shows, in world units.
+    float Length() const;
 
     void Describe(Fields& fields) override;
     void Check(Checker& checker) const override { checker.Require("sprite", mSprite); }
@@ -25,6 +28,7 @@ private:
     std::optional<Color> mEndColor;
     std::string mSprite;
     bool mAdditive = false;
+    ClockReader mClock;
     /// World positions, one a frame, newest first.
     std::deque<Vec2> mPoints;
 };

@@ -12,8 +12,8 @@ namespace vexa {
 
 class PrefsFile;
 
-/// The persistent key-value store. Reads come from memory; the changes of a frame are written together, in the
-/// background. A key holds one type at a time: asking for another gives the fallback.
+/// The persistent key-value store. Reads come from memory; the changes of a frame are written together at its end. A
+/// key holds one type at a time: asking for another gives the fallback.
 class Prefs final : public EngineService {
 public:
     using Value = std::variant<int, float, std::string>;

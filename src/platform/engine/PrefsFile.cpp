@@ -42,10 +42,14 @@ PrefsFile::~PrefsFile() {
 void PrefsFile::Commit() {
     if (mStaged.empty())
         return;
-    const std::lock_guard lock(mPendingMutex);
-    mStaged.merge(mPending); // Where both have a key, the newer value stays.
-    mPending = std::exchange(mStaged, {});
-    mWake.notify_one();
+    {
+        const std::lock_guard lock(mPendingMutex);
+        mStaged.merge(mPending); // Where both have a key, the newer value stays.
+        mPending = std::exchange(mStaged, {});
+    }
+    // Written before the frame is shown, as the record is; what the disk refuses the writer tries again.
+    if (!WritePending())
+        mWake.notify_one();
 }
 
 bool PrefsFile::Flush() {

@@ -10,8 +10,8 @@
 
 namespace vexa {
 
-/// The SQLite file behind `Prefs`, and the thread that writes it. Changes that cannot be written, as on a full disk,
-/// are kept and tried again.
+/// The SQLite file behind `Prefs`. A frame's changes are written at its end, in one transaction; changes that cannot be
+/// written, as on a full disk, are kept and tried again by a thread of its own.
 class PrefsFile {
 public:
     /// Opens the file and reads it into `values`.
@@ -20,7 +20,7 @@ public:
 
     /// Notes a new value, or none for a deleted key.
     void Stage(const std::string& key, std::optional<Prefs::Value> value) { mStaged[key] = std::move(value); }
-    /// Hands what was staged to the writer, which writes it in one transaction.
+    /// Writes what was staged in one transaction, or leaves it to the writer to try again.
     void Commit();
     bool Flush();
     /// A newer game wrote the file: its values are read, but nothing is written over them.

@@ -202,8 +202,11 @@ void VORKAAdmobManagerNewApiImpl::OnEarnedReward(const RewardedAd::Sender& sende
     AdAutoTestHelper::Post(Step::Rewarded, Kind::RewardedVideo, AdapterOf(sender.get()));
     ReportAdmobAd(AdapterOf(sender.get()), kScene, AdReportAction::Rewarded, 0, 0, rewardVideo);
     SdkIntegrateManager::LogAdmob(fmt::format("HandleUserEarnedReward amount {} type {}", reward.amount, reward.type));
-    if (!hasClosed)
-        VORKAAdmobManager::Instance().HandleRewardBasedVideoRewarded(reward);
+    // A close that waits for this reward pays it now rather than when the wait ends, so that a game stopped in
+    // between does not lose it.
+    if (hasClosed)
+        return FinishRewardedVideoClose();
+    VORKAAdmobManager::Instance().HandleRewardBasedVideoRewarded(reward);
 }
 
 void VORKAAdmobManagerNewApiImpl::OnFailedToShow(const RewardedAd::Sender& sender, const AdFailure& failure) {

@@ -88,6 +88,9 @@ void VORKAAdmobManagerOldApiImpl::initAdmobRewardedVideo() {
                                     facade.HandleRewardBasedVideoRewarded(reward);
                                 ReportAdmobAd(sender->AdapterClassName(), kSlotScene, AdReportAction::Rewarded, 0, 0,
                                               rewardVideo);
+                                // A close that waits for this reward pays it now, not when the wait ends.
+                                if (hasClosed)
+                                    FinishRewardedVideoClose();
                             });
                         }};
     video.onClosed = {this, [this, &facade](const RewardBasedVideoAd::Sender& sender) {
