@@ -7,6 +7,7 @@
 
 #include "board/GameHelp.h"
 #include "board/bricks/Behavior.h"
+#include "config/LevelReach.h"
 #include "game/Game_Normal.h"
 
 namespace vexa::LevelRules {
@@ -87,7 +88,7 @@ private:
 
 class Checker {
 public:
-    explicit Checker(const LevelData& level) : mLevel(level), mBoard(level) {}
+    Checker(const LevelData& level, bool isDemo) : mLevel(level), mBoard(level), mIsDemo(isDemo) {}
 
     std::vector<std::string> Run() {
         CheckBoard();
@@ -108,6 +109,8 @@ public:
         if (hasEntrance && !hasExit)
             mFaults.push_back("a teleport entrance needs an exit");
         CheckFixedBricks();
+        if (!mIsDemo)
+            CheckReach();
         CheckBelts();
         return std::move(mFaults);
     }
@@ -242,6 +245,18 @@ private:
         }
     }
 
+    /// Iron holds up what comes down its column for good: what comes to rest on it has to stay in reach, or the level
+    /// can go on for ever, neither won nor lost.
+    void CheckReach() {
+        LevelData level = mLevel;
+        level.mStartRow = mBoard.StartRows();
+        for (const auto& [row, column] : IronsHoldingOutOfReach(level)) {
+            mRow = row;
+            mColumn = column;
+            Fault("the brick that comes to rest on this iron is out of every reach");
+        }
+    }
+
     void CheckBelts() {
         const int lines = mLevel.BoardLines();
         std::set<std::pair<int, int>> cells;
@@ -275,6 +290,7 @@ private:
 
     const LevelData& mLevel;
     Board mBoard;
+    bool mIsDemo;
     std::vector<std::string> mFaults;
     int mRow = 0;
     int mColumn = 0;
@@ -282,8 +298,8 @@ private:
 
 } // namespace
 
-std::vector<std::string> Check(const LevelData& level) {
-    return Checker(level).Run();
+std::vector<std::string> Check(const LevelData& level, bool isDemo) {
+    return Checker(level, isDemo).Run();
 }
 
 } // namespace vexa::LevelRules

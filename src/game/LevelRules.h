@@ -12,8 +12,9 @@ namespace vexa {
 namespace LevelRules {
 
 /// One sentence for each rule that the level breaks, each naming its row (from 1 at the top of the file) and column;
-/// none for a sound level.
-std::vector<std::string> Check(const LevelData& level);
+/// none for a sound level. A guide's demonstration plays shots of its own for the player to watch, so it may hold a
+/// brick out of the player's reach.
+std::vector<std::string> Check(const LevelData& level, bool isDemo = false);
 
 } // namespace LevelRules
 } // namespace vexa

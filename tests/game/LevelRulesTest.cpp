@@ -78,6 +78,24 @@ TEST(LevelRules, EachBrokenRuleIsNamed) {
         EXPECT_THAT(LevelRules::Check(level), testing::Contains(testing::HasSubstr(fault))) << fault;
 }
 
+TEST(LevelRules, RefusesIronThatHoldsABrickOutOfEveryReach) {
+    // Iron in the front row, three lines above the launcher, under a brick. In the corner, with iron beside it, a shot
+    // at the brick that comes to rest on the iron meets iron first.
+    const auto onIron = [](std::initializer_list<int> ironColumns, int brickColumn) {
+        LevelData level = Level({{}, {}, {}, {}, {}, {}, {}}, 7);
+        *level.mBlockDatas[0][brickColumn - 1] = kPlain;
+        for (const int column : ironColumns)
+            *level.mBlockDatas[6][column - 1] = kIron;
+        return level;
+    };
+    EXPECT_THAT(
+        LevelRules::Check(onIron({8, 9}, 9)),
+        testing::ElementsAre("row 7, column 9: the brick that comes to rest on this iron is out of every reach"));
+    // On iron of its own a shot off the side wall gets to it, and iron under nothing holds nothing.
+    EXPECT_THAT(LevelRules::Check(onIron({5}, 5)), testing::IsEmpty());
+    EXPECT_THAT(LevelRules::Check(onIron({8, 9}, 7)), testing::IsEmpty());
+}
+
 TEST(LevelRules, BeltsCarryOnlyAlongThemselvesAndOneToOne) {
     LevelData level = Level({{kPlain}, {{.mBlockType = Kind::Normal, .mHp = 3, .size_x = 2}}}, 2);
     level.mConveyDatas = {{.mDirType = R, .isHead = true, .isEnd = true, .mRow = 1, .mCol = 1, .mTransCol = 2},

@@ -1,3 +1,4 @@
+#include "config/LevelReach.h"
 #include "levels/lint/LevelRules.h"
 #include "levels/recipes/Campaign.h"
 #include "support/TempFolder.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 
 namespace vexa::levels {
@@ -14,14 +16,13 @@ namespace {
 
 using testing::HasSubstr;
 
-/// The game's own recipes, with a lengths file of our own, and a list of levels without iron of our own.
+/// The game's own recipes, with a lengths file of our own.
 class Recipes {
 public:
-    explicit Recipes(const std::string& lengths, const std::string& ironless = "level\n") {
+    explicit Recipes(const std::string& lengths) {
         std::filesystem::copy(std::filesystem::path(VEXA_SOURCE_DIR) / "assets/LevelRecipes", mFolder.Path(),
                               std::filesystem::copy_options::recursive);
         mFolder.Write("lengths.csv", lengths);
-        mFolder.Write("ironless.csv", ironless);
     }
 
     std::string Path() const { return mFolder.Path().string(); }
@@ -74,29 +75,33 @@ TEST(Lengths, LintRefusesALengthForALevelDrawnByHandOrOneThatDropsNothing) {
     EXPECT_THAT(faults, HasSubstr("level 980: a length of 200 rows drops none of its rows"));
 }
 
-bool HoldsIron(const LevelData& level) {
-    return std::ranges::any_of(level.mBlockDatas, [](const BlockRow& row) {
-        return std::ranges::any_of(row, [](const auto& cell) { return cell->mBlockType == BlockType::Iron; });
-    });
+int IronsIn(const LevelData& level) {
+    int irons = 0;
+    for (const BlockRow& row : level.mBlockDatas)
+        irons += static_cast<int>(
+            std::ranges::count(row, BlockType::Iron, [](const auto& cell) { return cell->mBlockType; }));
+    return irons;
 }
 
-TEST(Ironless, LeavesOutTheIronOfItsOwnLevelOnly) {
-    const Recipes plain("level,rows\n");
-    const Campaign before(plain.Path());
-    const Recipes bare("level,rows\n", "level\n824\n3\n100\n");
-    const Campaign after(bare.Path());
+TEST(IronOnComposedBoards, HoldsUpNoNumberedBrick) {
+    // The iron under the middle brick holds it in reach, yet a beginner's straight shot meets the iron first. Once it
+    // goes, the brick comes down onto the iron below it; the iron under nothing, and the one under a ball to pick up,
+    // stay.
+    Blueprint level{.number = 900, .lines = 12, .startRows = 6, .balls = 50, .ramp = 10};
+    level.drawing = Drawing::Parse({". r . . +", ". # . . .", ". . . . #", ". # . . .", ". . . # .", ". . . . ."});
+    ASSERT_EQ(IronsIn(level.Build(40)), 4);
+    EXPECT_EQ(level.LeaveOutIronsHoldingBricks(), 2);
+    EXPECT_EQ(IronsIn(level.Build(40)), 2);
+    EXPECT_THAT(IronsHoldingABrick(level.Build(40)), testing::IsEmpty());
 
-    ASSERT_TRUE(HoldsIron(before.Build(824)));
-    EXPECT_FALSE(HoldsIron(after.Build(824)));
-    for (const auto& [number, level] : before.Levels()) {
-        if (number != 824) {
-            ASSERT_EQ(after.Build(number).ToText(), before.Build(number).ToText()) << number;
+    const Campaign campaign(std::filesystem::path(VEXA_SOURCE_DIR) / "assets/LevelRecipes");
+    std::set<int> designed;
+    for (const Recipe& recipe : campaign.Book().levels)
+        designed.insert(recipe.number);
+    for (const auto& [number, blueprint] : campaign.Levels())
+        if (number <= Campaign::kLevels && !designed.contains(number)) {
+            EXPECT_THAT(IronsHoldingABrick(campaign.Build(number)), testing::IsEmpty()) << number;
         }
-    }
-    ASSERT_FALSE(HoldsIron(before.Build(100)));
-    EXPECT_THAT(CheckCampaign(after),
-                testing::UnorderedElementsAre("level 3: is to leave out its iron, but is not a composed level",
-                                              "level 100: is to leave out its iron, but has none"));
 }
 
 TEST(Lengths, RefuseADamagedLine) {
@@ -104,11 +109,6 @@ TEST(Lengths, RefuseADamagedLine) {
         const TempFolder folder;
         folder.Write("lengths.csv", line);
         EXPECT_THROW(ReadLengths(folder.Path()), std::runtime_error) << line;
-    }
-    for (const char* line : {"824,2\n", "0\n", "824\n824\n"}) {
-        const TempFolder folder;
-        folder.Write("ironless.csv", line);
-        EXPECT_THROW(ReadIronless(folder.Path()), std::runtime_error) << line;
     }
 }
 

@@ -36,7 +36,7 @@ const Rule kLevels("levels", [](Inspection& inspection) {
             const LevelData level = LevelData::Parse(text.str());
             if (number && level.mLeve != *number)
                 inspection.Report(place, fmt::format("mLeve is {}, not the level's number {}", level.mLeve, *number));
-            for (const std::string& fault : LevelRules::Check(level))
+            for (const std::string& fault : LevelRules::Check(level, !number))
                 inspection.Report(place, fault);
         });
     }

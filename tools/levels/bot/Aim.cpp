@@ -1,6 +1,6 @@
 #include "levels/bot/Aim.h"
 
-#include "levels/recipes/Kinds.h"
+#include "config/BlockKinds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "levels/lint/LevelRules.h"
 
+#include "config/BlockKinds.h"
+#include "config/LevelReach.h"
 #include "levels/recipes/Campaign.h"
-#include "levels/recipes/Kinds.h"
-#include "levels/recipes/Reach.h"
 
 #include <fmt/core.h>
 
@@ -158,17 +158,6 @@ void CheckLengths(std::vector<std::string>& faults, const Campaign& campaign) {
     }
 }
 
-/// Leaving out iron is for a composed level that has some.
-void CheckIronless(std::vector<std::string>& faults, const Campaign& campaign) {
-    for (const int number : campaign.IronlessAsked()) {
-        const auto left = campaign.IronLeftOut().find(number);
-        if (left == campaign.IronLeftOut().end())
-            faults.push_back(fmt::format("level {}: is to leave out its iron, but is not a composed level", number));
-        else if (left->second == 0)
-            faults.push_back(fmt::format("level {}: is to leave out its iron, but has none", number));
-    }
-}
-
 } // namespace
 
 std::vector<std::string> CheckLevel(const LevelData& level, bool isDemo) {
@@ -240,7 +229,6 @@ std::vector<std::string> CheckCampaign(const Campaign& campaign) {
     }
     CheckEveryKindShown(faults, campaign);
     CheckLengths(faults, campaign);
-    CheckIronless(faults, campaign);
     for (int number = 1; number <= Campaign::kLevels; ++number)
         if (!campaign.Levels().contains(number))
             faults.push_back(fmt::format("level {}: missing", number));

@@ -1,7 +1,7 @@
 #include "levels/recipes/Blueprint.h"
 
-#include "levels/recipes/Kinds.h"
-#include "levels/recipes/Reach.h"
+#include "config/BlockKinds.h"
+#include "config/LevelReach.h"
 
 #include <algorithm>
 #include <climits>
@@ -85,14 +85,14 @@ int Blueprint::LeaveOutIronsOutOfReach() {
     return left;
 }
 
-int Blueprint::LeaveOutIron() {
+int Blueprint::LeaveOutIronsHoldingBricks() {
+    constexpr int kAnyStrength = 100;
     int left = 0;
-    drawing.ForEach([&left](Cell& cell) {
-        if (cell.Is(BlockType::Iron)) {
-            cell = {};
+    for (std::vector<std::pair<int, int>> irons; !(irons = IronsHoldingABrick(Build(kAnyStrength))).empty();)
+        for (const auto& [row, column] : irons) {
+            drawing.At(row, column) = {};
             ++left;
         }
-    });
     return left;
 }
 

@@ -30,8 +30,11 @@ struct Blueprint {
     /// Leaves out the irons that would hold a brick out of every reach, one at a time, in reading order, since
     /// each one left out opens the way to others. Returns how many it left out.
     int LeaveOutIronsOutOfReach();
-    /// Leaves out all its iron. Returns how much.
-    int LeaveOutIron();
+    /// Leaves out every iron that a numbered brick would come down to rest on: a beginner, who shoots straight at the
+    /// lowest bricks, meets the iron first and breaks such a brick only when a ball happens to bounce onto it. Each
+    /// iron left out may let the bricks above it down onto another, so it goes on until none holds one. Returns how
+    /// many it left out.
+    int LeaveOutIronsHoldingBricks();
     LevelData Build(int strength) const;
     /// Where the tuning starts from.
     int GuessStrength() const;

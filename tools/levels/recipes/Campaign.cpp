@@ -69,8 +69,7 @@ int RoundedDown(int score) {
 } // namespace
 
 Campaign::Campaign(const std::string& folder)
-    : mBook(RecipeBook::Read(folder)), mTuning(ReadTuning(folder)), mLengths(ReadLengths(folder)),
-      mIronless(ReadIronless(folder)) {
+    : mBook(RecipeBook::Read(folder)), mTuning(ReadTuning(folder)), mLengths(ReadLengths(folder)) {
     for (const Recipe& recipe : mBook.levels)
         if (!mLevels.emplace(recipe.number, Blueprint::Designed(recipe)).second)
             throw std::runtime_error("level " + std::to_string(recipe.number) + " is designed twice");
@@ -129,9 +128,7 @@ void Campaign::ComposeCampaign() {
         // Only once the level is composed, so that the motifs dealt to every level stay as they are.
         if (const auto length = mLengths.find(number); length != mLengths.end())
             mRowsDropped[number] = level.KeepRows(length->second);
-        if (mIronless.contains(number))
-            mIronLeftOut[number] = level.LeaveOutIron();
-        level.LeaveOutIronsOutOfReach();
+        level.LeaveOutIronsHoldingBricks();
         mLevels.emplace(number, std::move(level));
     }
 }

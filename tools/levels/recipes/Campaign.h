@@ -6,7 +6,6 @@
 
 #include <array>
 #include <map>
-#include <set>
 
 namespace vexa::levels {
 
@@ -28,10 +27,6 @@ public:
     const Lengths& LengthsAsked() const { return mLengths; }
     /// For each of those that is a composed campaign level: how many rows it dropped.
     const std::map<int, int>& RowsDropped() const { return mRowsDropped; }
-    /// The composed levels that the recipes ask to leave out their iron.
-    const std::set<int>& IronlessAsked() const { return mIronless; }
-    /// For each of those that is a composed campaign level: how many irons it left out.
-    const std::map<int, int>& IronLeftOut() const { return mIronLeftOut; }
 
     /// A level that the bot has not won has a guessed strength, and no score. The guess is set right by as much as
     /// the nearest tuned levels of the same difficulty had to be.
@@ -54,8 +49,6 @@ private:
     Tuning mTuning;
     Lengths mLengths;
     std::map<int, int> mRowsDropped;
-    std::set<int> mIronless;
-    std::map<int, int> mIronLeftOut;
     std::map<int, Blueprint> mLevels;
     /// For each difficulty, by level: the tuned strength over the guessed one.
     std::map<Difficulty, std::map<int, double>> mCorrections;

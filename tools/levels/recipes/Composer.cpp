@@ -1,6 +1,6 @@
 #include "levels/recipes/Composer.h"
 
-#include "levels/recipes/Kinds.h"
+#include "config/BlockKinds.h"
 #include "platform/base/RandomStream.h"
 
 #include <span>

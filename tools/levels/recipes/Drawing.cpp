@@ -1,6 +1,6 @@
 #include "levels/recipes/Drawing.h"
 
-#include "levels/recipes/Kinds.h"
+#include "config/BlockKinds.h"
 #include "platform/base/Text.h"
 
 #include <algorithm>

@@ -16,8 +16,6 @@ namespace {
 
 constexpr const char* kLengthsFile = "/lengths.csv";
 constexpr std::string_view kLengthsHeading = "level,rows";
-constexpr const char* kIronlessFile = "/ironless.csv";
-constexpr std::string_view kIronlessHeading = "level";
 
 /// Hands each line of numbers after the heading to `add`, which answers whether it is new. A line of another
 /// length, a word that is no number and a number below 1 are damage.
@@ -47,13 +45,6 @@ Lengths ReadLengths(const std::string& folder) {
     ReadNumbers(folder + kLengthsFile, kLengthsHeading, 2,
                 [&](const std::vector<int>& row) { return lengths.emplace(row[0], row[1]).second; });
     return lengths;
-}
-
-std::set<int> ReadIronless(const std::string& folder) {
-    std::set<int> levels;
-    ReadNumbers(folder + kIronlessFile, kIronlessHeading, 1,
-                [&](const std::vector<int>& row) { return levels.insert(row[0]).second; });
-    return levels;
 }
 
 } // namespace vexa::levels

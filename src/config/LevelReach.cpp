@@ -1,12 +1,13 @@
-#include "levels/recipes/Reach.h"
+#include "config/LevelReach.h"
 
-#include "levels/recipes/Kinds.h"
+#include "config/BlockKinds.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
-namespace vexa::levels {
+namespace vexa {
 namespace {
 
 /// The launcher turns no flatter than this, in degrees from the horizontal.
@@ -68,7 +69,10 @@ bool IsInReach(const Box& target, const std::vector<Box>& walls, int columns) {
 
 } // namespace
 
-std::vector<std::pair<int, int>> IronsHoldingOutOfReach(const LevelData& level) {
+namespace {
+
+/// The irons that a numbered brick comes down to rest on, and if asked only those where it is out of every reach.
+std::vector<std::pair<int, int>> IronsHolding(const LevelData& level, bool onlyOutOfReach) {
     using enum BlockType;
     std::vector<std::pair<int, int>> irons;
     const int lines = level.BoardLines();
@@ -77,28 +81,42 @@ std::vector<std::pair<int, int>> IronsHoldingOutOfReach(const LevelData& level) 
         const int line = row - firstStartRow + 2; // The top start row stands on the second line.
         return Box{.left = static_cast<double>(column), .bottom = static_cast<double>(lines - line)};
     };
+    // A file whose rows are short or hold gaps is read as empty there.
+    const auto kindAt = [&](int row, int column) {
+        const BlockRow& cells = level.mBlockDatas[row];
+        return column < std::ssize(cells) && cells[column] ? cells[column]->mBlockType : None;
+    };
     const auto isWall = [](BlockType kind) { return IsAnyOf(kind, {Iron, Cannon}); };
     std::vector<Box> walls;
     for (int row = std::max(firstStartRow, 0); row < level.GridY(); ++row)
         for (int column = 0; column < level.mColumn; ++column)
-            if (isWall(level.mBlockDatas[row][column]->mBlockType))
+            if (isWall(kindAt(row, column)))
                 walls.push_back(boxOf(row, column));
     for (int row = std::max(firstStartRow, 1); row < level.GridY(); ++row)
         for (int column = 0; column < level.mColumn; ++column) {
-            if (level.mBlockDatas[row][column]->mBlockType != Iron ||
-                isWall(level.mBlockDatas[row - 1][column]->mBlockType))
+            if (kindAt(row, column) != Iron || isWall(kindAt(row - 1, column)))
                 continue;
             bool holds = false;
             for (int above = row - 1; above >= 0 && !holds; --above) {
-                const BlockType kind = level.mBlockDatas[above][column]->mBlockType;
+                const BlockType kind = kindAt(above, column);
                 if (kind == Iron)
                     break;
                 holds = IsNumbered(kind);
             }
-            if (holds && !IsInReach(boxOf(row - 1, column), walls, level.mColumn))
+            if (holds && (!onlyOutOfReach || !IsInReach(boxOf(row - 1, column), walls, level.mColumn)))
                 irons.emplace_back(row, column);
         }
     return irons;
 }
 
-} // namespace vexa::levels
+} // namespace
+
+std::vector<std::pair<int, int>> IronsHoldingOutOfReach(const LevelData& level) {
+    return IronsHolding(level, true);
+}
+
+std::vector<std::pair<int, int>> IronsHoldingABrick(const LevelData& level) {
+    return IronsHolding(level, false);
+}
+
+} // namespace vexa

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-namespace vexa::levels {
+namespace vexa {
 
 inline bool IsAnyOf(BlockType kind, std::initializer_list<BlockType> kinds) {
     return std::ranges::find(kinds, kind) != kinds.end();
@@ -28,4 +28,4 @@ inline bool IsLarge(const BlockData& block) {
     return block.size_x > 1 || block.size_y > 1;
 }
 
-} // namespace vexa::levels
+} // namespace vexa
