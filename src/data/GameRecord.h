@@ -132,6 +132,9 @@ struct GameRecord {
     /// When the absence that the last return reward paid for began, in milliseconds: one reward for each absence.
     std::optional<std::int64_t> returnAwardAbsence;
     std::optional<GiftCodeReward> giftCodeReward; // granted, not yet taken
+    /// Coins paid to go on after a loss, in a level whose result is not booked yet: paid back at the next start, as a
+    /// level cut short by a kill is not kept.
+    std::optional<int> continueOwed;
 
     void Fields(JsonFields& field);
 

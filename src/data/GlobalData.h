@@ -94,6 +94,11 @@ public:
     /// The caller checks the balance.
     static void ReduceCoin(int num, ConsumeWay way);
     static void SynCoin(int num);
+    /// Charges a continue after a loss. The coins are owed back until the level's result is booked (SettleContinue);
+    /// a start finds them still owed only when the level was cut short, and pays them back (RepayContinue).
+    static void PayForContinue(int num, ConsumeWay way);
+    static void SettleContinue();
+    static void RepayContinue();
 
     // Props and other items.
 

@@ -1,5 +1,6 @@
 // The operations of GlobalData that read and change the player's record.
 #include <numeric>
+#include <optional>
 
 #include "config/CommonTools.h"
 #include "data/ActionRecords.h"
@@ -7,6 +8,7 @@
 #include "data/GlobalData.h"
 #include "data/KeyedList.h"
 #include "framework/PlayerKey.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Prefs.h"
 #include "sdk/SDKManager.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
@@ -47,6 +49,29 @@ void GlobalData::ReduceCoin(int num, ConsumeWay way) {
 
 void GlobalData::SynCoin(int num) {
     SendAction(ABAddCoinData{.diffCount = num});
+}
+
+void GlobalData::PayForContinue(int num, ConsumeWay way) {
+    ReduceCoin(num, way);
+    std::optional<int>& owed = Edit().continueOwed;
+    owed = owed.value_or(0) + num;
+}
+
+void GlobalData::SettleContinue() {
+    if (Record().continueOwed)
+        Edit().continueOwed.reset();
+}
+
+void GlobalData::RepayContinue() {
+    const std::optional<int> owed = Record().continueOwed;
+    if (!owed)
+        return;
+    Edit().continueOwed.reset();
+    if (*owed <= 0)
+        return;
+    Log::Info("paying back {} coins for a continue in a level that a kill cut short", *owed);
+    AddCoin(*owed);
+    SynCoin(*owed);
 }
 
 const PropItem* GlobalData::GetProp(std::string_view itemId) {

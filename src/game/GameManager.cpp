@@ -1,6 +1,7 @@
 #include "game/GameManager.h"
 
 #include "board/effects/SceneEffectManager.h"
+#include "data/GlobalData.h"
 #include "events/ActivityManager.h"
 #include "framework/resource/GameObjectPool.h"
 #include "framework/resource/ResMngr.h"
@@ -86,6 +87,7 @@ void GameManager::StartGame(GameType type, int levelId) {
 }
 
 void GameManager::LeaveGame() {
+    GlobalData::SettleContinue(); // a level left in the ordinary way has had what a continue bought
     if (mGameIns) {
         Guard([this] { mGameIns->Stop(); });
         mGameIns->Clock().Clear(); // nothing that the game asked for runs once it is left

@@ -61,7 +61,7 @@ void Charge(bool free, const char* propId, ConsumeWay way) {
 
 void ChargeClearThreeLines(int discount) {
     const double price = (1 - discount / 10.0) * CommonTools::PropCost(PropId::SubThree);
-    GlobalData::ReduceCoin(static_cast<int>(price), ConsumeWay::SubThree);
+    GlobalData::PayForContinue(static_cast<int>(price), ConsumeWay::SubThree);
 }
 
 void PayForRollback(bool free) {

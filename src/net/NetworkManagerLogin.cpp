@@ -154,6 +154,7 @@ void NetworkManager::OnLoggedIn() {
     for (AbNative::Outgoing& request : AbNative::x9ab_loadOutbox())
         mOutbox.push_back(std::move(request));
     mIsLoggedIn = true;
+    GlobalData::RepayContinue(); // before anything is shown: a level cut short by a kill had nothing for them
     EnterGame();
     if (std::exchange(mFirstConnect, false))
         ReloadUserData();

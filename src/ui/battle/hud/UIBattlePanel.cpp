@@ -189,6 +189,7 @@ void UIBattlePanel::OnBoardCleared() {
     // roll back or leave the game, and the bar no longer offers what is meant for a volley.
     if (GlobalData::GameMode() == GameMode::Classics)
         return;
+    GlobalData::SettleContinue();
     BookWin();
     TakeNoInput();
     for (SceneObject* control :
@@ -216,6 +217,7 @@ void UIBattlePanel::OnWon() {
         }
         GlobalData::UpdateLevel(m_currentLevel, result.star, result.score);
     }
+    GlobalData::SettleContinue();
     UIManager::OpenUI<UIPlayResultPanel>(result);
 }
 

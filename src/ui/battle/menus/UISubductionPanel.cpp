@@ -114,7 +114,7 @@ void UISubductionPanel::ClickBuy() {
     Close();
     if (GlobalData::GameMode() == GameMode::Combine) {
         GameManager::Instance().SujectMsg(SceneEvt::RetainThreeLine);
-        GlobalData::ReduceCoin(static_cast<int>(price), ConsumeWay::RetainThreeLine);
+        GlobalData::PayForContinue(static_cast<int>(price), ConsumeWay::RetainThreeLine);
     } else {
         // A ball game does its own charging.
         GameManager::Instance().SujectMsg<SceneEvt::PropClearLine3>(/*free=*/false, ContinueTerms::DiscountStep());
@@ -147,6 +147,7 @@ void UISubductionPanel::ClickClose() {
 }
 
 void UISubductionPanel::SureClose() {
+    GlobalData::SettleContinue();
     Close();
     UIManager::OpenUI<UIPlayResultPanel>(mResultData);
 }
