@@ -52,7 +52,7 @@ void GameRecord::Fields(JsonFields& field) {
     field("BrickNum", BrickNum)("UsePropNum", UsePropNum)("BallShootNum", BallShootNum)("FirstPassNum", FirstPassNum);
     field("StarAwardStep", StarAwardStep)("LevelChestStep", LevelChestStep)("NickName", NickName)("Avatar", Avatar);
     field("weeklyRankPrize", weeklyRankPrize)("returnAwardAbsence", returnAwardAbsence);
-    field("giftCodeReward", giftCodeReward)("continueOwed", continueOwed);
+    field("giftCodeReward", giftCodeReward)("continueOwed", continueOwed)("videosUncounted", videosUncounted);
     if (field.IsReading())
         std::erase(task_list, nullptr);
 }

@@ -135,6 +135,8 @@ struct GameRecord {
     /// Coins paid to go on after a loss, in a level whose result is not booked yet: paid back at the next start, as a
     /// level cut short by a kill is not kept.
     std::optional<int> continueOwed;
+    /// Rewarded videos watched while the count kept with the user data was not known: added to it once it arrives.
+    std::optional<int> videosUncounted;
 
     void Fields(JsonFields& field);
 

@@ -99,6 +99,9 @@ public:
     static void PayForContinue(int num, ConsumeWay way);
     static void SettleContinue();
     static void RepayContinue();
+    /// A rewarded video watched while the user data is not known yet; TakeUncountedVideos hands their number over.
+    static void HoldUncountedVideo();
+    static int TakeUncountedVideos();
 
     // Props and other items.
 

@@ -62,6 +62,19 @@ void GlobalData::SettleContinue() {
         Edit().continueOwed.reset();
 }
 
+void GlobalData::HoldUncountedVideo() {
+    std::optional<int>& held = Edit().videosUncounted;
+    held = held.value_or(0) + 1;
+}
+
+int GlobalData::TakeUncountedVideos() {
+    const std::optional<int> held = Record().videosUncounted;
+    if (!held)
+        return 0;
+    Edit().videosUncounted.reset();
+    return *held;
+}
+
 void GlobalData::RepayContinue() {
     const std::optional<int> owed = Record().continueOwed;
     if (!owed)

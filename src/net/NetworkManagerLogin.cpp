@@ -16,6 +16,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Prefs.h"
+#include "sdk/ADManager.h"
 #include "sdk/SDKHelper.h"
 #include "sdk/SDKManager.h"
 #include "sdk/analytics/AnalyticsThinkingdata.h"
@@ -218,6 +219,7 @@ void NetworkManager::LoginPostCallback(bool, const std::string& data, std::int64
             GlobalData::UpdateUserData(mainKey, values);
     AdoptCreationTime();
     TimeManager::Instance().SetLastLoginTime(serverTime);
+    ADManager::CountHeldRewardVideos();
 
     Announce(DataEvt::SignState);
     ActivityManager::DataChange();

@@ -106,12 +106,23 @@ void ADManager::RewradADFinished(bool needRewarded) {
 }
 
 void ADManager::RecordLookRewardVideo() {
-    const std::optional<int> watched = GlobalData::GetUserInt(UserMainKey::AFData, UserDataKey::LookRewardedVideoCount);
-    if (!watched) {
-        Log::Error("UseID:{}__未拉取到用户数据,无法确定观看视频次数", GlobalData::UserId());
+    if (!GlobalData::GetUserInt(UserMainKey::AFData, UserDataKey::LookRewardedVideoCount)) {
+        // The user data is not here yet (a day change cleared it with the backend away): counted when it arrives.
+        Log::Info("UseID:{} a rewarded video is counted once the user data arrives", GlobalData::UserId());
+        GlobalData::HoldUncountedVideo();
         return;
     }
-    const int count = *watched + 1;
+    CountRewardVideos(1);
+}
+
+void ADManager::CountHeldRewardVideos() {
+    if (const int held = GlobalData::TakeUncountedVideos(); held > 0)
+        CountRewardVideos(held);
+}
+
+void ADManager::CountRewardVideos(int watchedNow) {
+    const int count =
+        GlobalData::GetUserInt(UserMainKey::AFData, UserDataKey::LookRewardedVideoCount).value_or(0) + watchedNow;
     GlobalData::UpdateUserData(UserMainKey::AFData,
                                UserData{UserDataKey::LookRewardedVideoCount, std::to_string(count)});
     SDKManager::Instance().LookVideo(count);

@@ -57,6 +57,9 @@ public:
     void PangleRewardBasedVideoLoaded() { HandleRewardBasedVideoLoaded(); }
     void PangleRewardBasedVideoClosed(bool finished) { RewradADFinished(finished); }
 
+    /// Counts the rewarded videos watched before the user data arrived; called once it has.
+    static void CountHeldRewardVideos();
+
 private:
     void HandleOnAdOpened();
     void HandleOnAdClosed();
@@ -65,6 +68,7 @@ private:
     void HandleRewardBasedVideoFailedToShow(const void* sender, const AdFailure& failure);
     void HandleOnBannerAdLoaded();
     static void RecordLookRewardVideo();
+    static void CountRewardVideos(int watchedNow);
 
     bool is_pangle = false;
     PangleAD pangle_ad;
