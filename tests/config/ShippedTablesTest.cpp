@@ -88,6 +88,18 @@ TEST_F(ShippedTablesTest, JapaneseCallsARowOfBricksNoColumn) {
     }
 }
 
+/// The other way round, 段 is the row of bricks and nothing else: a level is a レベル, so that "3・5・7段" cannot be
+/// read as rows where the one-life event means levels.
+TEST_F(ShippedTablesTest, JapaneseKeepsTheWordForARowOfBricksForRows) {
+    for (const Record_Language* text : TableManager::Rows<Record_Language>()) {
+        if (text->Japanese.find("段") == std::string::npos)
+            continue;
+        const std::string& english = text->English;
+        const bool aboutRows = english.find("line") != std::string::npos || english.find("row") != std::string::npos;
+        EXPECT_TRUE(aboutRows) << text->ID << ": " << text->Japanese << " / " << english;
+    }
+}
+
 /// A tip in the bottom banner (two lines of 820 at 30) leaves no word's tail, such as "す。", alone on a line.
 TEST_F(ShippedTablesTest, NoAdTipLeavesATailAloneInTheBanner) {
     const TextStyle banner{.fontSize = 30, .box = {820, 90}, .maxLines = 2};
