@@ -52,10 +52,8 @@ void UISignPanel::Describe(Fields& fields) {
     UIDockedView::Describe(fields);
     fields.Part("describe", m_describe).Part("timer", mTimeObj).Part("time", mTime).Part("close", m_CloseButton);
     fields.Part("video", m_SignButton).Part("videoCoins", mCoinNum).Part("unLook", mUnLook).Part("look", mLook);
-    fields.Part("claim", m_Claim)
-        .Part("waiting", mWaiting)
-        .Parts("day", m_SignDays)
-        .Attribute("spentAlpha", mSpentAlpha);
+    fields.Part("claim", m_Claim).Parts("day", m_SignDays).Attribute("spentAlpha", mSpentAlpha);
+    fields.Part("waiting", mWaiting);
 }
 
 void UISignPanel::OnCreate() {
