@@ -32,34 +32,19 @@ bool AttemptLimit::Allow(const std::string& address, Millis now) {
     if (address.empty())
         return true;
     const std::scoped_lock lock(mMutex);
-    // An address whose tries have all come back is as good as unknown. One that tried again since it was queued goes
-    // back in at its new time, which that try paid for, so that a call does a bounded share of this on the whole.
-    while (!mComingBack.empty() && mComingBack.top().first <= now) {
-        auto [freeAt, known] = mComingBack.top();
-        mComingBack.pop();
-        const auto found = mFreeAt.find(known);
-        if (found->second <= now)
-            mFreeAt.erase(found);
-        else
-            mComingBack.emplace(found->second, std::move(known));
-    }
-    const auto [where, isNew] = mFreeAt.try_emplace(address, now);
-    const Millis start = std::max(where->second, now);
+    mUsed.Forget(now);
+    const Millis start = std::max(mUsed.FreeAt(address).value_or(now), now);
     if (start + mEvery > now + mBurst * mEvery) {
-        if (isNew)
-            mFreeAt.erase(where);
         mLog.Note(mWhat, address, now);
         return false;
     }
-    where->second = start + mEvery;
-    if (isNew)
-        mComingBack.emplace(where->second, address);
+    mUsed.Use(address, start + mEvery);
     return true;
 }
 
 size_t AttemptLimit::Remembered() {
     const std::scoped_lock lock(mMutex);
-    return mFreeAt.size();
+    return mUsed.Size();
 }
 
 } // namespace vexa::backend
