@@ -15,6 +15,10 @@
 
 namespace vexa::backend {
 
+/// The network that an address is counted in, since one client may hold many of its addresses: an IPv4 address's /24
+/// and an IPv6 address's /64, as text. Anything else stays as it is.
+std::string NetworkOf(const std::string& address);
+
 /// Tells the operator what was refused to whom, so that an attack shows in the log: at most a line a second for each
 /// kind, which says how many more there were since the one before. Any thread may call it.
 class RefusalLog {
@@ -68,8 +72,10 @@ private:
     std::priority_queue<std::pair<Millis, Key>, std::vector<std::pair<Millis, Key>>, std::greater<>> mQueue;
 };
 
-/// How often one address may try something: a few tries at once, then one each `every` milliseconds. It is kept in
-/// memory, so each process of a backend counts for itself. A try costs the same however many addresses it holds.
+/// How often one address may try something: a few tries at once, then one each `every` milliseconds. An IPv6 address
+/// counts for its whole /64 (`NetworkOf`), which one household holds and can take a new address of for each try; an
+/// IPv4 address for itself alone, since its neighbours are other households. It is kept in memory, so each process of
+/// a backend counts for itself. A try costs the same however many addresses it holds.
 class AttemptLimit {
 public:
     /// `what` names the tries in the log, where each refusal is noted.
@@ -77,11 +83,11 @@ public:
 
     /// Counts a try, if there is one left. A request that came from no socket has no address, and is not limited.
     bool Allow(const std::string& address, Millis now);
-    /// How many addresses it holds tries of.
+    /// How many addresses (or IPv6 networks) it holds tries of.
     size_t Remembered();
 
 private:
-    /// The tries that each address has used.
+    /// The tries that each address, or IPv6 network, has used.
     ComingBack<std::string> mUsed;
     std::mutex mMutex;
     RefusalLog mLog;

@@ -160,27 +160,6 @@ std::string IpAddressIn(std::string_view text) {
 
 } // namespace
 
-std::string NetworkOf(const std::string& address) {
-    constexpr int kIpv4Bytes = 4;
-    constexpr int kIpv6NetworkBytes = 8;
-    constexpr std::array<unsigned char, 12> kMappedIpv4 = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
-    std::array<unsigned char, sizeof(in6_addr)> bytes{};
-    std::array<char, INET6_ADDRSTRLEN> text{};
-    if (inet_pton(AF_INET6, address.c_str(), bytes.data()) == 1 &&
-        !std::equal(kMappedIpv4.begin(), kMappedIpv4.end(), bytes.begin())) {
-        std::fill(bytes.begin() + kIpv6NetworkBytes, bytes.end(), 0);
-        inet_ntop(AF_INET6, bytes.data(), text.data(), text.size());
-        return fmt::format("{}/64", text.data());
-    }
-    // An IPv4 address, or one that IPv6 maps to it, whose last four bytes are the IPv4 address.
-    const std::string ipv4 = address.substr(address.rfind(':') + 1);
-    if (inet_pton(AF_INET, ipv4.c_str(), bytes.data()) != 1)
-        return address;
-    bytes[kIpv4Bytes - 1] = 0;
-    inet_ntop(AF_INET, bytes.data(), text.data(), text.size());
-    return fmt::format("{}/24", text.data());
-}
-
 /// An open socket, the thread that gathers requests on it and the workers that answer them.
 class Server::Listener {
 public:

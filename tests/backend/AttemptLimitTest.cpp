@@ -27,6 +27,24 @@ TEST(BackendAttemptLimit, ForgetsAnAddressOnceItsTriesHaveComeBack) {
     EXPECT_THAT(log.lines, testing::ElementsAre(HasSubstr("refused a try from 203.0.113.9")));
 }
 
+TEST(BackendAttemptLimit, CountsTheAddressesOfAnIpv6NetworkTogether) {
+    const struct {
+        const char* first;
+        const char* second;
+        bool isTogether;
+    } cases[] = {
+        {"2001:db8:1:2::1", "2001:db8:1:2:ffff:ffff:ffff:ffff", true},
+        {"2001:db8:1:2::1", "2001:db8:1:3::1", false},
+        {"203.0.113.9", "203.0.113.9", true},
+        {"203.0.113.9", "203.0.113.10", false},
+    };
+    for (const auto& [first, second, isTogether] : cases) {
+        AttemptLimit limit("a try", 1, 100);
+        EXPECT_TRUE(limit.Allow(first, 0));
+        EXPECT_EQ(limit.Allow(second, 0), !isTogether) << first << " and " << second;
+    }
+}
+
 TEST(BackendWriteBudget, ForgetsAnAccountOnceItsBudgetHasComeBackAndLogsWhatItRefuses) {
     const LogCapture log;
     // 1,000 bytes at once, then 1,000 a second.
