@@ -88,12 +88,20 @@ Millis SteadyMillis() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now().time_since_epoch()).count();
 }
 
-std::string AddressOf(const sockaddr_storage& peer) {
+/// An address as the system writes it. An IPv4 address that IPv6 carries (::ffff:a.b.c.d) is written as the IPv4
+/// address itself: a socket that takes both kinds, or a proxy, may give either form for one client, which must count
+/// once.
+std::string Written(int family, const void* address) {
+    constexpr size_t kIpv4InIpv6 = 12;
     std::array<char, INET6_ADDRSTRLEN> text{};
-    const void* where = peer.ss_family == AF_INET6
-                            ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr)
-                            : &reinterpret_cast<const sockaddr_in&>(peer).sin_addr;
-    return inet_ntop(peer.ss_family, where, text.data(), text.size()) ? text.data() : "";
+    if (family == AF_INET6 && IN6_IS_ADDR_V4MAPPED(static_cast<const in6_addr*>(address)))
+        return Written(AF_INET, &static_cast<const in6_addr*>(address)->s6_addr[kIpv4InIpv6]);
+    return inet_ntop(family, address, text.data(), text.size()) ? text.data() : "";
+}
+
+std::string AddressOf(const sockaddr_storage& peer) {
+    return peer.ss_family == AF_INET6 ? Written(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr)
+                                      : Written(AF_INET, &reinterpret_cast<const sockaddr_in&>(peer).sin_addr);
 }
 
 class Descriptor {
@@ -139,23 +147,36 @@ int PortOf(const Descriptor& socket) {
                                                : reinterpret_cast<const sockaddr_in&>(address).sin_port);
 }
 
-/// The address as the system writes it, or empty for a text that is not an IP address, which is never logged or
-/// counted as it is: it could hold control characters that forge lines in the log. A proxy may add the port.
+/// The address as the system writes it (`Written`), or empty for a text that is not an IP address, which is never
+/// logged or counted as it is: it could hold control characters that forge lines in the log. A proxy may add the port,
+/// after an IPv6 address in brackets.
 std::string IpAddressIn(std::string_view text) {
-    std::string address(text);
-    if (address.starts_with('[') && address.find(']') != std::string::npos)
-        address = address.substr(1, address.find(']') - 1);
-    else if (std::ranges::count(address, ':') == 1)
-        address.resize(address.find(':'));
-    if (address.find('\0') != std::string::npos)
+    constexpr size_t kPortDigits = 5;
+    const auto isPort = [](std::string_view port) {
+        return !port.empty() && port.size() <= kPortDigits &&
+               std::ranges::all_of(port, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    std::string_view address = text;
+    int family = AF_INET;
+    if (address.starts_with('[')) {
+        const size_t end = address.find(']');
+        const std::string_view rest = end == std::string_view::npos ? "" : address.substr(end + 1);
+        if (end == std::string_view::npos || (!rest.empty() && !(rest.starts_with(':') && isPort(rest.substr(1)))))
+            return "";
+        address = address.substr(1, end - 1);
+        family = AF_INET6;
+    } else if (std::ranges::count(address, ':') == 1) {
+        if (!isPort(address.substr(address.find(':') + 1)))
+            return "";
+        address = address.substr(0, address.find(':'));
+    } else if (address.find(':') != std::string_view::npos) {
+        family = AF_INET6;
+    }
+    const std::string terminated(address);
+    in6_addr bytes{};
+    if (terminated.find('\0') != std::string::npos || inet_pton(family, terminated.c_str(), &bytes) != 1)
         return "";
-    std::array<unsigned char, sizeof(in6_addr)> bytes{};
-    std::array<char, INET6_ADDRSTRLEN> written{};
-    for (const int family : {AF_INET, AF_INET6})
-        if (inet_pton(family, address.c_str(), bytes.data()) == 1 &&
-            inet_ntop(family, bytes.data(), written.data(), written.size()))
-            return written.data();
-    return "";
+    return Written(family, &bytes);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -314,6 +315,15 @@ TEST(BackendAtItsCap, GivesHeadersAShortDeadlineNearIt) {
         EXPECT_THAT(client->ReadAll(), testing::Not(HasSubstr("<still open>")));
 }
 
+TEST(BackendServer, WritesAnIpv4ClientOfASocketForBothKindsAsItsIpv4Address) {
+    const LogCapture log;
+    Server server(Server::Options{.clock = [] { return Millis(1); }, .host = "::"});
+    RawClient client(server.GetOptions().port);
+    client.Send(Post("deviceLogin", Gzip(std::string(1 << 20, ' ')), "Content-Encoding: gzip\r\n"));
+    EXPECT_THAT(client.ReadAll(), StartsWith("HTTP/1.1 413"));
+    EXPECT_THAT(log.lines, testing::ElementsAre(HasSubstr("from 127.0.0.1")));
+}
+
 TEST(BackendBehindAProxy, CountsNewAccountsByTheAddressThatTheProxySaw) {
     Server server(Server::Options{.clock = [] { return Millis(1); }, .isProxied = true});
     const auto logIn = [&](int device, const std::string& forwarded) {
@@ -335,6 +345,12 @@ TEST(BackendBehindAProxy, CountsNewAccountsByTheAddressThatTheProxySaw) {
     for (int i = 200; i < 300; ++i)
         forged += logIn(i, fmt::format("10.1.{}.{}\r\nX-Forwarded-For: 198.51.100.8", i / 250, i % 250));
     EXPECT_LT(forged, 100);
+    // One IPv4 address in each of the forms that IPv6 carries it in, taken in turn.
+    int inTurn = 0;
+    const std::array<const char*, 3> forms = {"198.51.100.9", "::ffff:198.51.100.9", "[::ffff:c633:6409]:443"};
+    for (int i = 300; i < 345; ++i)
+        inTurn += logIn(i, forms.at(i % forms.size()));
+    EXPECT_LT(inTurn, 45);
 }
 
 TEST(BackendBehindAProxy, RefusesAForwardedAddressThatIsNoIpAddressAndLogsNoneOfIt) {
@@ -354,7 +370,8 @@ TEST(BackendBehindAProxy, RefusesAForwardedAddressThatIsNoIpAddressAndLogsNoneOf
     const std::string forgery = "refused a gift code from 198.51.100.7";
     for (const std::string& forged :
          std::vector<std::string>{"203.0.113.9\r" + forgery, "203.0.113.9\x1b[2K\x1b[1G" + forgery,
-                                  std::string("203.0.113.9\0", 12) + forgery, "example.org"})
+                                  std::string("203.0.113.9\0", 12) + forgery, "203.0.113.9:" + forgery,
+                                  "[2001:db8::1]" + forgery, "example.org"})
         EXPECT_THAT(ask(forged, bomb, "Content-Encoding: gzip\r\n"), StartsWith("HTTP/1.1 400")) << forged;
     EXPECT_THAT(log.lines, testing::Each(testing::Not(HasSubstr(forgery))));
     EXPECT_THAT(log.lines, testing::Contains(HasSubstr("from 127.0.0.1")));
