@@ -214,9 +214,11 @@ void NetworkManager::LoginPostCallback(bool, const std::string& data, std::int64
         mWantsUserData = true;
         return;
     }
-    if (const auto reply = CommonTools::Deserialization<HttpRespondUserData>(R"({"userData":)" + data + "}"))
+    if (const auto reply = CommonTools::Deserialization<HttpRespondUserData>(R"({"userData":)" + data + "}")) {
         for (const auto& [mainKey, values] : reply->userData)
             GlobalData::UpdateUserData(mainKey, values);
+        GlobalData::UserDataArrived();
+    }
     AdoptCreationTime();
     TimeManager::Instance().SetLastLoginTime(serverTime);
     ADManager::CountHeldRewardVideos();
