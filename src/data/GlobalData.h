@@ -99,6 +99,9 @@ public:
     static void PayForContinue(int num, ConsumeWay way);
     static void SettleContinue();
     static void RepayContinue();
+    /// The continue's discount has moved a step: for a continue whose coins are owed back, the backend is told when
+    /// it is settled, and never if it is paid back.
+    static void UseContinueDiscount();
     /// A rewarded video watched while the user data is not known yet; TakeUncountedVideos hands their number over.
     static void HoldUncountedVideo();
     static int TakeUncountedVideos();
