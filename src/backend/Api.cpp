@@ -158,7 +158,7 @@ Json Api::Handle(const Request& request) {
         // again would keep the workers busy for everybody else. Its token is checked below, and only that is taken.
         if (endpoint && endpoint->kind != Endpoint::Kind::Read)
             if (const auto account = text::ParseInt64(request.userId);
-                account && !mWrites.HasRoom(*account, std::int64_t(request.body.size()), mClock()))
+                account && !mWrites.HasRoom(*account, std::int64_t(request.body.size()), mClock(), request.address))
                 throw Refusal(Code::ServerError, kWroteTooMuch);
         // A big body is read before a store is taken, so that it holds up nobody else. Whether it is malformed is
         // told only to its user.
@@ -219,7 +219,7 @@ Json Api::Run(Store& store, const Endpoint& endpoint, const Request& request, co
             return Json::Parse(answer->data);
         }
     }
-    if (!isRead && !mWrites.Take(player->Id(), std::int64_t(request.body.size()), now))
+    if (!isRead && !mWrites.Take(player->Id(), std::int64_t(request.body.size()), now, request.address))
         throw Refusal(Code::ServerError, kWroteTooMuch);
     if (endpoint.name == "activityCode" && !mGiftCodeTries.Allow(request.address, now))
         throw Refusal(Code::BadRequest, "too many gift codes tried from this address");

@@ -78,7 +78,7 @@ private:
     /// Enough for a player who mistypes; too few to guess codes by the thousand.
     AttemptLimit mGiftCodeTries{"a gift code", 10, 30'000};
     /// Two of the largest bodies at once, then 64 KiB a second: far more than play writes.
-    WriteBudget mWrites{8 << 20, 64 << 10};
+    WriteBudget mWrites{"a write past its account's budget", 8 << 20, 64 << 10};
 };
 
 } // namespace vexa::backend

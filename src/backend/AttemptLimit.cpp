@@ -1,10 +1,37 @@
 #include "backend/AttemptLimit.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 #include <algorithm>
+#include <array>
+
+#include <fmt/core.h>
 
 #include "platform/base/Log.h"
 
 namespace vexa::backend {
+
+std::string NetworkOf(const std::string& address) {
+    constexpr int kIpv4Bytes = 4;
+    constexpr int kIpv6NetworkBytes = 8;
+    constexpr std::array<unsigned char, 12> kMappedIpv4 = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+    std::array<unsigned char, sizeof(in6_addr)> bytes{};
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    if (inet_pton(AF_INET6, address.c_str(), bytes.data()) == 1 &&
+        !std::equal(kMappedIpv4.begin(), kMappedIpv4.end(), bytes.begin())) {
+        std::fill(bytes.begin() + kIpv6NetworkBytes, bytes.end(), 0);
+        inet_ntop(AF_INET6, bytes.data(), text.data(), text.size());
+        return fmt::format("{}/64", text.data());
+    }
+    // An IPv4 address, or one that IPv6 maps to it, whose last four bytes are the IPv4 address.
+    const std::string ipv4 = address.substr(address.rfind(':') + 1);
+    if (inet_pton(AF_INET, ipv4.c_str(), bytes.data()) != 1)
+        return address;
+    bytes[kIpv4Bytes - 1] = 0;
+    inet_ntop(AF_INET, bytes.data(), text.data(), text.size());
+    return fmt::format("{}/24", text.data());
+}
 
 void RefusalLog::Note(std::string_view kind, std::string_view address, Millis now) {
     constexpr Millis kSecond = 1000;
@@ -31,35 +58,22 @@ void RefusalLog::Note(std::string_view kind, std::string_view address, Millis no
 bool AttemptLimit::Allow(const std::string& address, Millis now) {
     if (address.empty())
         return true;
+    const std::string network = NetworkOf(address);
+    const std::string& holder = network.ends_with("/64") ? network : address;
     const std::scoped_lock lock(mMutex);
-    // An address whose tries have all come back is as good as unknown. One that tried again since it was queued goes
-    // back in at its new time, which that try paid for, so that a call does a bounded share of this on the whole.
-    while (!mComingBack.empty() && mComingBack.top().first <= now) {
-        auto [freeAt, known] = mComingBack.top();
-        mComingBack.pop();
-        const auto found = mFreeAt.find(known);
-        if (found->second <= now)
-            mFreeAt.erase(found);
-        else
-            mComingBack.emplace(found->second, std::move(known));
-    }
-    const auto [where, isNew] = mFreeAt.try_emplace(address, now);
-    const Millis start = std::max(where->second, now);
+    mUsed.Forget(now);
+    const Millis start = std::max(mUsed.FreeAt(holder).value_or(now), now);
     if (start + mEvery > now + mBurst * mEvery) {
-        if (isNew)
-            mFreeAt.erase(where);
         mLog.Note(mWhat, address, now);
         return false;
     }
-    where->second = start + mEvery;
-    if (isNew)
-        mComingBack.emplace(where->second, address);
+    mUsed.Use(holder, start + mEvery);
     return true;
 }
 
 size_t AttemptLimit::Remembered() {
     const std::scoped_lock lock(mMutex);
-    return mFreeAt.size();
+    return mUsed.Size();
 }
 
 } // namespace vexa::backend

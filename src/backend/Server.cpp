@@ -35,6 +35,7 @@ constexpr std::string_view kApiPath = "/trelvan/api/";
 constexpr size_t kMaxUnpackedLoginBytes = 64 << 10;
 constexpr size_t kReadBytes = 1 << 16;
 constexpr int kHttpOk = 200;
+constexpr int kMalformed = 400;
 constexpr int kBodyTooLarge = 413;
 constexpr int kNotFound = 404;
 constexpr int kBadGateway = 502;
@@ -52,7 +53,7 @@ const char* Reason(int status) {
     switch (status) {
     case kHttpOk:
         return "OK";
-    case 400:
+    case kMalformed:
         return "Bad Request";
     case kNotFound:
         return "Not Found";
@@ -138,28 +139,26 @@ int PortOf(const Descriptor& socket) {
                                                : reinterpret_cast<const sockaddr_in&>(address).sin_port);
 }
 
-} // namespace
-
-std::string NetworkOf(const std::string& address) {
-    constexpr int kIpv4Bytes = 4;
-    constexpr int kIpv6NetworkBytes = 8;
-    constexpr std::array<unsigned char, 12> kMappedIpv4 = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+/// The address as the system writes it, or empty for a text that is not an IP address, which is never logged or
+/// counted as it is: it could hold control characters that forge lines in the log. A proxy may add the port.
+std::string IpAddressIn(std::string_view text) {
+    std::string address(text);
+    if (address.starts_with('[') && address.find(']') != std::string::npos)
+        address = address.substr(1, address.find(']') - 1);
+    else if (std::ranges::count(address, ':') == 1)
+        address.resize(address.find(':'));
+    if (address.find('\0') != std::string::npos)
+        return "";
     std::array<unsigned char, sizeof(in6_addr)> bytes{};
-    std::array<char, INET6_ADDRSTRLEN> text{};
-    if (inet_pton(AF_INET6, address.c_str(), bytes.data()) == 1 &&
-        !std::equal(kMappedIpv4.begin(), kMappedIpv4.end(), bytes.begin())) {
-        std::fill(bytes.begin() + kIpv6NetworkBytes, bytes.end(), 0);
-        inet_ntop(AF_INET6, bytes.data(), text.data(), text.size());
-        return fmt::format("{}/64", text.data());
-    }
-    // An IPv4 address, or one that IPv6 maps to it, whose last four bytes are the IPv4 address.
-    const std::string ipv4 = address.substr(address.rfind(':') + 1);
-    if (inet_pton(AF_INET, ipv4.c_str(), bytes.data()) != 1)
-        return address;
-    bytes[kIpv4Bytes - 1] = 0;
-    inet_ntop(AF_INET, bytes.data(), text.data(), text.size());
-    return fmt::format("{}/24", text.data());
+    std::array<char, INET6_ADDRSTRLEN> written{};
+    for (const int family : {AF_INET, AF_INET6})
+        if (inet_pton(family, address.c_str(), bytes.data()) == 1 &&
+            inet_ntop(family, bytes.data(), written.data(), written.size()))
+            return written.data();
+    return "";
 }
+
+} // namespace
 
 /// An open socket, the thread that gathers requests on it and the workers that answer them.
 class Server::Listener {
@@ -479,10 +478,16 @@ private:
         }
     }
 
-    std::string Answer(HttpRequest& request, const std::string& address) {
+    std::string Answer(HttpRequest& request, const std::string& peer) {
         static const std::regex kEndpoint(R"(\w{1,64})");
         if (mIsGarbled)
             return Response(kBadGateway, "text/html", "<html><body><h1>502 Bad Gateway</h1></body></html>");
+        const std::string address = ClientOf(request, peer);
+        if (address.empty()) {
+            NoteRefusal(kMalformed, peer);
+            return JsonResponse(kMalformed,
+                                mApi.ErrorEnvelope(Code::BadRequest, "the forwarded address is not an IP address"));
+        }
         const std::string path = request.path.substr(0, request.path.find('?'));
         const std::string endpoint = path.starts_with(kApiPath) ? path.substr(kApiPath.size()) : "";
         if (request.method != "POST" || !std::regex_match(endpoint, kEndpoint))
@@ -496,22 +501,23 @@ private:
             if (!isLogin && !mApi.IsSignedIn(request.Header("userid"), request.Header("token")))
                 return JsonResponse(kHttpOk, mApi.ErrorEnvelope(Code::BadToken, "not logged in"));
             if (!request.Unpack(isLogin ? kMaxUnpackedLoginBytes : RequestReader::kMaxBodyBytes)) {
-                NoteRefusal(kBodyTooLarge, ClientOf(request, address));
+                NoteRefusal(kBodyTooLarge, address);
                 return JsonResponse(kBodyTooLarge,
                                     mApi.ErrorEnvelope(Code::BadRequest, "the body is too large or unreadable"));
             }
         }
-        return JsonResponse(kHttpOk, mApi.Handle({endpoint, request.Header("userid"), request.Header("token"),
-                                                  request.body, ClientOf(request, address)}));
+        return JsonResponse(
+            kHttpOk, mApi.Handle({endpoint, request.Header("userid"), request.Header("token"), request.body, address}));
     }
 
-    /// Behind a proxy, the address that the proxy itself saw: the last that was added to X-Forwarded-For.
+    /// Behind a proxy, the address that the proxy itself saw: the last that was added to X-Forwarded-For. Empty
+    /// when that is not an IP address.
     std::string ClientOf(const HttpRequest& request, const std::string& peer) const {
         if (!mOptions.isProxied)
             return peer;
         const std::string forwarded = request.Header("x-forwarded-for");
-        const std::string last(text::Trim(forwarded.substr(forwarded.rfind(',') + 1)));
-        return last.empty() ? peer : last;
+        const std::string_view last = text::Trim(std::string_view(forwarded).substr(forwarded.rfind(',') + 1));
+        return last.empty() ? peer : IpAddressIn(last);
     }
 
     Api& mApi;

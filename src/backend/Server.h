@@ -9,10 +9,6 @@
 
 namespace vexa::backend {
 
-/// The network that an address is counted in, since one client may hold many of its addresses: an IPv4 address's /24
-/// and an IPv6 address's /64, as text. Anything else stays as it is.
-std::string NetworkOf(const std::string& address);
-
 /// The backend on a socket. It serves from threads of its own, from its creation until its end.
 ///
 /// One thread gathers every request whole, and only then gives it to a worker, so that a slow or silent client holds

@@ -2,34 +2,42 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 namespace vexa::backend {
 
-std::optional<Millis> WriteBudget::FreeAfter(std::int64_t account, std::int64_t bytes, Millis now) const {
+std::optional<Millis> WriteBudget::FreeAfter(std::int64_t account, std::int64_t bytes, Millis now,
+                                             const std::string& address) {
     constexpr Millis kSecond = 1000;
     const Millis span = mBurst * kSecond / mPerSecond;
-    const auto used = mFreeAt.find(account);
+    mUsed.Forget(now);
     // A clock moved back owes nothing for the time it skipped.
-    const Millis start = used == mFreeAt.end() ? now : std::clamp(used->second, now, now + span);
+    const Millis start = std::clamp(mUsed.FreeAt(account).value_or(now), now, now + span);
     const Millis end = start + bytes * kSecond / mPerSecond;
-    return end - now > span ? std::nullopt : std::optional(end);
+    if (end - now <= span)
+        return end;
+    mLog.Note(mWhat,
+              address.empty() ? fmt::format("account {}", account) : fmt::format("{}, account {}", address, account),
+              now);
+    return std::nullopt;
 }
 
-bool WriteBudget::Take(std::int64_t account, std::int64_t bytes, Millis now) {
-    // The accounts whose budget is whole again are forgotten now and then, so that the map holds only the busy ones.
-    constexpr size_t kSweepAbove = 100'000;
+bool WriteBudget::Take(std::int64_t account, std::int64_t bytes, Millis now, const std::string& address) {
     const std::scoped_lock lock(mMutex);
-    if (mFreeAt.size() > kSweepAbove)
-        std::erase_if(mFreeAt, [now](const auto& entry) { return entry.second <= now; });
-    const std::optional<Millis> freeAt = FreeAfter(account, bytes, now);
-    if (!freeAt)
-        return false;
-    mFreeAt[account] = *freeAt;
-    return true;
+    const std::optional<Millis> freeAt = FreeAfter(account, bytes, now, address);
+    if (freeAt)
+        mUsed.Use(account, *freeAt);
+    return freeAt.has_value();
 }
 
-bool WriteBudget::HasRoom(std::int64_t account, std::int64_t bytes, Millis now) {
+bool WriteBudget::HasRoom(std::int64_t account, std::int64_t bytes, Millis now, const std::string& address) {
     const std::scoped_lock lock(mMutex);
-    return FreeAfter(account, bytes, now).has_value();
+    return FreeAfter(account, bytes, now, address).has_value();
+}
+
+size_t WriteBudget::Remembered() {
+    const std::scoped_lock lock(mMutex);
+    return mUsed.Size();
 }
 
 } // namespace vexa::backend

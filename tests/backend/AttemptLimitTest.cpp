@@ -1,4 +1,5 @@
 #include "backend/AttemptLimit.h"
+#include "backend/WriteBudget.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -24,6 +25,40 @@ TEST(BackendAttemptLimit, ForgetsAnAddressOnceItsTriesHaveComeBack) {
     EXPECT_EQ(limit.Remembered(), 2u);
     EXPECT_FALSE(limit.Allow("203.0.113.9", 1150));
     EXPECT_THAT(log.lines, testing::ElementsAre(HasSubstr("refused a try from 203.0.113.9")));
+}
+
+TEST(BackendAttemptLimit, CountsTheAddressesOfAnIpv6NetworkTogether) {
+    const struct {
+        const char* first;
+        const char* second;
+        bool isTogether;
+    } cases[] = {
+        {"2001:db8:1:2::1", "2001:db8:1:2:ffff:ffff:ffff:ffff", true},
+        {"2001:db8:1:2::1", "2001:db8:1:3::1", false},
+        {"203.0.113.9", "203.0.113.9", true},
+        {"203.0.113.9", "203.0.113.10", false},
+    };
+    for (const auto& [first, second, isTogether] : cases) {
+        AttemptLimit limit("a try", 1, 100);
+        EXPECT_TRUE(limit.Allow(first, 0));
+        EXPECT_EQ(limit.Allow(second, 0), !isTogether) << first << " and " << second;
+    }
+}
+
+TEST(BackendWriteBudget, ForgetsAnAccountOnceItsBudgetHasComeBackAndLogsWhatItRefuses) {
+    const LogCapture log;
+    // 1,000 bytes at once, then 1,000 a second.
+    WriteBudget budget("a write", 1000, 1000);
+    for (int account = 0; account < 1000; ++account)
+        EXPECT_TRUE(budget.Take(account, 500, account, "10.0.0.1"));
+    // One account that keeps writing stays; the others' budgets have all come back.
+    EXPECT_TRUE(budget.Take(5000, 1000, 2000, "203.0.113.9"));
+    EXPECT_FALSE(budget.HasRoom(5000, 100, 2050, "203.0.113.9"));
+    EXPECT_TRUE(budget.Take(5000, 100, 2100, "203.0.113.9"));
+    EXPECT_TRUE(budget.Take(7, 100, 2100, "198.51.100.7"));
+    EXPECT_EQ(budget.Remembered(), 2u);
+    EXPECT_FALSE(budget.Take(5000, 100, 2100, "203.0.113.9"));
+    EXPECT_THAT(log.lines, testing::ElementsAre(HasSubstr("refused a write from 203.0.113.9, account 5000")));
 }
 
 TEST(BackendRefusalLog, WritesALineASecondForEachKindAndCountsTheRest) {

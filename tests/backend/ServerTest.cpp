@@ -337,5 +337,28 @@ TEST(BackendBehindAProxy, CountsNewAccountsByTheAddressThatTheProxySaw) {
     EXPECT_LT(forged, 100);
 }
 
+TEST(BackendBehindAProxy, RefusesAForwardedAddressThatIsNoIpAddressAndLogsNoneOfIt) {
+    const LogCapture log;
+    Server server(Server::Options{.clock = [] { return Millis(1); }, .isProxied = true});
+    const auto ask = [&](const std::string& forwarded, const std::string& body, const std::string& headers) {
+        RawClient client(server.GetOptions().port);
+        client.Send(Post("deviceLogin", body, headers + "X-Forwarded-For: " + forwarded + "\r\n"));
+        return client.ReadAll();
+    };
+    // What a proxy writes, with or without the port.
+    for (const char* address : {"203.0.113.9", "203.0.113.9:443", "[2001:db8::1]:443", "10.0.0.1, 2001:DB8:0::1"})
+        EXPECT_THAT(ask(address, R"({"deviceId":"d"})", ""), HasSubstr(R"("code":0)")) << address;
+    // Each with a login too big once unpacked, which would be refused and logged with its address (the first in a
+    // second, as the log has it).
+    const std::string bomb = Gzip(std::string(1 << 20, ' '));
+    const std::string forgery = "refused a gift code from 198.51.100.7";
+    for (const std::string& forged :
+         std::vector<std::string>{"203.0.113.9\r" + forgery, "203.0.113.9\x1b[2K\x1b[1G" + forgery,
+                                  std::string("203.0.113.9\0", 12) + forgery, "example.org"})
+        EXPECT_THAT(ask(forged, bomb, "Content-Encoding: gzip\r\n"), StartsWith("HTTP/1.1 400")) << forged;
+    EXPECT_THAT(log.lines, testing::Each(testing::Not(HasSubstr(forgery))));
+    EXPECT_THAT(log.lines, testing::Contains(HasSubstr("from 127.0.0.1")));
+}
+
 } // namespace
 } // namespace vexa::backend

@@ -1,6 +1,11 @@
 // Rules between rows, which the asset build cannot see by looking at one cell.
 
+#include <algorithm>
+#include <functional>
+#include <limits>
 #include <map>
+#include <string>
+#include <vector>
 
 #include <fmt/ranges.h>
 
@@ -88,20 +93,55 @@ TEST_F(ShippedTablesTest, JapaneseCallsARowOfBricksNoColumn) {
     }
 }
 
-/// A tip in the bottom banner (two lines of 820 at 30) leaves no word's tail, such as "す。", alone on a line.
-TEST_F(ShippedTablesTest, NoAdTipLeavesATailAloneInTheBanner) {
-    const TextStyle banner{.fontSize = 30, .box = {820, 90}, .maxLines = 2};
+/// The other way round, 段 is the row of bricks and nothing else: a level is a レベル, so that "3・5・7段" cannot be
+/// read as rows where the one-life event means levels.
+TEST_F(ShippedTablesTest, JapaneseKeepsTheWordForARowOfBricksForRows) {
     for (const Record_Language* text : TableManager::Rows<Record_Language>()) {
-        if (!text->ID.starts_with("UI_Ad_Tip"))
+        if (text->Japanese.find("段") == std::string::npos)
             continue;
-        for (int language = 0; language < kLanguageCount; ++language) {
-            const std::string& tip = text->Text(static_cast<LanType>(language));
-            const TextLayout layout = TextLayout::Make(ReadPlainText(tip), banner, Fonts::Get());
-            int lastLine = 0;
-            for (std::size_t i = 0; i < layout.glyphs.size(); ++i)
-                lastLine = i > 0 && layout.glyphs[i].pen.y != layout.glyphs[i - 1].pen.y ? 1 : lastLine + 1;
-            if (layout.lineCount > 1) {
-                EXPECT_GE(lastLine, 3) << text->ID << " in " << language << ": " << tip;
+        const std::string& english = text->English;
+        const bool aboutRows = english.find("line") != std::string::npos || english.find("row") != std::string::npos;
+        EXPECT_TRUE(aboutRows) << text->ID << ": " << text->Japanese << " / " << english;
+    }
+}
+
+/// The number of glyphs on the last line of that text laid out in that style; the whole text's when it fits one line.
+int LastLineLength(const std::string& text, const TextStyle& style) {
+    const TextLayout layout = TextLayout::Make(ReadPlainText(text), style, Fonts::Get());
+    int lastLine = 0;
+    for (std::size_t i = 0; i < layout.glyphs.size(); ++i)
+        lastLine = i > 0 && layout.glyphs[i].pen.y != layout.glyphs[i - 1].pen.y ? 1 : lastLine + 1;
+    return layout.lineCount > 1 ? lastLine : std::numeric_limits<int>::max();
+}
+
+/// No text leaves a word's tail, such as "す。", alone on its last line: neither a tip in the bottom banner (two
+/// lines of 820 at 30) nor the help's line beside a brick or a booster (660 at 38).
+TEST_F(ShippedTablesTest, NoTextLeavesATailAloneOnItsLastLine) {
+    std::vector<std::string> helpTexts;
+    for (const Record_Des* row : TableManager::Rows<Record_Des>())
+        helpTexts.push_back(row->Info);
+    const std::vector<std::string>* help = &helpTexts;
+    struct Case {
+        const char* where;
+        TextStyle style;
+        std::function<bool(const std::string&)> shows;
+    };
+    const Case cases[] = {
+        {"banner",
+         {.fontSize = 30, .box = {820, 90}, .maxLines = 2},
+         [](const std::string& id) { return id.starts_with("UI_Ad_Tip"); }},
+        {"help",
+         {.fontSize = 38, .weight = FontWeight::SemiBold, .box = {660, 156}, .align = 0},
+         [help](const std::string& id) { return std::ranges::count(*help, id) > 0; }},
+    };
+    for (const Case& place : cases) {
+        for (const Record_Language* text : TableManager::Rows<Record_Language>()) {
+            if (!place.shows(text->ID))
+                continue;
+            for (int language = 0; language < kLanguageCount; ++language) {
+                const std::string& shown = text->Text(static_cast<LanType>(language));
+                EXPECT_GE(LastLineLength(shown, place.style), 3)
+                    << place.where << ", " << text->ID << " in " << language << ": " << shown;
             }
         }
     }

@@ -1,11 +1,19 @@
 #include "ui/home/PopUpQueue.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "ui/core/UIManager.h"
-#include "ui/core/dialogs/WaitPanels.h"
 
 namespace vexa {
+namespace {
+
+/// The screens that greetings wait behind.
+constexpr std::array<std::string_view, 6> kAnsweredFirst = {"UIBuyWaitPanel", "UINetWaitPanel", "UIConfirmPanel",
+                                                            "UIWarningPanel", "UIPromitPanel",  "UISetPanel"};
+
+} // namespace
 
 void PopUpQueue::Register(PopUpItemData entry) {
     UnRegister(entry.mPanelType);
@@ -18,8 +26,10 @@ void PopUpQueue::UnRegister(std::string_view panelId) {
 }
 
 bool PopUpQueue::OpenDue(const std::function<bool(std::string_view)>& mayOpen) {
-    // A wait screen holds the game until its purchase or its sync ends; a greeting opened now would lie over it.
-    if (UIManager::IsPanelShow<UIBuyWaitPanel>() || UIManager::IsPanelShow<UINetWaitPanel>())
+    // A wait screen holds the game until its purchase or its sync ends, and a dialog waits for the player's answer:
+    // an error's OK, a notice's, a question, the rating request. A greeting opened now would lie over it and take its
+    // taps.
+    if (std::ranges::any_of(kAnsweredFirst, [](std::string_view id) { return UIManager::IsPanelShow(id); }))
         return false;
     // A copy, because a screen may register or unregister others as it opens.
     std::vector<PopUpItemData> due;

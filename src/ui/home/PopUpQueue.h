@@ -46,7 +46,8 @@ public:
 
     void BeginVisit() { mShowCount = 0; }
     /// Opens as many as this visit still allows, and answers whether there were any. Screens that `mayOpen` refuses
-    /// stay queued, as if they were not there; all stay queued while a wait screen is shown.
+    /// stay queued, as if they were not there; all stay queued while a wait screen or a dialog that waits for the
+    /// player's answer (an error's, a notice's, a question's, the rating request's) is shown.
     bool OpenDue(const std::function<bool(std::string_view)>& mayOpen = {});
 
 private:

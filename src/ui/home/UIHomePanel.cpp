@@ -206,18 +206,15 @@ void UIHomePanel::ShowLevel(int level) {
 }
 
 Routine UIHomePanel::CelebrateWin(int starNum) {
+    // The start button names the next level from the first frame: the one just won is behind the player, and a
+    // button that still named it would read as not yet updated. The sparkle and the chime celebrate the step.
     m_StarReward->Welcome(starNum, m_StartButton->Object().WorldPosition());
-    ShowLevel(GlobalData::CurrentLevel() - 1);
     co_await Wait::Seconds(kCelebrationStepSeconds);
 
     AddEffect("UIEffect/Eff_startbutton_1", &m_StartButton->Object());
-    const auto* next = TableManager::GetRecord<Record_Level>(GlobalData::CurrentLevel());
-    if ((!next || next->GameDifficulty == 0) && !m_Difficulty->SpriteName().empty())
-        mDifficultyAnim->Play("Anm_UIhomepanel_diffculty_off");
     co_await Wait::Seconds(kCelebrationStepSeconds);
 
     SoundManager::Instance().Play("yxw13");
-    ShowLevel(GlobalData::CurrentLevel());
     m_StarReward->Refresh();
 }
 

@@ -104,6 +104,16 @@ TEST(IronOnComposedBoards, HoldsUpNoNumberedBrick) {
         }
 }
 
+// Iron that a numbered brick comes to rest on leaves a beginner, who shoots straight at the lowest bricks, a brick
+// reached only by chance; the levels drawn by hand keep iron only where nothing numbered comes down onto it.
+TEST(IronOnDesignedBoards, HoldsUpNoNumberedBrick) {
+    const Campaign campaign(std::filesystem::path(VEXA_SOURCE_DIR) / "assets/LevelRecipes");
+    for (const Recipe& recipe : campaign.Book().levels)
+        if (recipe.number <= Campaign::kLevels) {
+            EXPECT_THAT(IronsHoldingABrick(campaign.Build(recipe.number)), testing::IsEmpty()) << recipe.number;
+        }
+}
+
 TEST(Lengths, RefuseADamagedLine) {
     for (const char* line : {"979\n", "979,0\n", "979,12,3\n", "nine,12\n", "979,12\n979,14\n"}) {
         const TempFolder folder;

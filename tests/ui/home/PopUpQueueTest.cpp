@@ -74,8 +74,8 @@ TEST_F(PopUpQueueTest, AnEntryThatStaysOpensOnEveryVisit) {
     EXPECT_THAT(Shown(), IsEmpty());
 }
 
-TEST_F(PopUpQueueTest, NothingOpensOverAWaitScreen) {
-    for (const char* wait : {"UIBuyWaitPanel", "UINetWaitPanel"}) {
+TEST_F(PopUpQueueTest, NothingOpensOverAWaitScreenOrADialogThatWaitsForItsAnswer) {
+    for (const char* wait : {"UIBuyWaitPanel", "UINetWaitPanel", "UIConfirmPanel", "UIWarningPanel"}) {
         Queue("UIPromitPanel", 3);
         queue.BeginVisit();
         UIManager::OpenUI(wait);

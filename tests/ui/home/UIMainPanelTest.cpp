@@ -86,13 +86,12 @@ TEST_F(UIMainPanelTest, AfterTheLastLevelIsWonTheStartButtonLooksAsItDoesForAPla
         const SceneObject* object = part ? button.FindDescendant(part) : &button;
         return object->Get<Sprite>()->SpriteName();
     };
-    ASSERT_EQ(Text(kHomeLevel), "Level 3000");
-    ASSERT_NE(sprite("difficulty"), "");
-
-    RunSeconds(2);
-    EXPECT_EQ(Text(kHomeLevel), "New levels soon");
-    EXPECT_EQ(sprite(nullptr), "Btn_bg_long_play");
-    EXPECT_EQ(sprite("difficulty"), "") << "a level that does not exist has no difficulty";
+    for (const double seconds : {0.0, 2.0}) {
+        RunSeconds(seconds);
+        EXPECT_EQ(Text(kHomeLevel), "New levels soon") << seconds;
+        EXPECT_EQ(sprite(nullptr), "Btn_bg_long_play") << seconds;
+        EXPECT_EQ(sprite("difficulty"), "") << "a level that does not exist has no difficulty";
+    }
 }
 
 } // namespace

@@ -53,6 +53,7 @@ void UISignPanel::Describe(Fields& fields) {
     fields.Part("describe", m_describe).Part("timer", mTimeObj).Part("time", mTime).Part("close", m_CloseButton);
     fields.Part("video", m_SignButton).Part("videoCoins", mCoinNum).Part("unLook", mUnLook).Part("look", mLook);
     fields.Part("claim", m_Claim).Parts("day", m_SignDays).Attribute("spentAlpha", mSpentAlpha);
+    fields.Part("waiting", mWaiting);
 }
 
 void UISignPanel::OnCreate() {
@@ -119,6 +120,8 @@ void UISignPanel::AnalysisSignData() {
         mTime->SetText(CommonTools::FormaRemaintTime(mRemainTime));
     }
     FillStrip();
+    // A claim under way, sent or about to be, shows its spinner where its button was.
+    mWaiting->SetActive(onItsWay || mSigning);
     if (onItsWay) {
         m_Claim->SetActive(false);
         m_SignButton->Object().SetActive(false);
@@ -157,6 +160,7 @@ void UISignPanel::ClickClaimButton() {
         return;
     mSigning = true;
     m_Claim->SetActive(false);
+    mWaiting->SetActive(true);
     StartRoutine(SignToday());
 }
 

@@ -67,6 +67,8 @@ private:
     Ref<SceneObject> mUnLook;
     Ref<SceneObject> mLook;
     Ref<SceneObject> m_Claim;
+    /// The spinner that stands in the claim button's place while the claim is on its way.
+    Ref<SceneObject> mWaiting;
     std::vector<Ref<UISignItem>> m_SignDays;
 
     int curSignDay = 0;
