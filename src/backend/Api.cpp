@@ -143,8 +143,10 @@ Api::Api(const std::string& database, Rules rules, Clock clock, bool recoversDam
 Api::~Api() = default;
 
 Json Api::Handle(const Request& request) {
-    if (const auto code = [this] {
+    if (const auto code = [this, &request] {
             const std::scoped_lock lock(mMutex);
+            if (!mNextRefusalEndpoint.empty() && mNextRefusalEndpoint != request.endpoint)
+                return std::optional<Code>();
             return std::exchange(mNextRefusal, std::nullopt);
         }())
         return ErrorEnvelope(*code, "refused on request");
@@ -255,9 +257,10 @@ bool Api::IsSignedIn(const std::string& userId, const std::string& token) {
     }
 }
 
-void Api::RefuseNext(int code) {
+void Api::RefuseNext(int code, std::string endpoint) {
     const std::scoped_lock lock(mMutex);
     mNextRefusal = Code(code);
+    mNextRefusalEndpoint = std::move(endpoint);
 }
 
 } // namespace vexa::backend

@@ -49,8 +49,9 @@ public:
     std::int64_t DatabaseExchanges();
     /// Whether the token is the user's newest, for what only a player who holds one may cost the backend.
     bool IsSignedIn(const std::string& userId, const std::string& token);
-    /// For trying out the game's error handling: the next request is refused with that code, and does nothing.
-    void RefuseNext(int code);
+    /// For trying out the game's error handling: the next request (to that endpoint, if one is named) is refused with
+    /// that code, and does nothing.
+    void RefuseNext(int code, std::string endpoint = {});
 
 private:
     class Lease;
@@ -71,6 +72,7 @@ private:
     /// For requests that only read, where they need a connection of their own.
     std::optional<Pool> mReaders;
     std::optional<Code> mNextRefusal;
+    std::string mNextRefusalEndpoint;
     /// A household, or many phones behind one carrier's address, makes a few accounts; a script makes thousands.
     AttemptLimit mNewAccounts{"a new account", 30, 20'000};
     /// Enough for a player who mistypes; too few to guess codes by the thousand.

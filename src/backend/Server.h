@@ -51,7 +51,7 @@ public:
     const Options& GetOptions() const { return mOptions; }
     /// Closes the socket, or opens it again at the same address.
     void SetListening(bool isListening);
-    void RefuseNext(int code) { mApi.RefuseNext(code); }
+    void RefuseNext(int code, std::string endpoint = {}) { mApi.RefuseNext(code, std::move(endpoint)); }
     /// For trying out the game's handling of a broken line: while set, every request is answered with an error page
     /// in HTML, as a proxy in front of a backend that is away answers, and does nothing.
     void SetGarbled(bool isGarbled) { mIsGarbled = isGarbled; }

@@ -53,6 +53,7 @@ void GameRecord::Fields(JsonFields& field) {
     field("StarAwardStep", StarAwardStep)("LevelChestStep", LevelChestStep)("NickName", NickName)("Avatar", Avatar);
     field("weeklyRankPrize", weeklyRankPrize)("returnAwardAbsence", returnAwardAbsence);
     field("giftCodeReward", giftCodeReward)("continueOwed", continueOwed)("videosUncounted", videosUncounted);
+    field("continueDiscounts", continueDiscounts);
     if (field.IsReading())
         std::erase(task_list, nullptr);
 }

@@ -135,6 +135,9 @@ struct GameRecord {
     /// Coins paid to go on after a loss, in a level whose result is not booked yet: paid back at the next start, as a
     /// level cut short by a kill is not kept.
     std::optional<int> continueOwed;
+    /// The continue's discount steps that those coins used: the backend hears of them once the result is booked, and a
+    /// continue paid back never used them.
+    std::optional<int> continueDiscounts;
     /// Rewarded videos watched while the count kept with the user data was not known: added to it once it arrives.
     std::optional<int> videosUncounted;
 

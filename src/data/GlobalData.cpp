@@ -246,6 +246,14 @@ std::optional<int> GlobalData::GetUserInt(const std::string& mainKey, std::strin
     return text::ParseInt(GetUserData(mainKey, key).value_or(""));
 }
 
+void GlobalData::ClearUserData() {
+    std::map<std::string, std::vector<UserData>>& groups = Instance().mUserData;
+    std::erase_if(groups, [](const auto& group) {
+        return group.first != UserMainKey::Video && group.first != UserMainKey::PropDiscounts;
+    });
+    Instance().mHasUserData = false;
+}
+
 void GlobalData::UpdateUserData(const std::string& mainKey, const UserData& value) {
     // A reply may list a key twice; the update stands for all of them.
     std::vector<UserData>& entries = Instance().mUserData[mainKey];

@@ -99,6 +99,9 @@ public:
     static void PayForContinue(int num, ConsumeWay way);
     static void SettleContinue();
     static void RepayContinue();
+    /// The continue's discount has moved a step: for a continue whose coins are owed back, the backend is told when
+    /// it is settled, and never if it is paid back.
+    static void UseContinueDiscount();
     /// A rewarded video watched while the user data is not known yet; TakeUncountedVideos hands their number over.
     static void HoldUncountedVideo();
     static int TakeUncountedVideos();
@@ -244,8 +247,14 @@ public:
     static std::optional<int> GetUserInt(const std::string& mainKey, std::string_view key);
     static void UpdateUserData(const std::string& mainKey, const UserData& value);
     static void UpdateUserData(const std::string& mainKey, const std::vector<UserData>& values);
-    static void ClearUserData() { Instance().mUserData.clear(); }
-    static bool IsHaveUserData() { return !Instance().mUserData.empty(); }
+    /// Forgets the backend's data, as a new day begins, but for what the day allows (the videos and the continue's
+    /// discounts left): the new day can only refill those, so until its data comes they still hold at least, and what
+    /// the player takes meanwhile is paid from them.
+    static void ClearUserData();
+    /// Whether a reply has brought the user data since it was last cleared.
+    static bool IsHaveUserData() { return Instance().mHasUserData; }
+    /// A reply has brought it.
+    static void UserDataArrived() { Instance().mHasUserData = true; }
 
     static void SaveActivityData(const std::vector<ActivityData>& data);
     /// The rounds of one event; null when the schedule does not list it.
@@ -296,6 +305,7 @@ private:
     GameInfo mGameInfo;
 
     std::map<std::string, std::vector<UserData>> mUserData;
+    bool mHasUserData = false;
     std::map<std::string, std::vector<ActivityData>> mActivityData;
 };
 

@@ -8,6 +8,8 @@
 #include "data/GlobalData.h"
 #include "data/KeyedList.h"
 #include "framework/PlayerKey.h"
+#include "net/HttpRequests.h"
+#include "net/ServerAPI.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Prefs.h"
 #include "sdk/SDKManager.h"
@@ -58,8 +60,22 @@ void GlobalData::PayForContinue(int num, ConsumeWay way) {
 }
 
 void GlobalData::SettleContinue() {
-    if (Record().continueOwed)
+    const int discounts = Record().continueDiscounts.value_or(0);
+    if (Record().continueOwed || Record().continueDiscounts) {
         Edit().continueOwed.reset();
+        Edit().continueDiscounts.reset();
+    }
+    for (int step = 0; step < discounts; ++step)
+        SendValue(ServerAPI::SubThrDiscount, HttpRequestSubThrDiscount{});
+}
+
+void GlobalData::UseContinueDiscount() {
+    if (Record().continueOwed) {
+        std::optional<int>& held = Edit().continueDiscounts;
+        held = held.value_or(0) + 1;
+    } else {
+        SendValue(ServerAPI::SubThrDiscount, HttpRequestSubThrDiscount{});
+    }
 }
 
 void GlobalData::HoldUncountedVideo() {
@@ -77,6 +93,8 @@ int GlobalData::TakeUncountedVideos() {
 
 void GlobalData::RepayContinue() {
     const std::optional<int> owed = Record().continueOwed;
+    if (Record().continueDiscounts)
+        Edit().continueDiscounts.reset(); // the backend never heard of them: the next continue costs as before
     if (!owed)
         return;
     Edit().continueOwed.reset();

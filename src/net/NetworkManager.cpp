@@ -58,6 +58,7 @@ void NetworkManager::RegisterValueHandlers() {
         UISignPanel::SignSuccesCallback(succeeded, data, serverTime);
     });
     SetRefusalHandler(ServerAPI::DoSign, [](int code) { UISignPanel::SignRefused(code); });
+    SetRefusalHandler(ServerAPI::ActivityCode, {}); // the gift code's page waits on it
     SetValueHandler(ServerAPI::DoVideo, {this, &NetworkManager::VideoPostCallback});
     SetValueHandler(ServerAPI::ActivityCode, [](bool succeeded, const std::string& data, std::int64_t) {
         if (succeeded)
@@ -199,6 +200,10 @@ namespace {
 constexpr double kFirstRetrySeconds = 1;
 constexpr double kLongestRetrySeconds = 30;
 
+/// The backend failing on the same write this often in a run (some four minutes of tries) fails on it for good: it
+/// then holds up the writes behind it and the day's data no longer.
+constexpr int kMostServerErrors = 10;
+
 /// A refusal after which the backend has not applied the request, and will once it can.
 bool IsToBeSentAgain(int code) {
     return code == HttpRespondBase::kInvalidUser || code == HttpRespondBase::kServerError;
@@ -269,7 +274,10 @@ void NetworkManager::OnValueReply(const std::string& requestId, double sentAt, b
     mIsSendingValue = false;
     const bool isLost = mAnswersToLose > 0 && mAnswersToLose-- > 0;
     const auto envelope = ReadEnvelope(completed && !isLost, url, resultCode, body);
-    if (!envelope || IsToBeSentAgain(envelope->code)) {
+    const bool isFront = !mOutbox.empty() && mOutbox.front().id == requestId;
+    const bool failsForGood = envelope && envelope->code == HttpRespondBase::kServerError && isFront &&
+                              ++mServerErrorsOfFront >= kMostServerErrors;
+    if (!envelope || (IsToBeSentAgain(envelope->code) && !failsForGood)) {
         if (envelope && envelope->code == HttpRespondBase::kInvalidUser) {
             mIsLoggedIn = false;
             ShowError("Net_Text2", envelope->code, Action(this, &NetworkManager::OnReLogin));
@@ -279,8 +287,9 @@ void NetworkManager::OnValueReply(const std::string& requestId, double sentAt, b
     }
     mFailuresInARow = 0;
     mRetryAt = 0;
-    if (mOutbox.empty() || mOutbox.front().id != requestId)
+    if (!isFront)
         return;
+    mServerErrorsOfFront = 0;
     const std::string endpoint = std::move(mOutbox.front().endpoint);
     mOutbox.pop_front();
     // Leaves the store in the transaction that keeps what the answer changes.
@@ -288,9 +297,7 @@ void NetworkManager::OnValueReply(const std::string& requestId, double sentAt, b
     const auto callback = mValueCallbacks.extract(requestId);
     if (envelope->code != HttpRespondBase::kSuccess) {
         Log::Error("服务器返回错误 {} {}", envelope->code, body);
-        ShowError("Net_Text2", envelope->code, Action());
-        if (const auto handler = mRefusalHandlers.find(endpoint); handler != mRefusalHandlers.end() && handler->second)
-            handler->second(envelope->code);
+        GiveUpValue(endpoint, callback.empty() ? HttpCallback() : callback.mapped(), envelope->code);
         return;
     }
     SetClock(envelope->time, sentAt);
@@ -301,6 +308,20 @@ void NetworkManager::OnValueReply(const std::string& requestId, double sentAt, b
         hears(true, envelope->data, envelope->time);
 } catch (const std::exception& failure) {
     Log::Error("网络回调错误 {}", failure.what());
+}
+
+void NetworkManager::GiveUpValue(const std::string& endpoint, HttpCallback callback, int code) {
+    if (const auto handler = mRefusalHandlers.find(endpoint); handler != mRefusalHandlers.end()) {
+        ShowError("Net_Text2", code, Action());
+        if (handler->second)
+            handler->second(code);
+    } else {
+        // Nobody waits on it: what the device did stays with the player until the backend's data comes, which then
+        // has the last word.
+        mWantsUserData = true;
+    }
+    if (callback)
+        callback(false, "", 0);
 }
 
 void NetworkManager::WaitAfterFailure() {

@@ -41,14 +41,18 @@ public:
     /// Keeps a request that carries value in the account store's outbox, committed with the record at the end of this
     /// frame, and sends it once logged in, oldest first and one at a time, again after an outage or a start, until the
     /// backend answers it. Its body gets a "requestId" of the device's own, by which the backend tells a repeat and
-    /// answers it as the first time. `callback` hears a success in this run; after a start the endpoint's handler
-    /// does. Games call this through GlobalData::SendValue.
+    /// answers it as the first time. `callback` hears the answer in this run, a refusal as a failure; after a start
+    /// the endpoint's handler hears a success. A backend that keeps failing on it has it given up after a few tries,
+    /// so that it holds up neither the writes behind it nor the day's data. Games call this through
+    /// GlobalData::SendValue.
     void PostValue(std::string_view funName, Json body, HttpCallback callback);
     /// Hears the successful answers to that endpoint's requests that have no callback of their own, as those that a
     /// start sent again.
     void SetValueHandler(std::string_view funName, HttpCallback handler);
-    /// Hears the code with which the backend refused a request to that endpoint for good, after its dialog has been
-    /// shown. The request has changed nothing there.
+    /// The player waits on that endpoint's answers: a refusal for good shows the error dialog, and then `handler` (if
+    /// any) hears its code and mends what the device assumed. The request has changed nothing there. A refused write
+    /// that nobody waits on is dropped without a word, and the day's data is asked for again, so that the device takes
+    /// the backend's word.
     void SetRefusalHandler(std::string_view funName, Delegate<void(int code)> handler);
     /// For trying out a broken line: the next answers to writes that carry value are taken as transfers that failed
     /// after the backend had done its part.
@@ -104,6 +108,8 @@ private:
     static std::optional<HttpRespondBase> ReadEnvelope(bool completed, const std::string& url, int resultCode,
                                                        const std::string& body);
     void ShowError(const char* textKey, int code, Action recovery);
+    /// The backend has refused the write at the front of the outbox for good, or failed on it too often.
+    void GiveUpValue(const std::string& endpoint, HttpCallback callback, int code);
     void ShowDialog(std::string text, Action recovery);
     static void AddHeaders(const char* set, const std::string& userId, const std::string& token,
                            const std::string& scene, int gameId);
@@ -134,6 +140,8 @@ private:
     /// The headers carry a login that the backend took.
     bool mIsLoggedIn = false;
     int mFailuresInARow = 0;
+    /// How often the backend has failed on the write at the front of the outbox, in this run.
+    int mServerErrorsOfFront = 0;
     /// Real time before which nothing waiting is sent again.
     double mRetryAt = 0;
     /// The day's data is wanted and has not come: it was held back by the outbox, or its request failed.

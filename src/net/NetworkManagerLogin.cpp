@@ -214,9 +214,11 @@ void NetworkManager::LoginPostCallback(bool, const std::string& data, std::int64
         mWantsUserData = true;
         return;
     }
-    if (const auto reply = CommonTools::Deserialization<HttpRespondUserData>(R"({"userData":)" + data + "}"))
+    if (const auto reply = CommonTools::Deserialization<HttpRespondUserData>(R"({"userData":)" + data + "}")) {
         for (const auto& [mainKey, values] : reply->userData)
             GlobalData::UpdateUserData(mainKey, values);
+        GlobalData::UserDataArrived();
+    }
     AdoptCreationTime();
     TimeManager::Instance().SetLastLoginTime(serverTime);
     ADManager::CountHeldRewardVideos();
@@ -239,7 +241,9 @@ void NetworkManager::ActivityPostCallback(bool, const std::string& data, std::in
     Announce(DataEvt::ActivityChange);
 }
 
-void NetworkManager::VideoPostCallback(bool, const std::string& data, std::int64_t) {
+void NetworkManager::VideoPostCallback(bool succeeded, const std::string& data, std::int64_t) {
+    if (!succeeded)
+        return; // refused: the day's data, asked for again, brings the count
     if (const auto entry = CommonTools::Deserialization<UserData>(data))
         GlobalData::UpdateUserData(UserMainKey::Video, *entry);
     Announce(DataEvt::SignState);

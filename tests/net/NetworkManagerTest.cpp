@@ -346,13 +346,14 @@ TEST_F(BackendClient, DeliversAWriteOnceWhenTheBackendRefusesItAndSendsItAgainWh
         std::string body;
         bool isDelivered;
         int heard;
+        int refused;
     };
     const Case cases[] = {
-        {200, R"({"code":0,"data":"[1]"})", true, 1},
-        {200, R"({"code":-2,"message":"bad"})", true, 0},
-        {200, R"({"code":-1000})", false, 0},
-        {502, R"({"error":"bad gateway"})", false, 0},
-        {200, "<html>", false, 0},
+        {200, R"({"code":0,"data":"[1]"})", true, 1, 0},
+        {200, R"({"code":-2,"message":"bad"})", true, 0, 1},
+        {200, R"({"code":-1000})", false, 0, 0},
+        {502, R"({"error":"bad gateway"})", false, 0, 0},
+        {200, "<html>", false, 0, 0},
     };
     StartGame();
     GameConfig::UseBackend(stub.Url());
@@ -361,18 +362,46 @@ TEST_F(BackendClient, DeliversAWriteOnceWhenTheBackendRefusesItAndSendsItAgainWh
         HttpRequestRecord request;
         request.key = "k";
         int heard = 0;
-        request.callback = [&] { ++heard; };
+        int refused = 0;
+        request.callback = [&](bool succeeded, const std::string&, std::int64_t) { ++(succeeded ? heard : refused); };
         GlobalData::SendValue(ServerAPI::saveSchedules, request);
         RunFrames(2);
         EXPECT_EQ(NetworkManager::Instance().WaitingValues(), test.isDelivered ? 0U : 1U) << test.body;
         EXPECT_EQ(heard, test.heard) << test.body;
+        EXPECT_EQ(refused, test.refused) << test.body;
         CloseDialog();
         // What is left goes out with the next answer that the backend gives.
         stub.AnswerWith(200, R"({"code":0,"data":"{}"})");
         RunFrames(3 * 60);
         EXPECT_EQ(NetworkManager::Instance().WaitingValues(), 0U) << test.body;
         EXPECT_EQ(heard, test.isDelivered ? test.heard : 1) << test.body;
+        EXPECT_EQ(refused, test.refused) << test.body;
     }
+}
+
+TEST_F(BackendClient, GivesUpAWriteThatTheBackendKeepsFailingOnAndThenSendsTheOnesBehindIt) {
+    StartGame();
+    GameConfig::UseBackend(stub.Url());
+    stub.AnswerWith(200, R"({"code":-1000})");
+    HttpRequestRecord failing;
+    failing.key = "k";
+    int refused = 0;
+    failing.callback = [&](bool succeeded, const std::string&, std::int64_t) { refused += succeeded ? 0 : 1; };
+    GlobalData::SendValue(ServerAPI::saveSchedules, failing);
+    HttpRequestRecord behind;
+    behind.key = "j";
+    GlobalData::SendValue(ServerAPI::saveSchedules, behind);
+    // A backend that fails for a while, as under a lock held too long, is waited for.
+    int seconds = 0;
+    for (; seconds < 600 && refused == 0; ++seconds)
+        RunFrames(60);
+    EXPECT_EQ(refused, 1);
+    EXPECT_GT(seconds, 120);
+    EXPECT_EQ(NetworkManager::Instance().WaitingValues(), 1U);
+    stub.AnswerWith(200, R"({"code":0,"data":"{}"})");
+    RunFrames(40 * 60);
+    EXPECT_EQ(NetworkManager::Instance().WaitingValues(), 0U);
+    EXPECT_EQ(refused, 1);
 }
 
 TEST_F(BackendClient, PullsARecordThatCannotBeReadAndNeverSavesOverTheLastCopy) {

@@ -28,7 +28,7 @@ TEST_F(TurnTableTest, ScriptedSpinsComeFirstAndTheDiscStopsOnTheirSector) {
     RunSeconds(1);
     auto* wheel = UIManager::GetPanelScript<UITurnTablePanel>();
     ASSERT_NE(wheel, nullptr);
-    wheel->Spin();
+    wheel->SpinTo(UITurnTablePanel::DrawSector());
     // The shipped list begins with the two-brick cross laser.
     EXPECT_EQ(wheel->ChosenSector(), 6);
     EXPECT_EQ(Prefs::GetInt("TurnTableType"), 1);

@@ -35,7 +35,7 @@ const Command kServiceBackend("service backend", [](Driver&, Arguments& args) {
     embedded->Server().SetListening(word != "down");
     embedded->Server().SetGarbled(word == "garbled");
     if (code)
-        embedded->Server().RefuseNext(*code);
+        embedded->Server().RefuseNext(*code, args.Empty() ? std::string() : args.Word());
 });
 
 // Adds a gift code to the operator's rules in the backend's folder and starts the backend again on them, with its data.

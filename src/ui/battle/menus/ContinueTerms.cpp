@@ -41,7 +41,7 @@ void UseDiscount() {
         return;
     GlobalData::UpdateUserData(UserMainKey::PropDiscounts,
                                UserData{UserDataKey::ThreeDiscounts, std::to_string(step - 1)});
-    GlobalData::SendValue(ServerAPI::SubThrDiscount, HttpRequestSubThrDiscount{});
+    GlobalData::UseContinueDiscount();
 }
 
 void RefillMergeVideos() {

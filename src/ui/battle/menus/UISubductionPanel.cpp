@@ -1,5 +1,7 @@
 #include "ui/battle/menus/UISubductionPanel.h"
 
+#include <algorithm>
+
 #include "config/CommonTools.h"
 #include "config/GameConfig.h"
 #include "data/GlobalData.h"
@@ -35,7 +37,7 @@ int CoinVideosLeft() {
 
 void UseCoinVideo() {
     GlobalData::UpdateUserData(UserMainKey::Video,
-                               UserData{UserDataKey::ShopVideo, std::to_string(CoinVideosLeft() - 1)});
+                               UserData{UserDataKey::ShopVideo, std::to_string(std::max(CoinVideosLeft() - 1, 0))});
     HttpRequestShopVideo request;
     request.key = UserDataKey::ShopVideo;
     GlobalData::SendValue(ServerAPI::DoVideo, request);
@@ -44,6 +46,14 @@ void UseCoinVideo() {
 int FreeCoins() {
     const std::vector<AwardItem> award = CommonTools::AnalysisAward(GameConfig::SubThrFreeCoinAward());
     return award.empty() ? 0 : award.front().propNum;
+}
+
+/// What the free coins' video pays, whether or not this screen is still there by then.
+void PayFreeCoins() {
+    UseCoinVideo();
+    CommonTools::DispenseAward(GameConfig::SubThrFreeCoinAward());
+    GlobalData::SynCoin(FreeCoins());
+    UIManager::OpenUI<UICoinRewardPanel>(FreeCoins());
 }
 
 } // namespace
@@ -62,7 +72,9 @@ void UISubductionPanel::OnCreate() {
     AddButtonEvent(m_BuyButton, &UISubductionPanel::ClickBuy);
     AddButtonEvent(m_CloseButton, &UISubductionPanel::ClickClose);
     m_RewardADButton->Rewarded = {this, &UISubductionPanel::ContinueForVideo};
-    m_Look->Rewarded = {this, &UISubductionPanel::GiveFreeCoins};
+    // Settled as the video starts, on the count that offered it, and paid even if the player has given up meanwhile.
+    m_Look->Grant = []() -> Action { return CoinVideosLeft() > 0 ? Action([] { PayFreeCoins(); }) : Action(); };
+    m_Look->Rewarded = {this, &UISubductionPanel::ShowFreeCoins};
     PlayEffect("UIEffect/Eff_Continue", mIcon);
 }
 
@@ -131,14 +143,6 @@ void UISubductionPanel::ContinueForVideo() {
     else
         GameManager::Instance().SujectMsg<SceneEvt::PropClearLine3>(/*free=*/true);
     SoundManager::Instance().Play(kContinueSound);
-}
-
-void UISubductionPanel::GiveFreeCoins() {
-    UseCoinVideo();
-    ShowFreeCoins();
-    CommonTools::DispenseAward(GameConfig::SubThrFreeCoinAward());
-    GlobalData::SynCoin(FreeCoins());
-    UIManager::OpenUI<UICoinRewardPanel>(FreeCoins());
 }
 
 void UISubductionPanel::ClickClose() {

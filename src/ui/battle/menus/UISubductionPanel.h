@@ -27,7 +27,6 @@ private:
     void ClickBuy();
     void ClickClose();
     void ContinueForVideo();
-    void GiveFreeCoins();
 
     Ref<Label> m_Title;
     Ref<Label> progress;

@@ -91,6 +91,14 @@ void UILuckyRoulettePanel::Describe(Fields& fields) {
 }
 
 void UILuckyRoulettePanel::OnCreate() {
+    // The result is the player's from the video on, kept where the roulette shows it, even when this screen has closed
+    // before the reward was told; the screen only runs its highlight to it.
+    mADButton->Grant = [this]() -> Action {
+        if (m_isStart)
+            return {};
+        mWon = std::make_shared<int>(0);
+        return [won = mWon] { *won = WinResult(); };
+    };
     mADButton->Rewarded = {this, &UILuckyRoulettePanel::OnVideoRewarded};
     AddButtonEvent(mCloseButton, [this] { Close(); });
 }
@@ -131,7 +139,19 @@ void UILuckyRoulettePanel::ShowCurrentBuff() {
     }
 }
 
-void UILuckyRoulettePanel::SetBuffAndShowOnce() {
+int UILuckyRoulettePanel::WinResult() {
+    Prefs::SetInt(kVideoCountKey, Prefs::GetInt(kVideoCountKey) + 1);
+    const Record_Buff* buff = GetRandom(TableManager::Rows<Record_Buff>());
+    if (!buff) {
+        Log::Error("The lucky roulette has nothing to draw");
+        return 0;
+    }
+    const int id = text::ParseInt(buff->ID).value_or(0);
+    Prefs::SetInt(kResultKey, id);
+    return id;
+}
+
+void UILuckyRoulettePanel::RunTo(int id) {
     SoundManager::Instance().Play("V52yx08");
     mWin->SetActive(false);
     mWinBG->SetActive(false);
@@ -144,17 +164,14 @@ void UILuckyRoulettePanel::SetBuffAndShowOnce() {
     mADButton->Object().SetActive(false);
     mCloseButton->SetActive(false);
 
-    const Record_Buff* buff = GetRandom(TableManager::Rows<Record_Buff>());
-    if (!buff) {
-        Log::Error("The lucky roulette has nothing to draw");
+    if (id == 0) {
         mADButton->Object().SetActive(true);
         mCloseButton->SetActive(true);
         return;
     }
-    targetIndex = GetPropIndex(buff->ID);
+    targetIndex = GetPropIndex(std::to_string(id));
     ReflashState(targetIndex);
     m_isStart = true;
-    Prefs::SetInt(kResultKey, text::ParseInt(buff->ID).value_or(0));
 }
 
 void UILuckyRoulettePanel::ReflashState(int target) {
@@ -212,10 +229,9 @@ Routine UILuckyRoulettePanel::SetLightShina() {
 }
 
 void UILuckyRoulettePanel::OnVideoRewarded() {
-    if (m_isStart)
+    if (m_isStart || !mWon)
         return;
-    SetBuffAndShowOnce();
-    Prefs::SetInt(kVideoCountKey, Prefs::GetInt(kVideoCountKey) + 1);
+    RunTo(*std::exchange(mWon, nullptr));
 }
 
 std::optional<Vec2> UILuckyRoulettePanel::DockPosition() const {

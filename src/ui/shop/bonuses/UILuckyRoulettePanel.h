@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "ui/core/UIDockedView.h"
 #include "ui/core/UIViewSon.h"
 
@@ -45,8 +47,12 @@ public:
     void ShowPanel() override;
 
     void ShowCurrentBuff();
-    void SetBuffAndShowOnce();
-    /// The video paid: the highlight runs round.
+    /// What the roulette's video pays: a result drawn by weight, kept as the roulette's, and the video counted. The
+    /// result's id, or 0 when there is nothing to draw.
+    static int WinResult();
+    /// The highlight runs round to that result.
+    void RunTo(int id);
+    /// The video paid: the highlight runs to what its grant drew.
     void OnVideoRewarded();
     std::size_t StepCount() const { return m_pieceList.size(); }
     bool IsRunning() const { return m_isStart; }
@@ -72,6 +78,8 @@ private:
     std::vector<Ref<Sprite>> mlights;
     Ref<SceneObject> mWin;
     Ref<SceneObject> mWinBG;
+    /// What the video's grant drew, shared with the grant, which holds nothing else of this screen.
+    std::shared_ptr<int> mWon;
     int targetIndex = 0;
     RouletteSchedule mSchedule;
     std::vector<StopData> m_pieceList;

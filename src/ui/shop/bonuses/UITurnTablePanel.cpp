@@ -59,6 +59,24 @@ float Wrap(float degrees) {
 
 } // namespace
 
+int UITurnTablePanel::DrawSector() {
+    const std::vector<const Record_Buff*>& rows = TableManager::Rows<Record_Buff>();
+    const int given = Prefs::GetInt(kScriptedSpins);
+    const auto scripted = GameConfig::TurnTableAwards();
+    const Record_Buff* chosen = nullptr;
+    if (given >= 0 && given < int(scripted.size())) {
+        chosen = TableManager::GetRecord<Record_Buff>(std::to_string(scripted[std::size_t(given)]));
+        Prefs::SetInt(kScriptedSpins, given + 1);
+    }
+    if (!chosen)
+        chosen = GetRandom(rows);
+    if (!chosen) {
+        Log::Error("The turntable has no sector to land on");
+        return 0;
+    }
+    return text::ParseInt(chosen->ID).value_or(0);
+}
+
 const Record_Buff* GetRandom(const std::vector<const Record_Buff*>& rows, int roll) {
     if (rows.size() < 2)
         return nullptr;
@@ -104,6 +122,15 @@ void UITurnTablePanel::Describe(Fields& fields) {
 }
 
 void UITurnTablePanel::OnCreate() {
+    // The spin is the game's: its video draws the sector, spends the wheel's one use in that game and gives the game
+    // its bonus, even when this screen has closed before the reward was told. The screen only turns the disc to it.
+    mADButton->Grant = [this]() -> Action {
+        GameBase* game = GameManager::Instance().CurrentGame();
+        if (mRewarded || !game)
+            return {};
+        mWon = std::make_shared<int>(0);
+        return {game, [game, won = mWon] { *won = WinSpin(*game); }};
+    };
     mADButton->Rewarded = {this, &UITurnTablePanel::Spin};
     AddButtonEvent(mCloseButton, &UITurnTablePanel::OnCloseButton);
     mADButton->Object().SetActive(false);
@@ -114,6 +141,19 @@ void UITurnTablePanel::OnCreate() {
 
 void UITurnTablePanel::ShowPanel() {
     UIDockedView::ShowPanel();
+    // The game stands still under the wheel, so that a bonus won on it comes once the wheel has gone, however it goes.
+    // Once for each showing, so that the game is let go as often as it was held.
+    if (!std::exchange(mHolding, true))
+        GameManager::Instance().SujectMsg(SceneEvt::PauseGame);
+}
+
+void UITurnTablePanel::OnDisable() {
+    LetGameGo();
+}
+
+void UITurnTablePanel::LetGameGo() {
+    if (std::exchange(mHolding, false))
+        GameManager::Instance().SujectMsg(SceneEvt::RestorGame);
 }
 
 void UITurnTablePanel::OnStart() {
@@ -127,31 +167,27 @@ Routine UITurnTablePanel::ShowButton() {
     mCloseButton->SetActive(true);
 }
 
-void UITurnTablePanel::SetTarget() {
-    const std::vector<const Record_Buff*>& rows = TableManager::Rows<Record_Buff>();
-    const int given = Prefs::GetInt(kScriptedSpins);
-    const auto scripted = GameConfig::TurnTableAwards();
-    const Record_Buff* chosen = nullptr;
-    if (given >= 0 && given < int(scripted.size())) {
-        chosen = TableManager::GetRecord<Record_Buff>(std::to_string(scripted[std::size_t(given)]));
-        Prefs::SetInt(kScriptedSpins, given + 1);
-    }
-    if (!chosen)
-        chosen = GetRandom(rows);
-    if (!chosen) {
-        Log::Error("The turntable has no sector to land on");
-        return;
-    }
-    ID = text::ParseInt(chosen->ID).value_or(0);
-    TargetAngel = chosen->Angel;
+int UITurnTablePanel::WinSpin(GameBase& game) {
+    const int sector = DrawSector();
+    if (sector == 0)
+        return 0;
+    UIManager::Notify(UIEvt::CloseTurnTable); // the wheel's one spin in this game is spent
+    // On the game's clock, which stands still while the wheel shows: the bricks come once it has gone.
+    Scheduler::After(game.Clock(), kBonusDelay, {&game, [sector] { SendBonus(sector); }});
+    return sector;
 }
 
 void UITurnTablePanel::Spin() {
+    SpinTo(mWon ? *mWon : 0);
+}
+
+void UITurnTablePanel::SpinTo(int sector) {
     if (std::exchange(mRewarded, true))
         return;
-    mGame = GameManager::Instance().CurrentGame();
-    SetTarget();
-    if (ID == 0) {
+    ID = sector;
+    const auto* row = ID ? TableManager::GetRecord<Record_Buff>(std::to_string(ID)) : nullptr;
+    TargetAngel = row ? row->Angel : 0;
+    if (!row) {
         // Nothing to land on: the player keeps the wheel's one use of this game.
         mRewarded = false;
         return;
@@ -205,11 +241,7 @@ Routine UITurnTablePanel::ClosePanel() {
     mEff->SetActive(true);
     mEff_Open->SetActive(true);
     co_await Wait::Seconds(3);
-    UIManager::Notify(UIEvt::CloseTurnTable);
-    // The bonus belongs to the game it was won in, not to this screen, which is closing by then: it waits on that
-    // game's clock and ends with that game, also when the player has left it while the wheel turned.
-    if (GameBase* game = mGame.Get(); game && game == GameManager::Instance().CurrentGame())
-        Scheduler::After(game->Clock(), kBonusDelay, {game, [sector = ID] { SendBonus(sector); }});
+    LetGameGo();
     Close();
 }
 

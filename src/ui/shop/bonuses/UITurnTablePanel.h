@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "ui/core/UIDockedView.h"
 #include "ui/core/UIViewSon.h"
 
 namespace vexa {
 
+class GameBase;
 class Label;
 struct Record_Buff;
 
@@ -35,21 +38,28 @@ public:
     void Describe(Fields& fields) override;
     void ShowPanel() override;
 
-    /// Chooses the sector: the next scripted one, or a weighted draw.
-    void SetTarget();
+    /// What the wheel's video pays, in the game it was won in: draws the sector (the next scripted one, or a weighted
+    /// draw), spends the wheel's spin of that game and gives the game the sector's bonus, which comes once the game
+    /// moves again. The sector, or 0 when there is none.
+    static int WinSpin(GameBase& game);
+    /// The sector that the next spin lands on: the next scripted one, or a weighted draw; 0 when there is none.
+    static int DrawSector();
     int ChosenSector() const { return ID; }
     bool IsSpinning() const { return isRotate; }
     /// The bonus that a sector gives, sent to the running game.
     static void SendBonus(int sector);
-    /// The video paid: the wheel spins.
+    /// The video paid: the wheel spins to the sector that its grant drew.
     void Spin();
+    void SpinTo(int sector);
     float DiscAngle() const;
 
 private:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnDisable() override;
     std::optional<Vec2> DockPosition() const override { return std::nullopt; }
+    void LetGameGo();
 
     Routine ShowButton();
     Routine StartRotate();
@@ -68,8 +78,10 @@ private:
     std::vector<Ref<SceneObject>> mYellow;
     std::vector<Ref<SceneObject>> mBlue;
     Ref<SceneObject> mRotateTrans;
-    /// The game that the spin was won in.
-    Ref<class GameBase> mGame;
+    /// The sector that the video's grant drew, shared with the grant, which holds nothing else of this screen.
+    std::shared_ptr<int> mWon;
+    /// Whether this showing holds the game.
+    bool mHolding = false;
     float startDur = kStartSpeed;
     bool isRotate = false;
     float mCurTime = 0;

@@ -18,6 +18,16 @@ void UIDoubleRewardPanel::Describe(Fields& fields) {
 void UIDoubleRewardPanel::OnCreate() {
     m_showItems = {m_ItemDemo};
     AddButtonEvent(m_GetButton, &UIDoubleRewardPanel::OnGet);
+    // The doubled award is taken as the video pays, so that a kill or a close before the tap on Get keeps it.
+    m_DoubleButton->Grant = [this]() -> Action {
+        if (mCollected)
+            return {};
+        mDoublePaid = std::make_shared<bool>(false);
+        return [take = mDoubleAwardData.getCallback, paid = mDoublePaid] {
+            if (!std::exchange(*paid, true))
+                take(true);
+        };
+    };
     m_DoubleButton->Rewarded = {this, &UIDoubleRewardPanel::OnDoubled};
 }
 
@@ -82,7 +92,9 @@ void UIDoubleRewardPanel::OnGet() {
     m_DoubleButton->Cancel();
     StartRoutine(Collect());
     SoundManager::Instance().Play("yxw08");
-    mDoubleAwardData.getCallback(bClickDoubleFlag);
+    // A video that paid has taken the award already; one that pays after this tap finds it taken.
+    if (const bool paid = mDoublePaid && std::exchange(*mDoublePaid, true); !paid)
+        mDoubleAwardData.getCallback(bClickDoubleFlag);
 }
 
 Routine UIDoubleRewardPanel::Collect() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "config/AwardItem.h"
 #include "data/RewardRecords.h"
 #include "ui/core/UIView.h"
@@ -43,6 +45,8 @@ private:
     std::vector<AwardItem> mAwards;
     bool bClickDoubleFlag = false;
     bool mCollected = false;
+    /// Whether the award has been taken, shared with the video's grant, which holds nothing else of this screen.
+    std::shared_ptr<bool> mDoublePaid;
 };
 
 } // namespace vexa

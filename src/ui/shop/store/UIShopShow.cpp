@@ -1,5 +1,7 @@
 #include "ui/shop/store/UIShopShow.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "config/CommonTools.h"
@@ -196,8 +198,10 @@ void UIShopItemTypeThree::Describe(Fields& fields) {
 }
 
 void UIShopItemTypeThree::OnCreate() {
+    // Whether the video pays is settled as it starts, on the count that the row offered it by: a reply or a new day
+    // that comes while it plays does not take back the reward that the player is watching for.
     mVideo->Grant = [this]() -> Action {
-        if (!m_Data)
+        if (!m_Data || GlobalData::GetUserInt(UserMainKey::Video, UserDataKey::ShopVideo).value_or(0) <= 0)
             return {};
         return [id = m_Data->ID] { PayVideo(id); };
     };
@@ -228,12 +232,13 @@ void UIShopItemTypeThree::FlushVideoState() {
 
 void UIShopItemTypeThree::PayVideo(const std::string& rowId) {
     const auto* row = TableManager::GetRecord<Record_Shop>(rowId);
-    const int left = GlobalData::GetUserInt(UserMainKey::Video, UserDataKey::ShopVideo).value_or(0);
-    if (!row || left <= 0)
+    if (!row)
         return;
     CommonTools::DispenseAward(row->Award);
     // Counted before the purchase is announced, so that the same row on the other screen redraws the new count.
-    GlobalData::UpdateUserData(UserMainKey::Video, UserData{UserDataKey::ShopVideo, std::to_string(left - 1)});
+    const int left = GlobalData::GetUserInt(UserMainKey::Video, UserDataKey::ShopVideo).value_or(0);
+    GlobalData::UpdateUserData(UserMainKey::Video,
+                               UserData{UserDataKey::ShopVideo, std::to_string(std::max(left - 1, 0))});
     GlobalData::AddBuyData(row->ID, 1);
     SendLookVideo();
     OpenCoinReward(FirstCount(row->Award))();
