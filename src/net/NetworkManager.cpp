@@ -200,11 +200,10 @@ namespace {
 constexpr double kFirstRetrySeconds = 1;
 constexpr double kLongestRetrySeconds = 30;
 
-/// The backend failing on the same write this often in a run (some four minutes of tries) fails on it for good: it
-/// then holds up the writes behind it and the day's data no longer.
-constexpr int kMostServerErrors = 10;
-
-/// A refusal after which the backend has not applied the request, and will once it can.
+/// A refusal after which the backend has not applied the request, and will once it can: a login to renew, or a failure
+/// of the backend's own (its store unreachable, a lock held too long, the account's writes past their budget), which
+/// is an outage like any other. The write stays in the outbox and goes again, however long that takes, since giving it
+/// up would take back what the player was shown.
 bool IsToBeSentAgain(int code) {
     return code == HttpRespondBase::kInvalidUser || code == HttpRespondBase::kServerError;
 }
@@ -275,9 +274,7 @@ void NetworkManager::OnValueReply(const std::string& requestId, double sentAt, b
     const bool isLost = mAnswersToLose > 0 && mAnswersToLose-- > 0;
     const auto envelope = ReadEnvelope(completed && !isLost, url, resultCode, body);
     const bool isFront = !mOutbox.empty() && mOutbox.front().id == requestId;
-    const bool failsForGood = envelope && envelope->code == HttpRespondBase::kServerError && isFront &&
-                              ++mServerErrorsOfFront >= kMostServerErrors;
-    if (!envelope || (IsToBeSentAgain(envelope->code) && !failsForGood)) {
+    if (!envelope || IsToBeSentAgain(envelope->code)) {
         if (envelope && envelope->code == HttpRespondBase::kInvalidUser) {
             mIsLoggedIn = false;
             ShowError("Net_Text2", envelope->code, Action(this, &NetworkManager::OnReLogin));
@@ -289,7 +286,6 @@ void NetworkManager::OnValueReply(const std::string& requestId, double sentAt, b
     mRetryAt = 0;
     if (!isFront)
         return;
-    mServerErrorsOfFront = 0;
     const std::string endpoint = std::move(mOutbox.front().endpoint);
     mOutbox.pop_front();
     // Leaves the store in the transaction that keeps what the answer changes.

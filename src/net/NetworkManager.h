@@ -42,8 +42,8 @@ public:
     /// frame, and sends it once logged in, oldest first and one at a time, again after an outage or a start, until the
     /// backend answers it. Its body gets a "requestId" of the device's own, by which the backend tells a repeat and
     /// answers it as the first time. `callback` hears the answer in this run, a refusal as a failure; after a start
-    /// the endpoint's handler hears a success. A backend that keeps failing on it has it given up after a few tries,
-    /// so that it holds up neither the writes behind it nor the day's data. Games call this through
+    /// the endpoint's handler hears a success. A backend that fails on it (-1000) has it sent again, as after an
+    /// outage, for as long as it fails. Games call this through
     /// GlobalData::SendValue.
     void PostValue(std::string_view funName, Json body, HttpCallback callback);
     /// Hears the successful answers to that endpoint's requests that have no callback of their own, as those that a
@@ -108,7 +108,7 @@ private:
     static std::optional<HttpRespondBase> ReadEnvelope(bool completed, const std::string& url, int resultCode,
                                                        const std::string& body);
     void ShowError(const char* textKey, int code, Action recovery);
-    /// The backend has refused the write at the front of the outbox for good, or failed on it too often.
+    /// The backend has refused the write at the front of the outbox for good.
     void GiveUpValue(const std::string& endpoint, HttpCallback callback, int code);
     void ShowDialog(std::string text, Action recovery);
     static void AddHeaders(const char* set, const std::string& userId, const std::string& token,
@@ -140,8 +140,6 @@ private:
     /// The headers carry a login that the backend took.
     bool mIsLoggedIn = false;
     int mFailuresInARow = 0;
-    /// How often the backend has failed on the write at the front of the outbox, in this run.
-    int mServerErrorsOfFront = 0;
     /// Real time before which nothing waiting is sent again.
     double mRetryAt = 0;
     /// The day's data is wanted and has not come: it was held back by the outbox, or its request failed.

@@ -379,29 +379,28 @@ TEST_F(BackendClient, DeliversAWriteOnceWhenTheBackendRefusesItAndSendsItAgainWh
     }
 }
 
-TEST_F(BackendClient, GivesUpAWriteThatTheBackendKeepsFailingOnAndThenSendsTheOnesBehindIt) {
+TEST_F(BackendClient, KeepsSendingAWriteThatTheBackendFailsOnUntilItIsTakenAndThenTheOnesBehindIt) {
     StartGame();
     GameConfig::UseBackend(stub.Url());
     stub.AnswerWith(200, R"({"code":-1000})");
+    int failed = 0;
+    int taken = 0;
     HttpRequestRecord failing;
     failing.key = "k";
-    int refused = 0;
-    failing.callback = [&](bool succeeded, const std::string&, std::int64_t) { refused += succeeded ? 0 : 1; };
+    failing.callback = [&](bool succeeded, const std::string&, std::int64_t) { ++(succeeded ? taken : failed); };
     GlobalData::SendValue(ServerAPI::saveSchedules, failing);
-    HttpRequestRecord behind;
+    HttpRequestRecord behind = failing;
     behind.key = "j";
     GlobalData::SendValue(ServerAPI::saveSchedules, behind);
-    // A backend that fails for a while, as under a lock held too long, is waited for.
-    int seconds = 0;
-    for (; seconds < 600 && refused == 0; ++seconds)
-        RunFrames(60);
-    EXPECT_EQ(refused, 1);
-    EXPECT_GT(seconds, 120);
-    EXPECT_EQ(NetworkManager::Instance().WaitingValues(), 1U);
+    // A backend whose store stays out of reach for ten minutes is an outage: nothing is given up.
+    RunFrames(600 * 60);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(NetworkManager::Instance().WaitingValues(), 2U);
     stub.AnswerWith(200, R"({"code":0,"data":"{}"})");
     RunFrames(40 * 60);
     EXPECT_EQ(NetworkManager::Instance().WaitingValues(), 0U);
-    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(taken, 2);
+    EXPECT_EQ(failed, 0);
 }
 
 TEST_F(BackendClient, PullsARecordThatCannotBeReadAndNeverSavesOverTheLastCopy) {
