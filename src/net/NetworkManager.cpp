@@ -271,7 +271,8 @@ void NetworkManager::SendNextValue() try {
 void NetworkManager::OnValueReply(const std::string& requestId, double sentAt, bool completed, const std::string& url,
                                   int resultCode, const std::string& body) try {
     mIsSendingValue = false;
-    const bool isLost = mAnswersToLose > 0 && mAnswersToLose-- > 0;
+    const bool isLost =
+        (mAnswersToLose > 0 && mAnswersToLose-- > 0) || (mLosesFirstAnswers && mAnswersLost.insert(requestId).second);
     const auto envelope = ReadEnvelope(completed && !isLost, url, resultCode, body);
     const bool isFront = !mOutbox.empty() && mOutbox.front().id == requestId;
     if (!envelope || IsToBeSentAgain(envelope->code)) {

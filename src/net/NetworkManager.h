@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,8 @@ public:
     /// For trying out a broken line: the next answers to writes that carry value are taken as transfers that failed
     /// after the backend had done its part.
     void LoseNextAnswers(int count) { mAnswersToLose = count; }
+    /// The same for the first answer to each such write from now on; the write's next try hears its answer.
+    void LoseFirstAnswers() { mLosesFirstAnswers = true; }
     /// The requests that carry value and wait for an answer.
     size_t WaitingValues() const { return mOutbox.size(); }
     /// The reply to that request will reach no callback, though an error still shows its dialog.
@@ -152,6 +155,8 @@ private:
     int mValuesPosted = 0;
     int mValuesPostedAtUserDataRequest = 0;
     int mAnswersToLose = 0;
+    bool mLosesFirstAnswers = false;
+    std::set<std::string> mAnswersLost; // the requests whose first answer was lost
 
     /// The callbacks of the requests that wait for a reply, by key.
     std::map<std::string, HttpCallback> mRequestList;

@@ -59,6 +59,14 @@ std::string Database::Rows::Text(int column) const {
     return bytes ? std::string(bytes, sqlite3_column_bytes(mStatement.get(), column)) : std::string();
 }
 
+int Database::Rows::Columns() const {
+    return sqlite3_column_count(mStatement.get());
+}
+
+bool Database::Rows::IsNull(int column) const {
+    return sqlite3_column_type(mStatement.get(), column) == SQLITE_NULL;
+}
+
 void Database::Rows::Bind(int index, double value) {
     Check(sqlite3_db_handle(mStatement.get()), sqlite3_bind_double(mStatement.get(), index, value));
 }

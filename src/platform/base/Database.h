@@ -39,6 +39,8 @@ public:
         std::int64_t Int(int column) const;
         double Real(int column) const;
         std::string Text(int column) const;
+        int Columns() const;
+        bool IsNull(int column) const;
 
     private:
         friend class Database;

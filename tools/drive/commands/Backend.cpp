@@ -25,12 +25,16 @@ const Command kServiceBackend("service backend", [](Driver&, Arguments& args) {
         NetworkManager::Instance().LoseNextAnswers(1);
         return;
     }
+    if (word == "lose-answers") {
+        NetworkManager::Instance().LoseFirstAnswers();
+        return;
+    }
     if (word == "restart" || word == "restart-empty") {
         embedded->Restart(word == "restart");
         return;
     }
     if (!code && word != "up" && word != "down" && word != "garbled")
-        Fail("expected up, down, garbled, restart, restart-empty, lose-answer or a code, found {}", word);
+        Fail("expected up, down, garbled, restart, restart-empty, lose-answer, lose-answers or a code, found {}", word);
 
     embedded->Server().SetListening(word != "down");
     embedded->Server().SetGarbled(word == "garbled");

@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "Command.h"
 #include "Driver.h"
@@ -23,13 +25,34 @@ const Command kLose("lose", [](Driver&, Arguments& args) {
         std::filesystem::remove(path + suffix);
 });
 
+/// A column's value: null, or its text read as JSON where it is JSON (a number, or an object stored as text), else
+/// the text itself.
+Json ColumnJson(const Database::Rows& rows, int column) {
+    if (rows.IsNull(column))
+        return Json();
+    const std::string text = rows.Text(column);
+    try {
+        return Json::Parse(text);
+    } catch (const JsonError&) {
+        return Json(text);
+    }
+}
+
 const Command kSql("sql", [](Driver&, Arguments& args) {
     const std::string path = DataFile(args);
     if (!std::filesystem::exists(path))
         Fail("there is no {}", path);
     const std::string statement = args.Rest();
     Database database(path, "");
-    database.Run(statement.c_str());
+    Database::Rows rows = database.Query(statement.c_str());
+    Json answer = Json::Array{};
+    while (rows.Next()) {
+        Json row = Json::Array{};
+        for (int column = 0; column < rows.Columns(); ++column)
+            row.Append(ColumnJson(rows, column));
+        answer.Append(std::move(row));
+    }
+    return Json::Object{{"rows", answer}};
 });
 
 } // namespace
