@@ -19,6 +19,8 @@ public:
 
     /// Whether a tap may start a video: off, the button stays in sight but takes no tap.
     void SetOffered(bool offered);
+    /// Whether a video that it started has not been told yet: what it pays is still to be settled.
+    bool IsPlaying() const { return mState == State::Playing; }
 
     Action Tapped;
     /// Asked as the video starts for what it pays: a closure that holds nothing of a screen. Unset, it pays nothing

@@ -87,6 +87,10 @@ void UIDoubleRewardPanel::OnDoubled() {
 }
 
 void UIDoubleRewardPanel::OnGet() {
+    // A video watched to its end whose reward is still on its way settles the award: the tap waits for it, as taking
+    // the single award now would leave the video counted with nothing paid for it.
+    if (m_DoubleButton->IsPlaying())
+        return;
     if (std::exchange(mCollected, true))
         return;
     m_DoubleButton->Cancel();
