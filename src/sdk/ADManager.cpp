@@ -66,8 +66,15 @@ void ADManager::LoadPangleAD() {
 
 void ADManager::ShowRewardedAd(RewardCallback callback, RewardADSource type, const AdReportFields& report,
                                Action grant) {
-    // A video that closed a moment ago may still wait for its reward; its close answers its own screen, not this one.
-    Ads().FinishRewardedVideoClose();
+    // A video that closed a moment ago may still wait for its reward, which is its own: settling its close now would
+    // lose a reward that comes within the wait. This one waits for that close instead, half a second at most.
+    if (Ads().IsRewardedVideoCloseWaiting()) {
+        if (mNextVideo)
+            mNextVideo->callback(false);
+        mNextVideo = NextVideo{std::move(callback), type, report, std::move(grant)};
+        return;
+    }
+    ++mShows;
     mRewardCallback = std::move(callback);
     mRewardGrant = std::move(grant);
     mRewardSource = type;
@@ -86,6 +93,8 @@ void ADManager::HandleRewardBasedVideoFailedToShow(const void*, const AdFailure&
 void ADManager::ClearRewardedAdEvent(const RewardCallback& callback) {
     if (mRewardCallback == callback)
         mRewardCallback = nullptr;
+    if (mNextVideo && mNextVideo->callback == callback)
+        mNextVideo.reset();
 }
 
 void ADManager::RewradADFinished(bool needRewarded) {
@@ -102,7 +111,14 @@ void ADManager::RewradADFinished(bool needRewarded) {
         }
         grant();
     }
+    const int shows = mShows;
     callback(needRewarded);
+    if (std::optional<NextVideo> next = std::exchange(mNextVideo, std::nullopt)) {
+        if (mShows != shows)
+            next->callback(false); // the callback has shown a video of its own meanwhile
+        else
+            ShowRewardedAd(std::move(next->callback), next->type, next->report, std::move(next->grant));
+    }
 }
 
 void ADManager::RecordLookRewardVideo() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/Ref.h"
 #include "platform/services/AdNetwork.h"
 #include "sdk/ISDK.h"
@@ -24,9 +26,11 @@ public:
     void Fini() override;
     void Login();
 
-    /// Replaces any callback and grant that are still waiting.
+    /// Replaces any callback and grant that are still waiting. While the last video's close still waits for its late
+    /// reward, this one is shown once that wait is over, so that the reward still pays the video that earned it.
     void ShowRewardedAd(RewardCallback callback, RewardADSource type, const AdReportFields& report, Action grant = {});
-    /// Drops the waiting callback if it is this one; its grant stays, as the reward is not the screen's to drop.
+    /// Drops the waiting callback if it is this one; its grant stays, as the reward is not the screen's to drop. A
+    /// video that has not been shown yet is not shown.
     void ClearRewardedAdEvent(const RewardCallback& callback);
     /// A rewarded video has closed.
     void RewradADFinished(bool needRewarded);
@@ -78,6 +82,16 @@ private:
     RewardCallback mRewardCallback;
     Action mRewardGrant;
     RewardADSource mRewardSource = RewardADSource::None;
+    /// A video asked for while the last one's close waited for its reward: shown once that close is told.
+    struct NextVideo {
+        RewardCallback callback;
+        RewardADSource type = RewardADSource::None;
+        AdReportFields report;
+        Action grant;
+    };
+    std::optional<NextVideo> mNextVideo;
+    /// Counts the videos shown, to tell whether a callback has shown one.
+    int mShows = 0;
     /// The view that last showed a native ad, while it lives.
     Ref<NativeUI> mNativeView;
 };

@@ -102,12 +102,14 @@ TEST_F(AdsTest, EachVideosCloseAnswersItsOwnCallback) {
         SDKManager::Instance().ShowRewardedAd(
             [&answers, who](bool earned) { answers.push_back(who + (earned ? "+" : "-")); }, RewardADSource::Shop);
     };
-    // The next video is asked for while the first still waits for a late reward.
+    // The next video is asked for while the first still waits for a late reward: it is shown once that wait is over.
     show("a");
     RunFrames(2);
     Network().ShownCard()->Close();
     RunSeconds(0.2);
     show("b");
+    EXPECT_TRUE(answers.empty()) << "the first close still waits for its reward";
+    RunSeconds(0.4);
     EXPECT_EQ(answers, std::vector<std::string>{"a-"});
     RunFrames(2);
     Network().ShownCard()->Finish();
@@ -127,6 +129,34 @@ TEST_F(AdsTest, EachVideosCloseAnswersItsOwnCallback) {
     Network().ShownCard()->Close();
     RunSeconds(1);
     EXPECT_EQ(answers, (std::vector<std::string>{"c-", "d-"}));
+}
+
+TEST_F(AdsTest, AVideoAskedForWhileTheLastWaitsForItsRewardLeavesThatRewardToIt) {
+    GlobalData::UpdateUserData("afData", UserData{"lookRewardedVideoCount", "0"});
+    std::vector<std::string> answers;
+    std::string grants;
+    const auto show = [&answers, &grants](const std::string& who) {
+        SDKManager::Instance().ShowRewardedAd(
+            [&answers, who](bool earned) { answers.push_back(who + (earned ? "+" : "-")); }, RewardADSource::Shop, {},
+            [&grants, who] { grants += who; });
+    };
+    show("a");
+    RunFrames(2);
+    Network().ScriptLateReward(0.3);
+    Network().ShownCard()->Finish();
+    RunSeconds(0.1);
+    Network().ScriptLateReward(std::nullopt);
+    show("b");
+    RunSeconds(0.5);
+    EXPECT_EQ(answers, std::vector<std::string>{"a+"}) << "the first video was watched to its end";
+    EXPECT_EQ(grants, "a");
+    RunFrames(2);
+    ASSERT_NE(Network().ShownCard(), nullptr) << "the second is shown once the first has been told";
+    Network().ShownCard()->Close();
+    RunSeconds(1);
+    EXPECT_EQ(answers, (std::vector<std::string>{"a+", "b-"}));
+    EXPECT_EQ(grants, "a");
+    EXPECT_EQ(Bodies("request", "saveRewardedVideo"), R"({"count":1})");
 }
 
 TEST_F(AdsTest, ARewardToldAfterTheCloseCountsWithinHalfASecond) {

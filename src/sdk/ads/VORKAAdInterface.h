@@ -42,6 +42,8 @@ public:
     virtual std::optional<AdReward> getvideoRewardedEventArgs() const { return std::nullopt; }
     /// Finishes at once the close of a rewarded video that still waits for a late reward.
     virtual void FinishRewardedVideoClose() {}
+    /// Whether the close of a rewarded video still waits for a late reward.
+    virtual bool IsRewardedVideoCloseWaiting() const { return false; }
 
     virtual void RequestNativeAd(const std::string& /*adUnitId*/) {}
     virtual bool isNativeAdReady() const { return false; }

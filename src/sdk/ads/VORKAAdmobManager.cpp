@@ -128,6 +128,10 @@ bool VORKAAdmobManager::ShowRewardedVideoAd(const AdReportFields& report) {
     return Impl() && Impl()->ShowRewardedVideoAd(report);
 }
 
+bool VORKAAdmobManager::IsRewardedVideoCloseWaiting() const {
+    return Impl() && Impl()->IsRewardedVideoCloseWaiting();
+}
+
 void VORKAAdmobManager::FinishRewardedVideoClose() {
     if (Impl())
         Impl()->FinishRewardedVideoClose();

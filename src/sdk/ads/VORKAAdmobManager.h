@@ -72,6 +72,8 @@ public:
     /// Finishes at once the close of a rewarded video that still waits for a late reward, so that the close is told
     /// for that video before another is asked for.
     void FinishRewardedVideoClose();
+    /// Whether the close of a rewarded video still waits for a late reward.
+    bool IsRewardedVideoCloseWaiting() const;
     void RequestNativeAd(const std::string& adUnitId);
     bool isNativeAdReady() const;
     std::shared_ptr<NativeAd> getNativeAd() const;

@@ -169,6 +169,10 @@ void VORKAAdmobManagerImpl::DelayRewardedVideoClose() {
                                     {this, [] { VORKAAdmobManager::Instance().DelayHandleRewardBasedVideoClosed(); }});
 }
 
+bool VORKAAdmobManagerImpl::IsRewardedVideoCloseWaiting() const {
+    return Scheduler::IsPending(delayedClose);
+}
+
 void VORKAAdmobManagerImpl::FinishRewardedVideoClose() {
     if (!Scheduler::IsPending(delayedClose))
         return;

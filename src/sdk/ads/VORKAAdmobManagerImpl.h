@@ -43,6 +43,7 @@ public:
     std::shared_ptr<VORKAAdsCustomEvent> getVideoCloseEventArgs() const override { return videoCloseEventArgs; }
     std::optional<AdReward> getvideoRewardedEventArgs() const override { return videoRewardedEventArgs; }
     void FinishRewardedVideoClose() override;
+    bool IsRewardedVideoCloseWaiting() const override;
 
     void RequestNativeAd(const std::string& adUnitId) override;
     bool isNativeAdReady() const override { return nativeAd && isUnifiedNativeAdLoaded; }
