@@ -114,8 +114,9 @@ void ADManager::RewradADFinished(bool needRewarded) {
     const int shows = mShows;
     callback(needRewarded);
     if (std::optional<NextVideo> next = std::exchange(mNextVideo, std::nullopt)) {
-        if (mShows != shows)
-            next->callback(false); // the callback has shown a video of its own meanwhile
+        // Not shown when the callback has shown a video of its own meanwhile, or when none is ready any more.
+        if (mShows != shows || !Ads().IsRewardedVideoReady())
+            next->callback(false);
         else
             ShowRewardedAd(std::move(next->callback), next->type, next->report, std::move(next->grant));
     }
