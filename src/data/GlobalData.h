@@ -195,6 +195,10 @@ public:
     static void SetGiftCodeReward(std::optional<vexa::GiftCodeReward> reward) {
         Edit().giftCodeReward = std::move(reward);
     }
+    static const std::optional<vexa::TimeChestClaim>& TimeChestClaim() { return Record().timeChestClaim; }
+    static void SetTimeChestClaim(std::optional<vexa::TimeChestClaim> claim) {
+        Edit().timeChestClaim = std::move(claim);
+    }
     static std::shared_ptr<ClearOneLifeInfo> ClearOneLifeData() { return Record().clearOneLifeData; }
     static void SetClearOneLifeData(std::shared_ptr<ClearOneLifeInfo> info) {
         Edit().clearOneLifeData = std::move(info);
