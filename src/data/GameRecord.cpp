@@ -42,6 +42,10 @@ void GiftCodeReward::Fields(JsonFields& field) {
     field("code", code)("lines", lines);
 }
 
+void TimeChestClaim::Fields(JsonFields& field) {
+    field("chest", chest)("boxes", boxes)("opened", opened)("keys", keys);
+}
+
 void GameRecord::Fields(JsonFields& field) {
     field("coin", coin)("starData", starData)("getLevelChestData", getLevelChestData);
     field("propData", propData)("buyData", buyData)("ballData", ballData)("effectsData", effectsData);
@@ -53,7 +57,7 @@ void GameRecord::Fields(JsonFields& field) {
     field("StarAwardStep", StarAwardStep)("LevelChestStep", LevelChestStep)("NickName", NickName)("Avatar", Avatar);
     field("weeklyRankPrize", weeklyRankPrize)("returnAwardAbsence", returnAwardAbsence);
     field("giftCodeReward", giftCodeReward)("continueOwed", continueOwed)("videosUncounted", videosUncounted);
-    field("continueDiscounts", continueDiscounts);
+    field("continueDiscounts", continueDiscounts)("timeChestClaim", timeChestClaim);
     if (field.IsReading())
         std::erase(task_list, nullptr);
 }

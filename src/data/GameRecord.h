@@ -100,6 +100,17 @@ struct ClearOneLifeInfo {
     void Fields(JsonFields& field);
 };
 
+/// A won time chest being claimed: its boxes as dealt, which are open and the keys left. It is kept until the player
+/// ends the claim, so that a claim left or cut short goes on where it was and no box pays twice.
+struct TimeChestClaim {
+    int chest = 0;           // the band's row
+    std::vector<int> boxes;  // the coins in each box, by its position
+    std::vector<int> opened; // the positions of the boxes opened
+    int keys = 0;
+
+    void Fields(JsonFields& field);
+};
+
 /// The player's lasting progress, always saved whole as one JSON text. The member names are the stored names.
 struct GameRecord {
     int coin = 0;
@@ -140,6 +151,7 @@ struct GameRecord {
     std::optional<int> continueDiscounts;
     /// Rewarded videos watched while the count kept with the user data was not known: added to it once it arrives.
     std::optional<int> videosUncounted;
+    std::optional<TimeChestClaim> timeChestClaim;
 
     void Fields(JsonFields& field);
 

@@ -95,7 +95,8 @@ public:
     static void ReduceCoin(int num, ConsumeWay way);
     static void SynCoin(int num);
     /// Charges a continue after a loss. The coins are owed back until the level's result is booked (SettleContinue);
-    /// a start finds them still owed only when the level was cut short, and pays them back (RepayContinue).
+    /// a login finds them still owed only when the level was cut short, by a kill or by a new login, and pays them back
+    /// (RepayContinue).
     static void PayForContinue(int num, ConsumeWay way);
     static void SettleContinue();
     static void RepayContinue();
@@ -194,6 +195,10 @@ public:
     static const std::optional<vexa::GiftCodeReward>& GiftCodeReward() { return Record().giftCodeReward; }
     static void SetGiftCodeReward(std::optional<vexa::GiftCodeReward> reward) {
         Edit().giftCodeReward = std::move(reward);
+    }
+    static const std::optional<vexa::TimeChestClaim>& TimeChestClaim() { return Record().timeChestClaim; }
+    static void SetTimeChestClaim(std::optional<vexa::TimeChestClaim> claim) {
+        Edit().timeChestClaim = std::move(claim);
     }
     static std::shared_ptr<ClearOneLifeInfo> ClearOneLifeData() { return Record().clearOneLifeData; }
     static void SetClearOneLifeData(std::shared_ptr<ClearOneLifeInfo> info) {

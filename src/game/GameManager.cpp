@@ -86,8 +86,9 @@ void GameManager::StartGame(GameType type, int levelId) {
     ActivityManager::Instance().SubjectMsg(ActivityEvt::GameBegin);
 }
 
-void GameManager::LeaveGame() {
-    GlobalData::SettleContinue(); // a level left in the ordinary way has had what a continue bought
+void GameManager::LeaveGame(bool cutShort) {
+    if (!cutShort)
+        GlobalData::SettleContinue(); // a level left in the ordinary way has had what a continue bought
     if (mGameIns) {
         Guard([this] { mGameIns->Stop(); });
         mGameIns->Clock().Clear(); // nothing that the game asked for runs once it is left

@@ -27,7 +27,9 @@ public:
     /// Answers whether the game started. Refused while a game runs. A start that fails is logged, and what it left
     /// behind stays until LeaveGame.
     bool PlayGame(GameType type, int levelId);
-    void LeaveGame();
+    /// `cutShort`: the game itself ends the level, not the player (a new login), so that what a continue bought in it
+    /// stays owed and is paid back, as after a kill.
+    void LeaveGame(bool cutShort = false);
     void PauseGame(bool bPause);
 
     /// Null when no game runs. Throws std::bad_cast when the game is no `T`.

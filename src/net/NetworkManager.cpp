@@ -60,9 +60,13 @@ void NetworkManager::RegisterValueHandlers() {
     SetRefusalHandler(ServerAPI::DoSign, [](int code) { UISignPanel::SignRefused(code); });
     SetRefusalHandler(ServerAPI::ActivityCode, {}); // the gift code's page waits on it
     SetValueHandler(ServerAPI::DoVideo, {this, &NetworkManager::VideoPostCallback});
-    SetValueHandler(ServerAPI::ActivityCode, [](bool succeeded, const std::string& data, std::int64_t) {
-        if (succeeded)
-            GiftCodes::Get().Receive(data);
+    // The code is the request's, which is kept with it across a start.
+    SetValueHandler(ServerAPI::ActivityCode, [this](bool succeeded, const std::string& data, std::int64_t) {
+        if (!succeeded)
+            return;
+        const Json request = Json::Parse(AnsweredRequest());
+        const Json& code = request["GiftKey"];
+        GiftCodes::Get().Receive(data, code.IsString() ? code.AsString() : std::string());
     });
 }
 
@@ -288,6 +292,7 @@ void NetworkManager::OnValueReply(const std::string& requestId, double sentAt, b
     if (!isFront)
         return;
     const std::string endpoint = std::move(mOutbox.front().endpoint);
+    std::string request = std::move(mOutbox.front().body);
     mOutbox.pop_front();
     // Leaves the store in the transaction that keeps what the answer changes.
     AbNative::x9ab_deliver(requestId);
@@ -301,8 +306,11 @@ void NetworkManager::OnValueReply(const std::string& requestId, double sentAt, b
     HttpCallback hears = callback.empty() ? HttpCallback() : callback.mapped();
     if (const auto handler = mValueHandlers.find(endpoint); !hears && handler != mValueHandlers.end())
         hears = handler->second;
-    if (hears)
+    if (hears) {
+        mAnsweredRequest = std::move(request);
         hears(true, envelope->data, envelope->time);
+        mAnsweredRequest.clear();
+    }
 } catch (const std::exception& failure) {
     Log::Error("网络回调错误 {}", failure.what());
 }

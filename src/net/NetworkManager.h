@@ -50,6 +50,8 @@ public:
     /// Hears the successful answers to that endpoint's requests that have no callback of their own, as those that a
     /// start sent again.
     void SetValueHandler(std::string_view funName, HttpCallback handler);
+    /// While an answer to a write that carries value is heard: that write's body, as it was sent.
+    const std::string& AnsweredRequest() const { return mAnsweredRequest; }
     /// The player waits on that endpoint's answers: a refusal for good shows the error dialog, and then `handler` (if
     /// any) hears its code and mends what the device assumed. The request has changed nothing there. A refused write
     /// that nobody waits on is dropped without a word, and the day's data is asked for again, so that the device takes
@@ -140,6 +142,7 @@ private:
     std::map<std::string, HttpCallback, std::less<>> mValueHandlers;
     std::map<std::string, Delegate<void(int code)>, std::less<>> mRefusalHandlers;
     bool mIsSendingValue = false;
+    std::string mAnsweredRequest;
     /// The headers carry a login that the backend took.
     bool mIsLoggedIn = false;
     int mFailuresInARow = 0;

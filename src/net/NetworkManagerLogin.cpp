@@ -35,7 +35,7 @@ namespace {
 /// Clears the screen for a new login, whose success opens the first screen again.
 void StartOver() {
     AbNative::x9ab_clearWaitingRestartGame();
-    GameManager::Instance().LeaveGame();
+    GameManager::Instance().LeaveGame(true); // the level ends unfinished: a continue bought in it is paid back
     UIManager::HideAllUI();
     UIManager::OpenUI<UINetWaitPanel>();
 }
@@ -251,7 +251,7 @@ void NetworkManager::VideoPostCallback(bool succeeded, const std::string& data, 
 
 void NetworkManager::DataOutSync(int code, const std::string&) {
     Debuger::LogErrorFormat("DataOutSync {}", code);
-    GameManager::Instance().LeaveGame();
+    GameManager::Instance().LeaveGame(true);
     if (code == int(AbNative::eErrCode::UserIdInvalid))
         ShowError("Net_Text3", code, {this, &NetworkManager::OnReLogin});
     else

@@ -2,6 +2,7 @@
 
 #include "data/GlobalData.h"
 #include "events/screens/EventScreens.h"
+#include "events/timechest/Activity_TimeChest.h"
 #include "events/timechest/UITimeChest.h"
 #include "platform/engine/Random.h"
 #include "support/ScreenTest.h"

@@ -1,6 +1,9 @@
 #include "net/NetworkManager.h"
 
 #include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -8,6 +11,7 @@
 #include "backend/Rules.h"
 #include "config/CommonTools.h"
 #include "config/GameConfig.h"
+#include "data/ActionRecords.h"
 #include "data/GlobalData.h"
 #include "game/GameManager.h"
 #include "net/HttpRequests.h"
@@ -45,6 +49,13 @@ protected:
             Engine::Service<LocalConsent>().Script(true);
         game->Start();
         RunFrames(120);
+    }
+
+    /// The operator's rules, with these gift codes.
+    void OfferGiftCodes(std::string_view codes) {
+        Json rules = Json::Parse(backend::Rules::ShippedText());
+        rules.Set("giftCodes", Json::Parse(codes));
+        folder.Write("backend-rules.json", rules.Dump());
     }
 
     void RunFrames(int count) {
@@ -290,10 +301,8 @@ TEST_F(BackendClient, KeepsAWriteThatCarriesValueUntilTheBackendAnswersItEvenAcr
 
 TEST_F(BackendClient, AGiftCodeWhoseAnswerWasLostPaysOnceOnTheRetryAndSpendsOneUse) {
     // The operator's rules, with a code that one player may use.
-    Json rules = Json::Parse(backend::Rules::ShippedText());
-    rules.Set("giftCodes", Json::Parse(R"([{"code":"SPRING","maxUses":1,
-                                           "reward":[{"itemid":"1001","value":500,"commond":""}]}])"));
-    folder.Write("backend-rules.json", rules.Dump());
+    OfferGiftCodes(R"([{"code":"SPRING","maxUses":1,
+                                           "reward":[{"itemid":"1001","value":500,"commond":""}]}])");
     StartGame();
     const int coins = GlobalData::Coins();
     Trace::Recorder sent;
@@ -319,9 +328,7 @@ TEST_F(BackendClient, AGiftCodeWhoseAnswerWasLostPaysOnceOnTheRetryAndSpendsOneU
 }
 
 TEST_F(BackendClient, AGiftCodesRewardShownWhenTheGameStopsIsPaidOnceAtTheNextStart) {
-    Json rules = Json::Parse(backend::Rules::ShippedText());
-    rules.Set("giftCodes", Json::Parse(R"([{"code":"SPRING","reward":[{"itemid":"1001","value":500,"commond":""}]}])"));
-    folder.Write("backend-rules.json", rules.Dump());
+    OfferGiftCodes(R"([{"code":"SPRING","reward":[{"itemid":"1001","value":500,"commond":""}]}])");
     StartGame();
     const int coins = GlobalData::Coins();
     struct Screen : Trackable {
@@ -338,6 +345,26 @@ TEST_F(BackendClient, AGiftCodesRewardShownWhenTheGameStopsIsPaidOnceAtTheNextSt
     EXPECT_FALSE(GlobalData::GiftCodeReward());
     StartGame();
     EXPECT_EQ(GlobalData::Coins(), coins + 500);
+}
+
+TEST_F(BackendClient, AGiftCodeAnsweredOnlyAfterAStartNamesItsCodeWhenItPays) {
+    OfferGiftCodes(R"([{"code":"SPRING","reward":[{"itemid":"1001","value":500,"commond":""}]}])");
+    StartGame();
+    const int coins = GlobalData::Coins();
+    NetworkManager::Instance().LoseNextAnswers(1);
+    GiftCodes::Get().Redeem("SPRING");
+    RunFrames(2);
+    ASSERT_EQ(NetworkManager::Instance().WaitingValues(), 1U);
+
+    // The next start sends the redemption again; the reward that its answer brings names the code redeemed.
+    Trace::Recorder sent;
+    StartGame();
+    EXPECT_EQ(GlobalData::Coins(), coins + 500);
+    std::vector<std::string> named;
+    for (const TraceEvent& event : sent.Take())
+        if (event.kind == "action" && event.name == ABAddRewardData::kKey)
+            named.push_back(event.body["activityCode"].AsString());
+    EXPECT_THAT(named, ElementsAre("SPRING"));
 }
 
 TEST_F(BackendClient, DeliversAWriteOnceWhenTheBackendRefusesItAndSendsItAgainWhenTheBackendFailed) {

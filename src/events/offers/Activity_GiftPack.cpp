@@ -116,6 +116,7 @@ void Activity_GiftPack::GiftTimeChange() {
 
     if (now <= saleEnd) {
         mIsOpen = true;
+        mSaleEnd = saleEnd;
         GlobalData::Instance().subject.Notify<DataEvt::ShowGift>(saleEnd);
     } else if (now > nextCycle + kRestartGrace) {
         mIsOpen = wasOpen;

@@ -32,6 +32,9 @@ public:
     void Fin() override;
     void UpdateTime() override;
     void DataChange() override;
+    /// When the open sale window ends, in the server's milliseconds; 0 while none is open. The icon shows it from
+    /// its first frame, before the next `DataEvt::ShowGift`.
+    std::int64_t SaleEnd() const { return mIsOpen ? mSaleEnd : 0; }
 
 private:
     void ChooseConfige(const std::vector<ConfiGe_Gift>& configs, const std::string& stage);
@@ -52,6 +55,7 @@ private:
     std::int64_t fourDay = 0;
     /// Whether the last analysis found a round for the player.
     bool mHasRow = false;
+    std::int64_t mSaleEnd = 0;
     Observer<DataEvt> mObserver;
 };
 

@@ -1,7 +1,11 @@
 #include "events/timechest/Activity_TimeChest.h"
 
+#include <algorithm>
+
 #include "config/TableManager.h"
 #include "config/TypeExtend.h"
+#include "config/rows/EventRows.h"
+#include "data/GameRecord.h"
 #include "data/GlobalData.h"
 #include "framework/PlayerKey.h"
 #include "framework/TimeManager.h"
@@ -43,6 +47,25 @@ std::shared_ptr<TimeChest> NewChest(const Record_TimeChest& band) {
 
 } // namespace
 
+std::vector<int> DrawBoxCoins(const std::string& boxDate) {
+    std::vector<int> coins;
+    for (const std::string& item : text::Split(boxDate, ',')) {
+        const std::vector<std::string> countAndRange = text::Split(item, ':');
+        const std::vector<std::string> range =
+            countAndRange.size() == 2 ? text::Split(countAndRange[1], '-') : std::vector<std::string>{};
+        const auto count = countAndRange.size() == 2 ? text::ParseInt(countAndRange[0]) : std::nullopt;
+        const auto least = range.size() == 2 ? text::ParseInt(range[0]) : std::nullopt;
+        const auto most = range.size() == 2 ? text::ParseInt(range[1]) : std::nullopt;
+        if (!count || !least || !most || *least > *most || *count < 0) {
+            Log::Error("The time chest's prize \"{}\" is not count:least-most", item);
+            continue;
+        }
+        for (int i = 0; i < *count; ++i)
+            coins.push_back(*least == *most ? *least : Random::Range(*least, *most + 1));
+    }
+    return coins;
+}
+
 void TimeChest::Fields(JsonFields& field) {
     field("Id", Id)("closeTime", closeTime)("remainTime", remainTime)("targetLevel", targetLevel);
     field("showRate", showRate)("isShow", isShow)("hasOpened", hasOpened);
@@ -66,12 +89,17 @@ void Activity_TimeChest::RefreshTimeChest() {
             return;
         Process();
         Save();
+        AnnounceClaim();
     });
 }
 
 void Activity_TimeChest::RefreshRemainTime() {
     if (mCurrent && mCurrent->isShow && !mCurrent->CatchUp())
         Close();
+}
+
+bool Activity_TimeChest::IfChestFinished() const {
+    return mFinished != nullptr || GlobalData::TimeChestClaim().has_value();
 }
 
 void Activity_TimeChest::OpenTimeChest() {
@@ -82,6 +110,71 @@ void Activity_TimeChest::OpenTimeChest() {
     Close();
     Save();
     RefreshTimeChest();
+}
+
+const TimeChestClaim* Activity_TimeChest::Claim() {
+    if (!GlobalData::TimeChestClaim() && mFinished) {
+        const auto* row = TableManager::GetRecord<Record_TimeChest>(std::to_string(mFinished->Id));
+        std::vector<int> coins = row ? DrawBoxCoins(row->BoxDate) : std::vector<int>{};
+        TimeChestClaim claim{.chest = mFinished->Id, .keys = kClaimKeys};
+        for (int i = 0; i < kClaimBoxes; ++i) {
+            if (coins.empty()) {
+                claim.boxes.push_back(0);
+                continue;
+            }
+            const auto drawn = coins.begin() + Random::Range(0, int(coins.size()));
+            claim.boxes.push_back(*drawn);
+            coins.erase(drawn);
+        }
+        GlobalData::SetTimeChestClaim(std::move(claim));
+    }
+    const auto& claim = GlobalData::TimeChestClaim();
+    return claim ? &*claim : nullptr;
+}
+
+bool Activity_TimeChest::OpenBox(int position) {
+    const TimeChestClaim* stored = Claim();
+    if (!stored || stored->keys <= 0 || position < 0 || position >= int(stored->boxes.size()) ||
+        std::ranges::find(stored->opened, position) != stored->opened.end())
+        return false;
+    TimeChestClaim claim = *stored;
+    --claim.keys;
+    claim.opened.push_back(position);
+    const int coins = claim.boxes[position];
+    const int chest = claim.chest;
+    // The box, its coins and the claim's keys change in one frame, so they reach the disk together.
+    GlobalData::SetTimeChestClaim(std::move(claim));
+    if (coins > 0) {
+        GlobalData::AddCoin(coins);
+        GlobalData::SynCoin(coins);
+    }
+    if (mFinished && mFinished->Id == chest)
+        OpenTimeChest();
+    return true;
+}
+
+void Activity_TimeChest::GiveKeys() {
+    const auto& stored = GlobalData::TimeChestClaim();
+    if (!stored || stored->keys > 0 || stored->opened.size() >= stored->boxes.size())
+        return;
+    TimeChestClaim claim = *stored;
+    claim.keys = kClaimKeys;
+    GlobalData::SetTimeChestClaim(std::move(claim));
+}
+
+void Activity_TimeChest::EndClaim() {
+    if (!GlobalData::TimeChestClaim())
+        return;
+    GlobalData::SetTimeChestClaim(std::nullopt);
+    if (mFinished)
+        return;
+    GlobalData::Instance().subject.Notify(DataEvt::CloseTimeChest);
+    RefreshTimeChest();
+}
+
+void Activity_TimeChest::AnnounceClaim() const {
+    if (!mFinished && GlobalData::TimeChestClaim())
+        GlobalData::Instance().subject.Notify(DataEvt::FinishTimeChest);
 }
 
 bool Activity_TimeChest::Load() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "events/Activity.h"
 #include "events/DeviceTimer.h"
@@ -9,6 +11,11 @@
 namespace vexa {
 
 struct Record_TimeChest;
+struct TimeChestClaim;
+
+/// The coins of a won chest's boxes, drawn from its `BoxDate`, "count:least-most,...". Malformed items are logged and
+/// left out.
+std::vector<int> DrawBoxCoins(const std::string& boxDate);
 
 /// The chest of one band of player levels, which is kept on the device.
 struct TimeChest : DeviceTimer {
@@ -25,6 +32,9 @@ struct TimeChest : DeviceTimer {
 /// its countdown ends. The chance that it appears grows with every level played. A chest that ran out can come again.
 class Activity_TimeChest final : public Activity {
 public:
+    static constexpr int kClaimBoxes = 9;
+    static constexpr int kClaimKeys = 3;
+
     void Init() override;
     void Fin() override;
 
@@ -32,7 +42,8 @@ public:
     const TimeChest* CurrentTimeChest() const { return mCurrent.get(); }
     /// The chest that has been won and waits to be claimed, or null.
     const TimeChest* FinishedTimeChest() const { return mFinished.get(); }
-    bool IfChestFinished() const { return mFinished != nullptr; }
+    /// A chest waits to be claimed, or its claim is not over.
+    bool IfChestFinished() const;
     /// Whether the last `DataEvt::ShowTimeChest` was for a new chest.
     bool ShowAppearEffect() const { return mShowAppearEffect; }
 
@@ -42,6 +53,19 @@ public:
     void RefreshRemainTime();
     /// Marks the won chest as claimed.
     void OpenTimeChest();
+
+    // The claim: three keys open three of nine boxes, and a video gives three keys more once they have run out. It is
+    // kept in the record, so that a claim left or cut short goes on where it was.
+
+    /// The claim going on, dealt when a won chest is first asked for it; null when nothing waits to be claimed.
+    const TimeChestClaim* Claim();
+    /// Opens the box at that position with a key and pays its coins; the first box uses the chest up. False when it
+    /// cannot open.
+    bool OpenBox(int position);
+    /// What a video pays in a claim whose keys have run out and whose boxes have not.
+    void GiveKeys();
+    /// The player is done with the claim.
+    void EndClaim();
 
 private:
     bool Load();
@@ -61,6 +85,7 @@ private:
     void Finish();
     void Close();
     void CountDown();
+    void AnnounceClaim() const;
 
     /// The two are one object from the moment a chest is won until the game is restarted.
     std::shared_ptr<TimeChest> mCurrent;

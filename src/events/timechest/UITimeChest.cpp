@@ -1,8 +1,9 @@
 #include "events/timechest/UITimeChest.h"
 
+#include <algorithm>
+
 #include "config/CommonTools.h"
-#include "config/TableManager.h"
-#include "config/rows/EventRows.h"
+#include "data/GameRecord.h"
 #include "data/GlobalData.h"
 #include "events/ActivityManager.h"
 #include "events/timechest/Activity_TimeChest.h"
@@ -11,7 +12,6 @@
 #include "platform/animation/ClipPlayer.h"
 #include "platform/animation/Tween.h"
 #include "platform/base/Text.h"
-#include "platform/engine/Random.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/LayoutGroup.h"
 #include "ui/core/UIManager.h"
@@ -34,25 +34,6 @@ int LevelsToTarget(const TimeChest& chest) {
 }
 
 } // namespace
-
-std::vector<int> DrawBoxCoins(const std::string& boxDate) {
-    std::vector<int> coins;
-    for (const std::string& item : text::Split(boxDate, ',')) {
-        const std::vector<std::string> countAndRange = text::Split(item, ':');
-        const std::vector<std::string> range =
-            countAndRange.size() == 2 ? text::Split(countAndRange[1], '-') : std::vector<std::string>{};
-        const auto count = countAndRange.size() == 2 ? text::ParseInt(countAndRange[0]) : std::nullopt;
-        const auto least = range.size() == 2 ? text::ParseInt(range[0]) : std::nullopt;
-        const auto most = range.size() == 2 ? text::ParseInt(range[1]) : std::nullopt;
-        if (!count || !least || !most || *least > *most || *count < 0) {
-            Log::Error("The time chest's prize \"{}\" is not count:least-most", item);
-            continue;
-        }
-        for (int i = 0; i < *count; ++i)
-            coins.push_back(*least == *most ? *least : Random::Range(*least, *most + 1));
-    }
-    return coins;
-}
 
 VEXA_COMPONENT(UITimeChestIcon);
 VEXA_COMPONENT(UITCShowPanel);
@@ -198,15 +179,24 @@ void UITCAwardBox::OnCreate() {
     AddButtonEvent(boxBg, &UITCAwardBox::OnTap);
 }
 
-void UITCAwardBox::SetData(int coins, SceneObject* coinIcon, Label* coinTotal, UITCCompletePanel* screen) {
+void UITCAwardBox::SetData(int position, int coins, bool opened, SceneObject* coinIcon, Label* coinTotal,
+                           UITCCompletePanel* screen) {
+    mPosition = position;
     _coin = coins;
     flyCoinTarget = coinIcon;
     totolCoinLable = coinTotal;
     mScreen = screen;
+    hasOpened = opened;
+    if (!opened)
+        return;
+    boxIcon->SetActive(false);
+    coinObj->SetActive(true);
+    coinLable->Object().SetActive(true);
+    coinLable->SetText(fmt::format("x {}", _coin));
 }
 
 void UITCAwardBox::OnTap() {
-    if (hasOpened || !mScreen || !mScreen->CanOpen(_coin))
+    if (hasOpened || !mScreen || !mScreen->CanOpen(mPosition))
         return;
     SoundManager::Instance().Play("V52yx11");
     hasOpened = true;
@@ -247,39 +237,39 @@ void UITCCompletePanel::Describe(Fields& fields) {
 }
 
 void UITCCompletePanel::OnCreate() {
-    adButton->Rewarded = {this, &UITCCompletePanel::OnVideo};
+    // The keys that a video gives belong to the claim, not to this screen: they are the claim's even if it has closed.
+    adButton->Grant = []() -> Action {
+        return [] {
+            if (Activity_TimeChest* event = TimeChestEvent())
+                event->GiveKeys();
+        };
+    };
+    adButton->Rewarded = {this, &UITCCompletePanel::ShowClaim};
     DealBoxes();
 }
 
 void UITCCompletePanel::DealBoxes() {
-    const Activity_TimeChest* event = TimeChestEvent();
-    const TimeChest* chest = event ? event->FinishedTimeChest() : nullptr;
-    if (!chest) {
+    Activity_TimeChest* event = TimeChestEvent();
+    const TimeChestClaim* claim = event ? event->Claim() : nullptr;
+    if (!claim) {
         Log::Error("获取宝箱数据失败");
         return;
     }
     mDealt = true;
-    _keyCount = kKeys;
-    _openBoxCount = 0;
-    const auto* row = TableManager::GetRecord<Record_TimeChest>(std::to_string(chest->Id));
-    _coinsList = row ? DrawBoxCoins(row->BoxDate) : std::vector<int>{};
-    _bestCoinNum = _coinsList.empty() ? 0 : std::ranges::max(_coinsList);
+    _bestCoinNum = claim->boxes.empty() ? 0 : std::ranges::max(claim->boxes);
     bestCoinLabel->SetText(fmt::format("x {}", _bestCoinNum));
 
     SceneObject* coinIcon = totleCoinTrans->Find("coinIcon");
     SceneObject* coinLabel = totleCoinTrans->Find("coinLable");
     Label* total = coinLabel ? coinLabel->Get<Label>() : nullptr;
+    int position = 0;
     for (SceneObject* child : boxesHolder->Children()) {
         auto* box = child->Get<UITCAwardBox>();
-        if (!box)
+        if (!box || position >= int(claim->boxes.size()))
             continue;
-        int coins = 0;
-        if (!_coinsList.empty()) {
-            const auto drawn = _coinsList.begin() + Random::Range(0, int(_coinsList.size()));
-            coins = *drawn;
-            _coinsList.erase(drawn);
-        }
-        box->SetData(coins, coinIcon, total, this);
+        const bool opened = std::ranges::find(claim->opened, position) != claim->opened.end();
+        box->SetData(position, claim->boxes[position], opened, coinIcon, total, this);
+        ++position;
     }
     AddButtonEvent(okButton, &UITCCompletePanel::Finish);
     AddButtonEvent(thankButton, &UITCCompletePanel::Finish);
@@ -295,57 +285,53 @@ void UITCCompletePanel::ShowPanel() {
         return; // nothing to claim: it must not consume or pay anything
     if (SceneObject* label = totleCoinTrans->Find("coinLable"); label && label->Get<Label>())
         label->Get<Label>()->SetText(std::to_string(GlobalData::Coins()));
+    ShowClaim();
 }
 
-bool UITCCompletePanel::CanOpen(int coins) {
-    if (_keyCount <= 0 || _openBoxCount >= kBoxes)
+bool UITCCompletePanel::CanOpen(int position) {
+    // Each box pays as it opens, and the claim keeps which are open and the keys left, so that a game stopped or a
+    // screen closed while the boxes are open goes on where it was.
+    Activity_TimeChest* event = TimeChestEvent();
+    if (!event || !event->OpenBox(position))
         return false;
-    // The chest is used up by its first box, and each box pays as it opens, so that a game stopped while the boxes
-    // are open keeps what they held and a claim left unopened can be made again.
-    if (_openBoxCount == 0)
-        if (Activity_TimeChest* event = TimeChestEvent(); event && event->IfChestFinished())
-            event->OpenTimeChest();
-    --_keyCount;
-    ++_openBoxCount;
-    if (coins > 0) {
-        GlobalData::AddCoin(coins);
-        GlobalData::SynCoin(coins);
-    }
-    if (coins == _bestCoinNum) {
-        bestCoinIcon->SetActive(false);
-        checkIcon->SetActive(true);
-    }
-    for (const Ref<SceneObject>& key : mKeys) {
-        if (key->IsActive()) {
-            key->SetActive(false);
-            break;
-        }
-    }
-    if (_keyCount > 0)
-        return true;
-    if (_openBoxCount >= kBoxes) {
-        okButton->SetActive(true);
-    } else {
-        adButton->Object().SetActive(true);
-        DelayCall(1, [this] { thankButton->SetActive(true); });
-    }
-    keysHolder->SetActive(false);
+    ShowClaim();
     return true;
 }
 
-void UITCCompletePanel::OnVideo() {
-    _keyCount = kKeys;
-    adButton->Object().SetActive(false);
-    thankButton->SetActive(false);
-    okButton->SetActive(false);
-    keysHolder->SetActive(true);
-    for (const Ref<SceneObject>& key : mKeys)
-        key->SetActive(true);
-    if (auto* table = keysHolder->Get<LayoutGroup>())
+void UITCCompletePanel::ShowClaim() {
+    Activity_TimeChest* event = TimeChestEvent();
+    const TimeChestClaim* claim = event ? event->Claim() : nullptr;
+    if (!mDealt || !claim)
+        return;
+    const int keys = claim->keys;
+    const bool allOpen = claim->opened.size() >= claim->boxes.size();
+    const bool bestFound = std::ranges::any_of(claim->opened, [&](int position) {
+        return position >= 0 && position < int(claim->boxes.size()) && claim->boxes[position] == _bestCoinNum;
+    });
+    bestCoinIcon->SetActive(!bestFound);
+    checkIcon->SetActive(bestFound);
+    // The keys used are the first ones.
+    for (size_t i = 0; i < mKeys.size(); ++i)
+        mKeys[i]->SetActive(int(i) >= int(mKeys.size()) - keys);
+    keysHolder->SetActive(keys > 0);
+    if (auto* table = keysHolder->Get<LayoutGroup>(); table && keys > 0)
         table->Reposition();
+    okButton->SetActive(keys <= 0 && allOpen);
+    adButton->Object().SetActive(keys <= 0 && !allOpen);
+    if (keys > 0 || allOpen) {
+        thankButton->SetActive(false);
+        mThanksDue = false;
+    } else if (!thankButton->IsActive() && !std::exchange(mThanksDue, true)) {
+        DelayCall(1, [this] {
+            if (std::exchange(mThanksDue, false))
+                thankButton->SetActive(true);
+        });
+    }
 }
 
 void UITCCompletePanel::Finish() {
+    if (Activity_TimeChest* event = TimeChestEvent())
+        event->EndClaim();
     Close();
 }
 

@@ -11,10 +11,6 @@ class Label;
 class UITCCompletePanel;
 class VideoButton;
 
-/// The coins of a won chest's boxes, drawn from its `BoxDate`, "count:least-most,...". Malformed items are logged and
-/// left out.
-std::vector<int> DrawBoxCoins(const std::string& boxDate);
-
 /// The time chest on the home page: hidden, running with its countdown and the levels to go, or waiting to be claimed.
 class UITimeChestIcon final : public ActivityIcon {
 public:
@@ -70,8 +66,9 @@ public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
 
-    /// The screen decides whether the box may open.
-    void SetData(int coins, SceneObject* coinIcon, Label* coinTotal, UITCCompletePanel* screen);
+    /// The screen decides whether the box may open. A box opened before shows its coins at once.
+    void SetData(int position, int coins, bool opened, SceneObject* coinIcon, Label* coinTotal,
+                 UITCCompletePanel* screen);
 
 private:
     void OnTap();
@@ -81,6 +78,7 @@ private:
     Ref<SceneObject> boxIcon;
     Ref<SceneObject> coinObj;
     Ref<Label> coinLable;
+    int mPosition = 0;
     int _coin = 0;
     Ref<UITCCompletePanel> mScreen;
     bool hasOpened = false;
@@ -88,22 +86,20 @@ private:
     Ref<Label> totolCoinLable;
 };
 
-/// The claim of a won time chest: three keys open three of nine boxes, and each video gives three more keys.
+/// The claim of a won time chest, which the event keeps: three keys open three of nine boxes, and each video gives
+/// three more keys.
 class UITCCompletePanel final : public UIView {
 public:
-    static constexpr int kBoxes = 9;
-    static constexpr int kKeys = 3;
-
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void ShowPanel() override;
 
-    /// Takes a key for a box with that many coins; false when none is left.
-    bool CanOpen(int coins);
+    /// Takes a key for the box at that position; false when none is left.
+    bool CanOpen(int position);
 
 private:
     void DealBoxes();
-    void OnVideo();
+    void ShowClaim();
     void Finish();
 
     Ref<SceneObject> boxesHolder;
@@ -116,11 +112,9 @@ private:
     Ref<Label> bestCoinLabel;
     Ref<SceneObject> checkIcon;
     Ref<SceneObject> totleCoinTrans;
-    int _keyCount = 0;
-    int _openBoxCount = 0;
-    std::vector<int> _coinsList;
     int _bestCoinNum = 0;
     bool mDealt = false;
+    bool mThanksDue = false;
 };
 
 } // namespace vexa

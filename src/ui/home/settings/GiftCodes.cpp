@@ -25,25 +25,20 @@ GiftCodes& GiftCodes::Get() {
 }
 
 void GiftCodes::Redeem(const std::string& code) {
-    mCode = code;
     HttpRequestGiftKey request;
     request.GiftKey = code;
     request.userId = GlobalData::UserId();
     request.platform = kPlatform;
     // Not the screen's: a reward that arrives after it closed is still credited.
-    request.callback = [](bool succeeded, const std::string& body, std::int64_t time) {
-        GiftCodes::Get().OnReply(succeeded, body, time);
+    request.callback = [code](bool succeeded, const std::string& body, std::int64_t) {
+        if (succeeded)
+            GiftCodes::Get().Receive(body, code);
     };
     // Sent again until answered, and answered once: a lost answer brings the same reward on the retry.
     GlobalData::SendValue(ServerAPI::ActivityCode, request);
 }
 
-void GiftCodes::OnReply(bool succeeded, const std::string& body, std::int64_t) {
-    if (succeeded)
-        Receive(body);
-}
-
-void GiftCodes::Receive(const std::string& body) {
+void GiftCodes::Receive(const std::string& body, const std::string& code) {
     HttpRespondGiftData answer;
     try {
         answer = FromJsonText<HttpRespondGiftData>(body);
@@ -56,7 +51,7 @@ void GiftCodes::Receive(const std::string& body) {
         for (const gift& line : answer.reward)
             if (line.itemid == kLevelProgress)
                 ApplyLevelProgress(line);
-        GlobalData::SetGiftCodeReward(GiftCodeReward{.code = mCode, .lines = std::move(answer.reward)});
+        GlobalData::SetGiftCodeReward(GiftCodeReward{.code = code, .lines = std::move(answer.reward)});
     }
     if (Answered)
         Answered(answer.state);

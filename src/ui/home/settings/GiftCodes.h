@@ -24,8 +24,8 @@ public:
     Delegate<void(int state)> Answered;
 
     void Redeem(const std::string& code);
-    /// The backend's answer, as JSON text.
-    void Receive(const std::string& body);
+    /// The backend's answer to the redemption of that code, as JSON text.
+    void Receive(const std::string& body, const std::string& code = {});
     /// The lines granted and not yet credited.
     static const std::vector<gift>& Pending();
     /// Credits every pending line that names an item, once.
@@ -35,11 +35,7 @@ public:
     static void SetCurrentLevel(int maxLevel, int star);
 
 private:
-    void OnReply(bool succeeded, const std::string& body, std::int64_t);
     static void ApplyLevelProgress(const gift& line);
-
-    /// The code whose answer is awaited.
-    std::string mCode;
 };
 
 } // namespace vexa

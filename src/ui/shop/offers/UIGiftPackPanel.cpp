@@ -9,6 +9,7 @@
 #include "data/GlobalData.h"
 #include "data/UserData.h"
 #include "events/ActivityManager.h"
+#include "events/offers/Activity_GiftPack.h"
 #include "framework/PlayerKey.h"
 #include "framework/sound/SoundManager.h"
 #include "platform/base/Text.h"
@@ -182,6 +183,9 @@ void UIGiftPackIcon::Init() {
     ActivityId = "giftpack";
     if (!ActivityManager::IsOpen(ActivityId))
         return SetActive(false);
+    // The time left shows from the first frame, rather than an empty caption until the next second's notice.
+    if (const auto* pack = ActivityManager::GetActivity<Activity_GiftPack>(); pack && pack->SaleEnd() > 0)
+        m_Time->SetText(CommonTools::FormaRemaintTime(pack->SaleEnd() - CommonTools::ServerNow()));
     const std::string stage = CurrentStage();
     if (stage.empty())
         return SetActive(true);

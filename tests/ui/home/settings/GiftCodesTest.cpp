@@ -41,7 +41,7 @@ TEST_F(GiftCodesTest, ARewardShownWhenTheGameStopsIsPartOfTheSavedRecordAndPaysO
     Screen screen;
     GiftCodes::Get().Answered = {&screen, &Screen::Heard};
     GiftCodes::Get().Redeem("SPRING");
-    GiftCodes::Get().Receive(kCoinsAndLevels);
+    GiftCodes::Get().Receive(kCoinsAndLevels, "SPRING");
     // What the account store keeps, read back as a start after a kill would.
     const std::string saved = ToJsonText(GlobalData::Record());
     GlobalData::SafeModifyValue([&](GameRecord& record) { record = FromJsonText<GameRecord>(saved); });
