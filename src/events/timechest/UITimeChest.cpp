@@ -232,7 +232,11 @@ Routine UITCAwardBox::Open() {
 
 void UITCCompletePanel::Describe(Fields& fields) {
     fields.Part("boxes", boxesHolder).Part("video", adButton).Part("ok", okButton).Part("thanks", thankButton);
-    fields.Part("keys", keysHolder).Parts("key", mKeys).Part("best", bestCoinIcon).Part("bestCoins", bestCoinLabel);
+    fields.Part("keys", keysHolder)
+        .Part("keyRow", mKeyRow)
+        .Parts("key", mKeys)
+        .Part("best", bestCoinIcon)
+        .Part("bestCoins", bestCoinLabel);
     fields.Part("check", checkIcon).Part("total", totleCoinTrans);
 }
 
@@ -314,8 +318,8 @@ void UITCCompletePanel::ShowClaim() {
     for (size_t i = 0; i < mKeys.size(); ++i)
         mKeys[i]->SetActive(int(i) >= int(mKeys.size()) - keys);
     keysHolder->SetActive(keys > 0);
-    if (auto* table = keysHolder->Get<LayoutGroup>(); table && keys > 0)
-        table->Reposition();
+    if (keys > 0)
+        mKeyRow->Reposition();
     okButton->SetActive(keys <= 0 && allOpen);
     adButton->Object().SetActive(keys <= 0 && !allOpen);
     if (keys > 0 || allOpen) {

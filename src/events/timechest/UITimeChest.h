@@ -7,6 +7,7 @@ namespace vexa {
 
 class Activity_TimeChest;
 class ClipPlayer;
+class LayoutGroup;
 class Label;
 class UITCCompletePanel;
 class VideoButton;
@@ -107,6 +108,7 @@ private:
     Ref<SceneObject> okButton;
     Ref<SceneObject> thankButton;
     Ref<SceneObject> keysHolder;
+    Ref<LayoutGroup> mKeyRow;
     std::vector<Ref<SceneObject>> mKeys;
     Ref<SceneObject> bestCoinIcon;
     Ref<Label> bestCoinLabel;
