@@ -184,10 +184,15 @@ void RefillOnNewDay(const Call& call) {
             call.player.Set({mainKey.c_str(), name}, value);
 }
 
+/// Takes one use off a count of the day. A use dated on a day before the backend's (`usedAt`, fixed on the device
+/// when the use was made, so a resend carries the same) belonged to a day whose counts were refilled since: it changes
+/// nothing of today's. A use without a date counts for today.
 Json UseOne(const Call& call, Key counter) {
     RefillOnNewDay(call);
-    const std::int64_t left = std::max<std::int64_t>(call.player.GetNumber(counter) - 1, 0);
-    call.player.Set(counter, left);
+    const bool usedToday = !call.body.Has("usedAt") || TimeOf(call, "usedAt") / kDay >= call.now / kDay;
+    const std::int64_t left = std::max<std::int64_t>(call.player.GetNumber(counter) - (usedToday ? 1 : 0), 0);
+    if (usedToday)
+        call.player.Set(counter, left);
     return Json::Object{{"key", counter.name}, {"value", std::to_string(left)}};
 }
 

@@ -57,7 +57,8 @@ void GameRecord::Fields(JsonFields& field) {
     field("StarAwardStep", StarAwardStep)("LevelChestStep", LevelChestStep)("NickName", NickName)("Avatar", Avatar);
     field("weeklyRankPrize", weeklyRankPrize)("returnAwardAbsence", returnAwardAbsence);
     field("giftCodeReward", giftCodeReward)("continueOwed", continueOwed)("videosUncounted", videosUncounted);
-    field("continueDiscounts", continueDiscounts)("timeChestClaim", timeChestClaim);
+    field("continueDiscounts", continueDiscounts)("continueDiscountTimes", continueDiscountTimes);
+    field("timeChestClaim", timeChestClaim);
     if (field.IsReading())
         std::erase(task_list, nullptr);
 }

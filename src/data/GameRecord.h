@@ -149,6 +149,9 @@ struct GameRecord {
     /// The continue's discount steps that those coins used: the backend hears of them once the result is booked, and a
     /// continue paid back never used them.
     std::optional<int> continueDiscounts;
+    /// When each of those steps was used, on the game's clock, so that the backend takes it off that day's count. A
+    /// record of an older game has fewer times than steps.
+    std::optional<std::vector<std::int64_t>> continueDiscountTimes;
     /// Rewarded videos watched while the count kept with the user data was not known: added to it once it arrives.
     std::optional<int> videosUncounted;
     std::optional<TimeChestClaim> timeChestClaim;

@@ -1,6 +1,7 @@
 // The operations of GlobalData that read and change the player's record.
 #include <numeric>
 #include <optional>
+#include <vector>
 
 #include "config/CommonTools.h"
 #include "data/ActionRecords.h"
@@ -61,20 +62,32 @@ void GlobalData::PayForContinue(int num, ConsumeWay way) {
 
 void GlobalData::SettleContinue() {
     const int discounts = Record().continueDiscounts.value_or(0);
-    if (Record().continueOwed || Record().continueDiscounts) {
+    const std::vector<std::int64_t> times = Record().continueDiscountTimes.value_or(std::vector<std::int64_t>{});
+    if (Record().continueOwed || Record().continueDiscounts || Record().continueDiscountTimes) {
         Edit().continueOwed.reset();
         Edit().continueDiscounts.reset();
+        Edit().continueDiscountTimes.reset();
     }
-    for (int step = 0; step < discounts; ++step)
-        SendValue(ServerAPI::SubThrDiscount, HttpRequestSubThrDiscount{});
+    for (int step = 0; step < discounts; ++step) {
+        HttpRequestSubThrDiscount request;
+        if (size_t(step) < times.size())
+            request.usedAt = times[size_t(step)];
+        SendValue(ServerAPI::SubThrDiscount, request);
+    }
 }
 
 void GlobalData::UseContinueDiscount() {
     if (Record().continueOwed) {
         std::optional<int>& held = Edit().continueDiscounts;
         held = held.value_or(0) + 1;
+        std::optional<std::vector<std::int64_t>>& times = Edit().continueDiscountTimes;
+        if (!times)
+            times.emplace();
+        times->push_back(CommonTools::ServerNow());
     } else {
-        SendValue(ServerAPI::SubThrDiscount, HttpRequestSubThrDiscount{});
+        HttpRequestSubThrDiscount request;
+        request.usedAt = CommonTools::ServerNow();
+        SendValue(ServerAPI::SubThrDiscount, request);
     }
 }
 

@@ -1,8 +1,10 @@
 #include "game/GameBase.h"
 
-#include "game/BoardGame.h"
+#include <algorithm>
+#include <utility>
 
 #include "board/effects/SceneEffectManager.h"
+#include "game/BoardGame.h"
 #include "platform/engine/Time.h"
 
 namespace vexa {
@@ -59,6 +61,28 @@ std::vector<Lattice*> BoardGame::GridsOfRow(int row) const {
     for (int line = 1; Lattice* cell = GridsOfRL(line, row); ++line)
         cells.push_back(cell);
     return cells;
+}
+
+void GameBase::GrantAfter(double seconds, std::function<void()> grant) {
+    const std::int64_t id = ++mLastGrant;
+    mPendingGrants.push_back({id, std::move(grant)});
+    Scheduler::After(mClock, seconds, {this, [this, id] { PayGrant(id); }});
+}
+
+void GameBase::PayGrant(std::int64_t id) {
+    const auto pending = std::ranges::find(mPendingGrants, id, &PendingGrant::id);
+    if (pending == mPendingGrants.end())
+        return;
+    const std::function<void()> grant = std::move(pending->grant);
+    mPendingGrants.erase(pending);
+    grant();
+}
+
+std::vector<std::function<void()>> GameBase::TakePendingGrants() {
+    std::vector<std::function<void()>> grants;
+    for (PendingGrant& pending : std::exchange(mPendingGrants, {}))
+        grants.push_back(std::move(pending.grant));
+    return grants;
 }
 
 void GameBase::AddBall(std::shared_ptr<Ball> ball, bool ifHead) {

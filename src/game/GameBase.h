@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +88,12 @@ public:
     /// waits on this clock, and its board and effects move with it: it stands still while the game is paused, and a
     /// rollback or the end of the game clears it.
     PausableClock& Clock() { return mClock; }
+    /// Pays what the player has been given (a bonus's bricks) on the game's clock `seconds` from now. A rollback in the
+    /// meantime does not end it, as it ends the clock's other calls: the rollback pays it on the board that comes back
+    /// (TakePendingGrants). A left game ends it.
+    void GrantAfter(double seconds, std::function<void()> grant);
+    /// The grants that still wait on the clock, which no longer pays them: their caller pays them.
+    std::vector<std::function<void()>> TakePendingGrants();
     /// Where the game and its turn states bind the play scene's events.
     Observer<SceneEvt>& SceneObserver() { return mObserver; }
     /// Listens to that play scene from now on, and to no other: the real game to the manager's, which the screens
@@ -126,8 +134,17 @@ protected:
     GameStatistics mGameStatistics;
 
 private:
+    struct PendingGrant {
+        std::int64_t id;
+        std::function<void()> grant;
+    };
+
+    void PayGrant(std::int64_t id);
+
     bool mPause = false;
     int mHolds = 0;
+    std::vector<PendingGrant> mPendingGrants;
+    std::int64_t mLastGrant = 0;
     Subject<SceneEvt>* mScene = nullptr;
 };
 

@@ -1,6 +1,8 @@
 #include "game/Game_Normal.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "board/BoardCells.h"
 #include "board/Brick.h"
@@ -201,7 +203,12 @@ void Game_Normal::ChangeCleanState(bool roundEnd) {
 }
 
 void Game_Normal::ChangeBackState(bool roundFin) {
+    // What the player was given and has not yet had comes on the board that comes back, which keeps it as it keeps
+    // every brick that a bonus placed.
+    const std::vector<std::function<void()>> pending = TakePendingGrants();
     mSm.Change<State_NL_Back>(*this, roundFin);
+    for (const std::function<void()>& grant : pending)
+        grant();
 }
 
 bool Game_Normal::CanRollback() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "config/LanType.h"
 #include "net/HttpRequestBase.h"
 #include "net/ServerAPI.h"
@@ -25,19 +28,27 @@ struct HttpRequestSign : HttpRequestBase {
     void Fields(JsonFields& field) override { field("signIndex", signIndex); }
 };
 
+/// `usedAt`, on the game's clock, names the day whose count the use comes off: the backend may hear of it after the
+/// next midnight.
 struct HttpRequestSignVideo : HttpRequestBase {
     std::optional<std::string> key;
+    std::optional<std::int64_t> usedAt;
 
-    void Fields(JsonFields& field) override { field("key", key); }
+    void Fields(JsonFields& field) override { field("key", key)("usedAt", usedAt); }
 };
 
 struct HttpRequestShopVideo : HttpRequestBase {
     std::optional<std::string> key;
+    std::optional<std::int64_t> usedAt;
 
-    void Fields(JsonFields& field) override { field("key", key); }
+    void Fields(JsonFields& field) override { field("key", key)("usedAt", usedAt); }
 };
 
-struct HttpRequestSubThrDiscount : HttpRequestBase {};
+struct HttpRequestSubThrDiscount : HttpRequestBase {
+    std::optional<std::int64_t> usedAt;
+
+    void Fields(JsonFields& field) override { field("usedAt", usedAt); }
+};
 
 /// The new total of rewarded videos watched.
 struct HttpRequestRewardedViedo : HttpRequestBase {

@@ -308,6 +308,42 @@ TEST_P(Backend, CountsVideosAndDiscountsDownToZeroAndRefillsThemAtMidnight) {
     EXPECT_EQ(Value("disCounts", "threeDiscounts"), "4");
 }
 
+/// A use sent after midnight (from the outbox, after an outage) is taken off the day it was made on, whose counts the
+/// refill has replaced: today's stay whole.
+TEST_P(Backend, TakesAVideoOrDiscountUsedBeforeMidnightOffThatDayOnly) {
+    const Millis midnight = kMondayNoon + 12 * kHour;
+    struct Use {
+        const char* endpoint;
+        const char* key;
+        const char* main;
+        const char* name;
+        int full;
+    };
+    const Use uses[] = {{"doVideo", R"("key":"signVideo")", "videos", "signVideo", 1},
+                        {"doVideo", R"("key":"shopVideo")", "videos", "shopVideo", 5},
+                        {"doThreeDiscounts", "", "disCounts", "threeDiscounts", 4}};
+    const std::pair<std::optional<Millis>, int> cases[] = {
+        {midnight + 20'000, 1},                      // used today
+        {midnight - 40'000, 0},                      // used yesterday, sent today
+        {midnight - 3 * kDay, 0}, {std::nullopt, 1}, // an older game, which gives no time
+        {midnight + kDay, 1},                        // a device clock ahead of the backend's
+    };
+    for (const Use& use : uses)
+        for (const auto& [usedAt, taken] : cases) {
+            LogIn(fmt::format("{} {} {}", use.name, usedAt.value_or(-1), taken));
+            now = midnight + 30'000;
+            std::string body = use.key;
+            if (usedAt)
+                body += fmt::format(R"({}"usedAt":{})", body.empty() ? "" : ",", *usedAt);
+            const Json answer = Ask(use.endpoint, "{" + body + "}");
+            const std::string left = std::to_string(use.full - taken);
+            EXPECT_EQ(answer["value"], left) << use.name << " " << usedAt.value_or(-1);
+            EXPECT_EQ(Value(use.main, use.name), left) << use.name << " " << usedAt.value_or(-1);
+        }
+    // A date no device clock gives is refused.
+    EXPECT_EQ(CodeOf("doThreeDiscounts", fmt::format(R"({{"usedAt":{}}})", now + 31 * kDay)), -2);
+}
+
 TEST_P(Backend, SchedulesEveryEventWithinAWeekOfAnyDateWithAGapBetweenRounds) {
     for (int step = 0; step < 100; ++step, now += 37 * kHour + step * kDay) {
         for (const char* event : {"bank", "giftpack", "starcollect", "weekly", "onelife"}) {

@@ -22,7 +22,8 @@ TEST_F(GlobalDataTest, ANewRecordHasTheStoredFormat) {
         R"("PayProducts":[],"task_list":[],"enterMaxLevel":0,"paySubscription":0,)"
         R"("firstPayWeekSubscriptionEndTime":0,"SubscriptionGetAwardDay":0,"LastPayTime":0,"CreateTime":null,)"
         R"("BrickNum":0,"UsePropNum":0,"BallShootNum":0,"FirstPassNum":0,"StarAwardStep":1,"LevelChestStep":1,)"
-        R"("NickName":null,"Avatar":null,"weeklyRankPrize":null,"returnAwardAbsence":null,"giftCodeReward":null,"continueOwed":null,"videosUncounted":null,"continueDiscounts":null,"timeChestClaim":null})");
+        R"("NickName":null,"Avatar":null,"weeklyRankPrize":null,"returnAwardAbsence":null,"giftCodeReward":null,"continueOwed":null,"videosUncounted":null,"continueDiscounts":null,)"
+        R"("continueDiscountTimes":null,"timeChestClaim":null})");
 }
 
 TEST(GameRecordTest, AnOldOrOddRecordReadsWithDefaults) {

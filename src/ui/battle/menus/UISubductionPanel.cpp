@@ -40,6 +40,7 @@ void UseCoinVideo() {
                                UserData{UserDataKey::ShopVideo, std::to_string(std::max(CoinVideosLeft() - 1, 0))});
     HttpRequestShopVideo request;
     request.key = UserDataKey::ShopVideo;
+    request.usedAt = CommonTools::ServerNow();
     GlobalData::SendValue(ServerAPI::DoVideo, request);
 }
 

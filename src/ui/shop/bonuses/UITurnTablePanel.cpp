@@ -173,7 +173,7 @@ int UITurnTablePanel::WinSpin(GameBase& game) {
         return 0;
     UIManager::Notify(UIEvt::CloseTurnTable); // the wheel's one spin in this game is spent
     // On the game's clock, which stands still while the wheel shows: the bricks come once it has gone.
-    Scheduler::After(game.Clock(), kBonusDelay, {&game, [sector] { SendBonus(sector); }});
+    game.GrantAfter(kBonusDelay, [sector] { SendBonus(sector); });
     return sector;
 }
 

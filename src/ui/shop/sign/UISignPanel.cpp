@@ -297,6 +297,7 @@ void UISignPanel::PayVideoAward(int day) {
     GlobalData::UpdateUserData(UserMainKey::Video, UserData{UserDataKey::SignVideo, "0"});
     HttpRequestSignVideo request;
     request.key = UserDataKey::SignVideo;
+    request.usedAt = CommonTools::ServerNow();
     request.callback = [](bool success, const std::string& data, std::int64_t serverTime) {
         NetworkManager::Instance().VideoPostCallback(success, data, serverTime);
     };

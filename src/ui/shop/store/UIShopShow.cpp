@@ -247,6 +247,7 @@ void UIShopItemTypeThree::PayVideo(const std::string& rowId) {
 void UIShopItemTypeThree::SendLookVideo() {
     HttpRequestShopVideo request;
     request.key = UserDataKey::ShopVideo;
+    request.usedAt = CommonTools::ServerNow();
     GlobalData::SendValue(ServerAPI::DoVideo, request);
 }
 
