@@ -179,7 +179,7 @@ void UISetPanel::ShowPanel() {
     }
     ShowSound();
     UIView::ShowPanel();
-    mUserId->SetText("UserId: " + GlobalData::UserId());
+    mUserId->SetText(CommonTools::FormatLan("UI_Set_PlayerId", GlobalData::UserId()));
     // The login name would let whoever reads it over the player's shoulder into the account.
     mUserName->SetText(CommonTools::FormatLan("UI_Set_DeviceCode", SDKHelper::GetDeviceCode()));
     mVer->SetText(SDKHelper::GetVersionName());
