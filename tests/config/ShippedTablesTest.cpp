@@ -77,6 +77,7 @@ TEST_F(ShippedTablesTest, EveryDailyTaskOfAKindShowsOneIcon) {
         EXPECT_EQ(task->Icon, known->second) << "task " << task->ID << " of " << task->Condition_Key;
     }
     EXPECT_EQ(iconOfKind["Online_Time"], "Icon_Clock");
+    EXPECT_EQ(iconOfKind["Enter_Endless_Mode"], "Icon_Infinity");
 }
 
 /// In Japanese 列 alone is a column: a row of bricks is a 段 or 行 (or 横一列, "a column lying down").
@@ -143,6 +144,21 @@ TEST_F(ShippedTablesTest, NoTextLeavesATailAloneOnItsLastLine) {
                 EXPECT_GE(LastLineLength(shown, place.style), 3)
                     << place.where << ", " << text->ID << " in " << language << ": " << shown;
             }
+        }
+    }
+}
+
+/// Nor does a daily task's goal, with its number, on the two lines of its row (466 x 96 at 50).
+TEST_F(ShippedTablesTest, NoDailyTaskLeavesATailAloneOnItsLastLine) {
+    const TextStyle row{.fontSize = 50, .box = {466, 96}, .maxLines = 2, .align = 0};
+    for (const Record_DailyTask* task : TableManager::Rows<Record_DailyTask>()) {
+        const auto* text = TableManager::GetRecord<Record_Language>(task->Description);
+        ASSERT_NE(text, nullptr) << task->Description;
+        for (int language = 0; language < kLanguageCount; ++language) {
+            std::string shown = text->Text(static_cast<LanType>(language));
+            if (const std::size_t at = shown.find("{0}"); at != std::string::npos)
+                shown.replace(at, 3, std::to_string(task->Condition_Value));
+            EXPECT_GE(LastLineLength(shown, row), 3) << "task " << task->ID << " in " << language << ": " << shown;
         }
     }
 }

@@ -94,7 +94,10 @@ void UISetPanel::Describe(Fields& fields) {
     fields.Parts("giftCell", grid);
     fields.Part("input", GiftCodeInpit).Part("GiftCodeStatusLable", GiftCodeStatusLable);
     fields.Part("nickNameInput", mNickNameInput).Part("mAvatarSelect", mAvatarSelect).Part("mAvatar", mAvatar);
-    fields.Part("mErrorLabel", mErrorLabel).Part("reader", mReader).Part("readerTitle", mReaderTitle);
+    fields.Part("mErrorLabel", mErrorLabel)
+        .Part("profileHint", mProfileHint)
+        .Part("reader", mReader)
+        .Part("readerTitle", mReaderTitle);
     fields.Part("readerBody", mReaderBody);
     fields.Attribute("facebookUrl", facebookUrl).Attribute("deleteDataUrl", deleteDataUrl);
     fields.Attribute("termsUrl", termsUrl).Attribute("privacyUrl", privacyUrl).Attribute("adChoicesUrl", adChoicesUrl);
@@ -170,16 +173,17 @@ void UISetPanel::Destory() {
 void UISetPanel::ShowPanel() {
     if (!m_Param.IsSet()) {
         Lasting().isRunTimeRate = false;
+        isWeekly = false;
         SetPartShow(MainPage);
         ShowMainPlayer();
     } else if (const auto* text = m_Param.As<std::string>(); text && *text == kWeekly) {
+        isWeekly = true;
         SetPartShow(AvatarPage);
         ShowAvatarPage();
-        isWeekly = true;
     }
     ShowSound();
     UIView::ShowPanel();
-    mUserId->SetText("UserId: " + GlobalData::UserId());
+    mUserId->SetText(CommonTools::FormatLan("UI_Set_PlayerId", GlobalData::UserId()));
     // The login name would let whoever reads it over the player's shoulder into the account.
     mUserName->SetText(CommonTools::FormatLan("UI_Set_DeviceCode", SDKHelper::GetDeviceCode()));
     mVer->SetText(SDKHelper::GetVersionName());
@@ -219,6 +223,8 @@ void UISetPanel::ShowAvatarPage() {
     mAvatar->SetSpriteName(GlobalData::Avatar());
     mAvatarSelect->SetActive(false);
     mNickNameInput->SetValue(GlobalData::NickName());
+    // Opened by the weekly contest on its own, the page says why it asks.
+    mProfileHint->SetActive(isWeekly);
 }
 
 void UISetPanel::ClickButton(SceneObject& button) {
@@ -469,12 +475,14 @@ void UISetPanel::SaveAvatarAndNickName() {
 
 void UISetPanel::ShowError(const std::string& key) {
     mErrorLabel->SetLanguageText(key);
+    mProfileHint->SetActive(false);
     Scheduler::Cancel(mErrorTask);
     mErrorTask = DelayCall(kMessageSeconds, &UISetPanel::CloseError);
 }
 
 void UISetPanel::CloseError() {
     mErrorLabel->SetText("");
+    mProfileHint->SetActive(isWeekly && mPage == AvatarPage);
 }
 
 void UISetPanel::ShowResult(const std::string& key) {

@@ -130,6 +130,7 @@ private:
     Ref<SceneObject> mAvatarSelect;
     Ref<Sprite> mAvatar;
     Ref<Label> mErrorLabel;
+    Ref<SceneObject> mProfileHint;
     Ref<SceneObject> mReader;
     Ref<Label> mReaderTitle;
     Ref<Label> mReaderBody;
