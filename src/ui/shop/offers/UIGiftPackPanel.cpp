@@ -45,7 +45,7 @@ void UIGiftPackBase::Describe(Fields& fields) {
     fields.Part("slash", m_price_slash).Part("oldPrice", m_oldLable).Part("price", m_Cost).Part("flag", m_Flag);
     fields.Part("subtitle", m_LittleTitle).Part("slot", m_AwardDemo).Part("close", m_CloseButton);
     fields.Part("bought", m_BuySuccess).Part("timer", m_Time).Part("time", mTimeLabel).Part("slots", m_Table);
-    fields.Part("ball", m_BallIcon).Part("pack", mPackIcon);
+    fields.Part("ball", m_BallIcon).Part("ballName", mBallName).Part("pack", mPackIcon);
 }
 
 void UIGiftPackBase::OnCreate() {
@@ -114,6 +114,10 @@ void UIGiftPackBase::ShowStage(const std::string& stage) {
             slot.SetActive(false);
             m_BallIcon->SetActive(true);
             m_BallIcon->SetSpriteName(prop->Icon);
+            // Named, as the ball trial names its ball, so that the player knows what comes with the pack.
+            const auto* ball = TableManager::GetRecord<Record_Ball>(awards[i].propId);
+            mBallName->SetText(ball ? CommonTools::FormatLan(ball->BallName) : std::string());
+            mBallName->Object().SetActive(ball != nullptr);
             continue;
         }
         m_Awards[i]->SetSpriteName(prop->Icon);

@@ -46,6 +46,7 @@ private:
     Ref<Label> mTimeLabel;
     Ref<Grid> m_Table;
     Ref<Sprite> m_BallIcon;
+    Ref<Label> mBallName;
     Ref<Sprite> mPackIcon;
     std::vector<Ref<Sprite>> m_Awards;
     std::vector<Ref<Label>> m_AwardNum;
