@@ -106,8 +106,11 @@ int GlobalData::TakeUncountedVideos() {
 
 void GlobalData::RepayContinue() {
     const std::optional<int> owed = Record().continueOwed;
-    if (Record().continueDiscounts)
-        Edit().continueDiscounts.reset(); // the backend never heard of them: the next continue costs as before
+    if (Record().continueDiscounts || Record().continueDiscountTimes) {
+        // the backend never heard of them: the next continue costs as before, and its steps carry their own times
+        Edit().continueDiscounts.reset();
+        Edit().continueDiscountTimes.reset();
+    }
     if (!owed)
         return;
     Edit().continueOwed.reset();

@@ -1,5 +1,9 @@
 #include "data/GlobalData.h"
 
+#include <cstdint>
+#include <vector>
+
+#include "data/ConsumeWay.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Prefs.h"
 #include "support/PlayerTest.h"
@@ -115,6 +119,20 @@ TEST_F(GlobalDataTest, ALevelWithoutStarsIsReachedButNotPassed) {
     GlobalData::UpdateLevel(1, 2, 0);
     EXPECT_EQ(GlobalData::CurrentLevel(), 2);
     EXPECT_EQ(GlobalData::FirstPassNum(), 0);
+}
+
+TEST_F(GlobalDataTest, AContinuePaidBackLeavesNothingOfItsStepsForTheNextContinue) {
+    GlobalData::AddCoin(200);
+    GlobalData::PayForContinue(100, ConsumeWay::None);
+    GlobalData::UseContinueDiscount();
+    GlobalData::RepayContinue();
+    EXPECT_FALSE(GlobalData::Record().continueDiscounts);
+    EXPECT_FALSE(GlobalData::Record().continueDiscountTimes);
+
+    GlobalData::PayForContinue(100, ConsumeWay::None);
+    GlobalData::UseContinueDiscount();
+    EXPECT_EQ(GlobalData::Record().continueDiscounts, 1);
+    EXPECT_EQ(GlobalData::Record().continueDiscountTimes.value_or(std::vector<std::int64_t>{}).size(), 1U);
 }
 
 TEST_F(GlobalDataTest, UsingAPropThatIsNotOwnedCountsButTakesNothing) {
